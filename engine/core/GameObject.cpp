@@ -1,0 +1,109 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+
+namespace eng {
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->active_ || o->template_) return false;
+    return !destroyed_;
+}
+
+void GameObject::setActive(bool on) {
+    if (active_ == on || destroyed_) return;
+    bool was = activeInHierarchy();
+    active_ = on;
+    refreshActive(was);
+}
+
+// Tells the components of this subtree that it came into or went out of play.
+void GameObject::refreshActive(bool wasActive) {
+    bool now = activeInHierarchy();
+    if (now == wasActive) return;
+    for (auto& c : components_) {
+        if (c->destroyed_) continue;
+        if (now) engine_->activate(c.get());
+        else engine_->deactivate(c.get());
+    }
+    for (auto* ch : children_)
+        if (ch->active_) ch->refreshActive(wasActive);
+}
+
+void GameObject::setParent(GameObject* p, bool keepWorld) {
+    if (p == parent_ || p == this) return;
+    for (GameObject* q = p; q; q = q->parent_)
+        if (q == this) return;  // no cycles
+    Vec3 pos = transform.position();
+    float rot = transform.rotation();
+    bool was = activeInHierarchy();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    }
+    parent_ = p;
+    if (p) p->children_.push_back(this);
+    if (keepWorld) {
+        transform.setPosition(pos);
+        transform.setRotation(rot);
+    }
+    refreshActive(was);
+}
+
+GameObject* GameObject::findChild(std::string_view childName) const {
+    for (auto* c : children_)
+        if (!c->destroyed_ && c->name == childName) return c;
+    for (auto* c : children_)
+        if (auto* f = c->findChild(childName)) return f;
+    return nullptr;
+}
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->object_ = this;
+    components_.push_back(std::move(c));
+    engine_->registerComponent(raw);
+    if (activeInHierarchy()) engine_->activate(raw);
+}
+
+bool GameObject::sendMessage(Name op, const Arg& arg, bool requireReceiver) {
+    bool answered = false;
+    if (!destroyed_ && activeInHierarchy()) {
+        // Components added by a receiver do not get this message.
+        const size_t n = components_.size();
+        const Handle self = ref_;
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components_[i].get();
+            if (c->destroyed_) continue;
+            const CallTable* t = c->calls();
+            const CallEntry* entry = t ? t->find(op) : nullptr;
+            if (!entry || (entry->arg != ArgKind::None && entry->arg != arg.kind)) continue;
+            answered = true;
+            Sequence s = entry->invoke(*c, arg);
+            if (s.valid()) engine_->sequences().start(c->ref_, op.hash, std::move(s));
+            // The receiver may have destroyed this object; it stays in memory until the frame ends.
+            if (!engine_->aliveObject(self)) break;
+        }
+    }
+    if (!answered && requireReceiver)
+        log().error(std::string("SendMessage ") + std::string(op.text) + " has no receiver!");
+    return answered;
+}
+
+GameObject* CloneMap::map(GameObject* original) const {
+    for (auto& [a, b] : objects)
+        if (a == original) return b;
+    return nullptr;
+}
+
+Component* CloneMap::map(Component* original) const {
+    for (auto& [a, b] : components)
+        if (a == original) return b;
+    return nullptr;
+}
+
+}  // namespace eng

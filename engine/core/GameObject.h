@@ -1,0 +1,92 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+class Engine;
+
+// A scene object: name, tag, active flag, parent and children, transform, components.
+class GameObject {
+public:
+    std::string name;
+    std::string tag = "Untagged";
+    Transform transform;
+
+    Handle ref() const { return ref_; }
+    Engine& engine() const { return *engine_; }
+    int scene() const { return scene_; }
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void setActive(bool on);
+    bool isTemplate() const { return template_; }
+    bool destroyed() const { return destroyed_; }
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    void setParent(GameObject* p, bool keepWorld = false);
+    GameObject* findChild(std::string_view childName) const;  // direct children first, then deeper
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    template <class T, class... A>
+    T& addComponent(A&&... args) {
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T& r = *c;
+        attach(std::move(c));
+        return r;
+    }
+    template <class T>
+    T* getComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->destroyed()) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* getComponentInChildren() const {
+        if (auto* t = getComponent<T>()) return t;
+        for (auto* ch : children_)
+            if (auto* t = ch->getComponentInChildren<T>()) return t;
+        return nullptr;
+    }
+
+    // A message by operation name to every component that has the operation. With a receiver
+    // required, nobody answering writes one error line to the log. Returns whether anyone answered.
+    bool sendMessage(Name op, const Arg& arg = {}, bool requireReceiver = true);
+
+private:
+    friend class Engine;
+    void attach(std::unique_ptr<Component> c);
+    void refreshActive(bool wasActive);
+
+    Engine* engine_ = nullptr;
+    Handle ref_;
+    int scene_ = -1;
+    bool active_ = true;
+    bool template_ = false;
+    bool destroyed_ = false;
+    bool keepAcrossLoads_ = false;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+// Maps a template's objects and components to their copies.
+class CloneMap {
+public:
+    GameObject* map(GameObject* original) const;
+    Component* map(Component* original) const;
+    template <class T>
+    T* mapAs(T* original) const {
+        return static_cast<T*>(map(static_cast<Component*>(original)));
+    }
+    std::vector<std::pair<GameObject*, GameObject*>> objects;
+    std::vector<std::pair<Component*, Component*>> components;
+};
+
+}  // namespace eng

@@ -309,6 +309,7 @@ void Engine::frame(const FrameInput& in) {
     input_.pointerPos = in.pointerPos;
     input_.backKey = in.backKey;
     input_.overInterface = hitTest_ ? hitTest_(in.pointerPos) : false;
+    stepServices();
     for (auto& h : hooks_) h(kFrameTime);
     deliverAppEvents(in);
 

@@ -22,6 +22,8 @@ class ContactWorld;
 class Mixer;
 class PrefStore;
 class Renderer;
+class Collider2D;
+struct ContactEvent;
 struct Services;
 
 // The root of the engine: objects and components, time, the frame loop and the subsystems the game
@@ -113,6 +115,10 @@ public:
     void addFrameHook(std::function<void(double)> hook) { hooks_.push_back(std::move(hook)); }
     // Called after the frame's logic to fill the draw list (the interface and sprites register here).
     void addDrawHook(std::function<void(DrawList&)> hook) { drawHooks_.push_back(std::move(hook)); }
+    // Fills a draw list with what the frame shows, for a backend that draws on its own beat.
+    void fillDrawList(DrawList& list) {
+        for (auto& h : drawHooks_) h(list);
+    }
     // The interface's hit test: is a canvas point over an element that takes the pointer?
     void setPointerHitTest(std::function<bool(Vec2)> f) { hitTest_ = std::move(f); }
 
@@ -120,6 +126,7 @@ private:
     friend class GameObject;
     friend class Component;
     friend class SceneManager;
+    friend class Collider2D;
 
     struct ObjectSlot {
         std::unique_ptr<GameObject> obj;
@@ -141,6 +148,7 @@ private:
     void deliverAppEvents(const FrameInput& in);
     void cloneTree(const GameObject& src, GameObject* parent, int scene, CloneMap& map);
     // The frame steps of the subsystems (EngineSystems.cpp).
+    void stepServices();
     void stepContacts();
     void stepTweens();
     void stepAudio();
@@ -177,6 +185,8 @@ private:
     Random random_;
     SpriteLibrary sprites_;
     DrawList drawList_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<ContactEvent> contactEvents_;
     std::unique_ptr<TweenSystem> tweens_;
     std::unique_ptr<ContactWorld> contacts_;
     std::unique_ptr<Mixer> mixer_;

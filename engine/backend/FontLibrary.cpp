@@ -1,0 +1,125 @@
+#include "engine/backend/FontLibrary.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+struct FontLibrary::Impl {
+    struct Sized {
+        TTF_Font* font = nullptr;
+        double lastUsed = 0;
+    };
+    bool ttfReady = false;
+    std::string path;
+    std::string error;
+    std::vector<uint8_t> data;  // the font objects read from this; it outlives them
+    std::unordered_map<int, Sized> sizes;
+
+    void closeAll() {
+        for (auto& [px, s] : sizes) TTF_CloseFont(s.font);
+        sizes.clear();
+    }
+};
+
+FontLibrary::FontLibrary() : impl_(std::make_unique<Impl>()) {
+    impl_->ttfReady = TTF_Init() == 0;
+    if (!impl_->ttfReady) impl_->error = std::string("TTF_Init: ") + TTF_GetError();
+}
+
+FontLibrary::~FontLibrary() {
+    impl_->closeAll();
+    if (impl_->ttfReady) TTF_Quit();
+}
+
+std::string FontLibrary::findSystemFont(const std::string& pattern) {
+    std::string found;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return found;
+    if (FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()))) {
+        FcConfigSubstitute(config, pat, FcMatchPattern);
+        FcDefaultSubstitute(pat);
+        FcResult result = FcResultNoMatch;
+        if (FcPattern* match = FcFontMatch(config, pat, &result)) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+                found = reinterpret_cast<const char*>(file);
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pat);
+    }
+    FcConfigDestroy(config);
+    return found;
+}
+
+bool FontLibrary::load(const std::string& path) {
+    Impl& m = *impl_;
+    m.closeAll();
+    m.data.clear();
+    m.path.clear();
+    if (!m.ttfReady) return false;
+    std::string file = path.empty() ? findSystemFont() : path;
+    if (file.empty()) {
+        m.error = std::string("no font matches \"") + kDefaultPattern + "\"";
+        return false;
+    }
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) {
+        m.error = "cannot open font " + file;
+        return false;
+    }
+    std::vector<uint8_t> bytes;
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+    std::fclose(f);
+    // Opening one size proves the file is a font before we rely on it.
+    TTF_Font* probe = bytes.empty() ? nullptr : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, 16);
+    if (!probe) {
+        m.error = "not a usable font: " + file;
+        return false;
+    }
+    TTF_CloseFont(probe);
+    m.data = std::move(bytes);
+    m.path = file;
+    m.error.clear();
+    return true;
+}
+
+bool FontLibrary::loaded() const { return !impl_->data.empty(); }
+const std::string& FontLibrary::path() const { return impl_->path; }
+const std::string& FontLibrary::error() const { return impl_->error; }
+int FontLibrary::openSizes() const { return static_cast<int>(impl_->sizes.size()); }
+
+TTF_Font* FontLibrary::font(int pixelSize, double now) {
+    Impl& m = *impl_;
+    if (m.data.empty() || pixelSize <= 0) return nullptr;
+    auto it = m.sizes.find(pixelSize);
+    if (it == m.sizes.end()) {
+        TTF_Font* f = TTF_OpenFontRW(SDL_RWFromConstMem(m.data.data(), int(m.data.size())), 1, pixelSize);
+        if (!f) return nullptr;
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        it = m.sizes.emplace(pixelSize, Impl::Sized{f, now}).first;
+    }
+    it->second.lastUsed = now;
+    return it->second.font;
+}
+
+void FontLibrary::evictUnused(double now, double maxAgeSeconds) {
+    Impl& m = *impl_;
+    for (auto it = m.sizes.begin(); it != m.sizes.end();) {
+        if (now - it->second.lastUsed > maxAgeSeconds) {
+            TTF_CloseFont(it->second.font);
+            it = m.sizes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,101 @@
+#pragma once
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace eng {
+
+using PrefValue = std::variant<int, std::string>;
+
+// The persistent key-value store of ints and strings.
+//
+// Reads and writes work on memory and are visible at once. A background writer saves a
+// snapshot after writes (many writes coalesce into one save), so no frame waits for the disk;
+// flush() saves at once and waits (pause, focus loss, quit), and the destructor flushes.
+//
+// File format: <dataDir>/prefs.json, UTF-8 JSON
+//     { "version": 1, "values": { "currency": 140, "CharUnlockList": "1,0,0" } }
+// A JSON integer (32-bit) is an int key, a JSON string a string key; anything else makes the
+// file unreadable. A save writes prefs.json.tmp, syncs it, renames it over prefs.json and syncs
+// the directory, so a crash leaves either the old or the new file. An unreadable file is moved
+// aside as prefs.json.broken-<unix-time>[-n] and the store starts empty; it is never
+// overwritten in place.
+class PrefStore {
+public:
+    static constexpr const char* kFileName = "prefs.json";
+    static constexpr std::chrono::milliseconds kDefaultSaveDelay{20};
+
+    // A store in memory only (tests, tools): nothing is read or saved.
+    PrefStore();
+    // Loads <dataDir>/prefs.json (creating the directory) and starts the writer. saveDelay is how
+    // long the writer waits after the first write for more to join the same save.
+    explicit PrefStore(const std::filesystem::path& dataDir,
+                       std::chrono::milliseconds saveDelay = kDefaultSaveDelay);
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
+    // A missing key, or a key that holds the other type, reads as def (the wrong type logs a
+    // line, once per key until it is written again).
+    int getInt(std::string_view key, int def = 0) const;
+    std::string getString(std::string_view key, std::string_view def = {}) const;
+    bool hasKey(std::string_view key) const;
+
+    // Never wait for the disk: they change memory and wake the writer.
+    void setInt(std::string_view key, int value);
+    void setString(std::string_view key, std::string_view value);
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    // Every key with its value, sorted by key (the state dump).
+    std::vector<std::pair<std::string, PrefValue>> entries() const;
+
+    // Saves now if anything changed since the last save and waits for it. False when the file
+    // could not be written (or saving is off, see savingEnabled).
+    bool flush();
+
+    // Empty for a store in memory.
+    const std::filesystem::path& filePath() const { return file_; }
+    // False in memory, and when the directory is unusable or an unreadable file could not be
+    // moved aside (then writing over it would lose it).
+    bool savingEnabled() const { return saving_; }
+
+private:
+    using Map = std::map<std::string, PrefValue, std::less<>>;
+
+    void load();
+    void keepAside();
+    void markChanged();  // with mutex_ held
+    bool save();
+    void writerLoop();
+
+    std::filesystem::path dir_;
+    std::filesystem::path file_;
+    std::chrono::milliseconds saveDelay_{0};
+    bool saving_ = false;
+
+    mutable std::mutex mutex_;  // values_, the counters, the warned keys, stop_
+    std::condition_variable wake_;
+    Map values_;
+    std::uint64_t changeCount_ = 0;
+    std::uint64_t savedCount_ = 0;
+    std::uint64_t failedCount_ = 0;  // a save of this change count failed; wait for a new change
+    bool stop_ = false;
+    mutable std::set<std::string, std::less<>> warnedKeys_;
+
+    std::mutex saveMutex_;  // one save at a time: the writer or flush(); guards failing_
+    bool failing_ = false;
+    std::thread writer_;
+};
+
+}  // namespace eng

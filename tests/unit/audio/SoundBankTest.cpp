@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "src/sounds/MusicLoop.h"
+#include "src/sounds/SoundBank.h"
+
+namespace {
+
+using eng::AudioClip;
+
+// Made once: every test here only reads it.
+const SoundBank& bank() {
+    static const SoundBank b;
+    return b;
+}
+
+struct Expect {
+    const char* name;
+    double minSeconds, maxSeconds;
+};
+
+constexpr Expect kClips[] = {
+    {"tapSound", 0.05, 0.2},        {"scoreSound", 0.2, 0.8},  {"purchaseSound", 0.3, 1.2},
+    {"deathSound", 0.3, 1.5},       {"rewindSound", 0.3, 1.5}, {"scrollSound", 0.05, 0.4},
+    {"multiplierSound", 0.3, 1.2},  {"multiplierMovementSound", 0.1, 0.8},
+    {"tutWrong", 0.2, 0.8},         {"bgTrack", 30, 120},
+};
+
+TEST(Audio_SoundBank, EveryClipOfTheGameIsThereAndSane) {
+    EXPECT_EQ(bank().clips().size(), std::size(kClips));
+    for (const Expect& e : kClips) {
+        SCOPED_TRACE(e.name);
+        const AudioClip* c = bank().find(e.name);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->name, e.name);
+        EXPECT_EQ(c->sampleRate, AudioClip::kSampleRate);
+        EXPECT_GE(c->length(), e.minSeconds);
+        EXPECT_LE(c->length(), e.maxSeconds);
+        float peak = 0;
+        bool finite = true;
+        for (float v : c->samples) {
+            finite = finite && std::isfinite(v);
+            peak = std::max(peak, std::abs(v));
+        }
+        EXPECT_TRUE(finite);
+        EXPECT_GT(peak, 0.3f) << "loud enough to hear";
+        EXPECT_LE(peak, 0.95f) << "room left before the mixer's limit";
+    }
+    EXPECT_EQ(bank().find("Tap"), nullptr) << "names are exact; the fallback is the controller's";
+    EXPECT_EQ(bank().find(""), nullptr);
+}
+
+TEST(Audio_SoundBank, EffectsStartAndEndInSilence) {
+    for (const AudioClip& c : bank().clips()) {
+        if (c.name == "bgTrack") continue;
+        SCOPED_TRACE(c.name);
+        EXPECT_LT(std::abs(c.samples.front()), 0.02f) << "no click at the start";
+        EXPECT_EQ(c.samples.back(), 0.0f) << "no click at the end";
+    }
+}
+
+TEST(Audio_SoundBank, TheMusicIsSixteenBarsAndLoopsWithoutASeam) {
+    const AudioClip* m = bank().find("bgTrack");
+    ASSERT_NE(m, nullptr);
+    double bar = 60.0 / sounds::kMusicBpm * sounds::kMusicBeatsPerBar;
+    EXPECT_NEAR(m->length(), sounds::kMusicBars * bar, 1e-3);
+
+    // The largest step between neighbours anywhere in the track, and across the loop point.
+    const std::vector<float>& s = m->samples;
+    float maxStep = 0;
+    for (size_t i = 1; i < s.size(); ++i) maxStep = std::max(maxStep, std::abs(s[i] - s[i - 1]));
+    float seam = std::abs(s.front() - s.back());
+    EXPECT_LE(seam, maxStep);
+    EXPECT_LT(seam, 0.05f);
+
+    // Sound all the way through: no silent stretch of a quarter second.
+    const size_t window = AudioClip::kSampleRate / 4;
+    for (size_t start = 0; start + window <= s.size(); start += window) {
+        double energy = 0;
+        for (size_t i = start; i < start + window; ++i) energy += double(s[i]) * s[i];
+        ASSERT_GT(std::sqrt(energy / window), 0.02) << "quiet at " << double(start) / AudioClip::kSampleRate << " s";
+    }
+}
+
+TEST(Audio_SoundBank, ClipsComeOutTheSameEveryTime) {
+    std::vector<AudioClip> again;
+    buildGameClips(again);
+    ASSERT_EQ(again.size(), bank().clips().size());
+    for (size_t i = 0; i < again.size(); ++i) {
+        EXPECT_EQ(again[i].name, bank().clips()[i].name);
+        EXPECT_TRUE(again[i].samples == bank().clips()[i].samples) << again[i].name;
+    }
+}
+
+TEST(Audio_SoundBank, TheSecondHalfOfTheMusicIsNotARepeat) {
+    // The melody comes in for bars 9 to 16, so the track is not one section played twice.
+    const std::vector<float>& s = bank().find("bgTrack")->samples;
+    size_t half = s.size() / 2;
+    double diff = 0;
+    for (size_t i = 0; i < half; i += 7) diff += std::abs(s[i] - s[i + half]);
+    EXPECT_GT(diff / double(half / 7), 0.01);
+}
+
+}  // namespace

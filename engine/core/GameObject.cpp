@@ -54,6 +54,20 @@ void GameObject::setParent(GameObject* p, bool keepWorld) {
     refreshActive(was);
 }
 
+void GameObject::setAsLastSibling() {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    sib.push_back(this);
+}
+
+void GameObject::setAsFirstSibling() {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    sib.insert(sib.begin(), this);
+}
+
 GameObject* GameObject::findChild(std::string_view childName) const {
     for (auto* c : children_)
         if (!c->destroyed_ && c->name == childName) return c;

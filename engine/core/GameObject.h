@@ -32,6 +32,9 @@ public:
     const std::vector<GameObject*>& children() const { return children_; }
     void setParent(GameObject* p, bool keepWorld = false);
     GameObject* findChild(std::string_view childName) const;  // direct children first, then deeper
+    // Moves this object among its siblings (drawn last = on top), without any activation calls.
+    void setAsLastSibling();
+    void setAsFirstSibling();
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     template <class T, class... A>

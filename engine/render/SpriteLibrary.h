@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@ public:
     const VectorShape* add(std::string path, VectorShape shape) {
         auto& slot = shapes_[path];
         slot = std::make_unique<VectorShape>(std::move(shape));
+        ++version_;
         if (slot->name.empty()) slot->name = path;
         return slot.get();
     }
@@ -24,6 +26,9 @@ public:
         return it == shapes_.end() ? nullptr : it->second.get();
     }
     size_t size() const { return shapes_.size(); }
+    // Changes whenever a picture is added or replaced, so that renderers caching a found shape know
+    // when to look again (a replaced shape's old address is gone).
+    uint64_t version() const { return version_; }
     template <class F>
     void forEach(F&& f) const {
         for (auto& [path, shape] : shapes_) f(path, *shape);
@@ -31,6 +36,7 @@ public:
 
 private:
     std::unordered_map<std::string, std::unique_ptr<VectorShape>> shapes_;
+    uint64_t version_ = 0;
 };
 
 }  // namespace eng

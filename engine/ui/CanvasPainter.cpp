@@ -1,0 +1,124 @@
+#include "engine/ui/CanvasPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InterfaceWalker.h"
+#include "engine/ui/RadialFill.h"
+#include "engine/ui/Text.h"
+
+namespace eng {
+
+namespace {
+
+// Appends the triangles added since `start` to the command list, joining the previous range of
+// triangles when nothing came between.
+void closeTriangles(DrawList& out, size_t start) {
+    size_t end = out.canvasTriangles.size();
+    if (end == start) return;
+    if (!out.canvasCommands.empty()) {
+        CanvasCommand& last = out.canvasCommands.back();
+        if (last.kind == CanvasCommand::Kind::Triangles && last.first + last.count == start) {
+            last.count += uint32_t(end - start);
+            return;
+        }
+    }
+    out.canvasCommands.push_back({CanvasCommand::Kind::Triangles, uint32_t(start), uint32_t(end - start)});
+}
+
+Color withAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+}  // namespace
+
+void CanvasPainter::paint(Engine& e, DrawList& out) {
+    InterfaceWalker::walk(e, [&](const UiNode& n) { paintNode(n, out); });
+}
+
+void CanvasPainter::paintNode(const UiNode& n, DrawList& out) {
+    if (n.alpha <= 0) return;
+    Image* img = nullptr;
+    Text* txt = nullptr;
+    Button* btn = nullptr;
+    for (auto& c : n.object->components()) {
+        Component* p = c.get();
+        if (p->destroyed() || !p->enabled()) continue;
+        if (!img) img = dynamic_cast<Image*>(p);
+        if (!txt) txt = dynamic_cast<Text*>(p);
+        if (!btn) btn = dynamic_cast<Button*>(p);
+    }
+    if (!img && !txt) return;
+    Color tint = Color::white();
+    if (btn && btn->tintWhilePressed && btn->isHeld()) tint = btn->pressedTint;
+    if (img) image(*img, n, tint, out);
+    if (txt) text(*txt, n, tint, out);
+}
+
+void CanvasPainter::image(Image& img, const UiNode& n, const Color& tint, DrawList& out) {
+    const Color color = withAlpha(img.color, n.alpha) * tint;
+    if (color.a <= 0) return;
+    const VectorShape* shape = img.shape();
+    if (!shape && !img.sprite.empty()) return;  // a picture that is not there draws nothing
+    const bool radial = img.fillType == ImageFill::Radial360;
+    if (radial && img.fillAmount() <= 0) return;
+
+    const Rect r = n.frame.localRect();
+    const Affine2& m = n.frame.matrix;
+    RadialFill fill(r.center(), radial ? img.fillAmount() : 1, img.fillClockwise);
+    const size_t start = out.canvasTriangles.size();
+    auto emit = [&](const DrawVertex& v) { out.canvasTriangles.push_back({m.apply(v.pos), v.color}); };
+
+    if (!shape) {
+        const DrawVertex q[4] = {{{r.x, r.y}, color},
+                                 {{r.x + r.width, r.y}, color},
+                                 {{r.x + r.width, r.y + r.height}, color},
+                                 {{r.x, r.y + r.height}, color}};
+        fill.clip(q[0], q[1], q[2], emit);
+        fill.clip(q[0], q[2], q[3], emit);
+    } else if (shape->size.x != 0 && shape->size.y != 0) {
+        float sx = r.width / shape->size.x, sy = r.height / shape->size.y;
+        if (img.preserveAspect) {
+            float s = std::min(std::fabs(sx), std::fabs(sy));
+            sx = std::copysign(s, sx);
+            sy = std::copysign(s, sy);
+        }
+        const Vec2 c = r.center();
+        const auto& tris = shape->triangles;
+        for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+            DrawVertex v[3];
+            for (int k = 0; k < 3; ++k) {
+                const ShapeVertex& s = tris[i + size_t(k)];
+                v[k] = {{c.x + s.pos.x * sx, c.y + s.pos.y * sy}, s.color * color};
+            }
+            fill.clip(v[0], v[1], v[2], emit);
+        }
+    }
+    closeTriangles(out, start);
+}
+
+void CanvasPainter::text(Text& txt, const UiNode& n, const Color& tint, DrawList& out) {
+    if (txt.text.empty()) return;
+    DrawText t;
+    t.color = withAlpha(txt.color, n.alpha) * tint;
+    t.outline = txt.outline && txt.outlineWidth > 0;
+    t.outlineColor = withAlpha(txt.outlineColor, n.alpha);
+    t.outlineWidth = txt.outlineWidth;
+    if (t.color.a <= 0 && (!t.outline || t.outlineColor.a <= 0)) return;
+    const Affine2& m = n.frame.matrix;
+    float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
+    t.scale = std::sqrt(sx * sy);
+    if (t.scale <= 0) return;
+    t.text = &txt.text;
+    t.center = m.apply(n.frame.localCenter());
+    t.size = n.frame.size;
+    t.fontSize = txt.fontSize;
+    t.rotation = std::atan2(m.b, m.a) * kRad2Deg;
+    t.align = txt.alignment;
+    out.texts.push_back(t);
+    out.canvasCommands.push_back({CanvasCommand::Kind::Text, uint32_t(out.texts.size() - 1), 0});
+}
+
+}  // namespace eng

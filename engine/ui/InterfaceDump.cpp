@@ -1,0 +1,94 @@
+#include "engine/ui/InterfaceDump.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace eng {
+
+using nlohmann::json;
+
+double InterfaceDump::number(float v) {
+    if (!std::isfinite(v)) return 0;
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof(buf) - 1, v);
+    *res.ptr = '\0';
+    return std::strtod(buf, nullptr);
+}
+
+namespace {
+
+bool insideTemplate(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (p->isTemplate()) return true;
+    return false;
+}
+
+}  // namespace
+
+json InterfaceDump::build(Engine& e) {
+    json ui = json::object();
+    fill(e, ui);
+    return ui;
+}
+
+void InterfaceDump::fill(Engine& e, json& ui) {
+    // Which object speaks for each name.
+    std::vector<GameObject*> order;
+    std::unordered_map<std::string, size_t> byName;
+    e.forEachObject([&](GameObject& o) {
+        if (!o.getComponent<RectTransform>() || insideTemplate(o)) return;
+        auto [it, added] = byName.try_emplace(o.name, order.size());
+        if (added) order.push_back(&o);
+        else if (!order[it->second]->activeInHierarchy() && o.activeInHierarchy()) order[it->second] = &o;
+    });
+
+    json text = json::object(), active = json::object(), shown = json::object(), alpha = json::object(),
+         pos = json::object(), scale = json::object(), interactable = json::object(),
+         clickable = json::object(), fillAmount = json::object();
+    for (GameObject* o : order) {
+        const std::string& n = o->name;
+        auto* rt = o->getComponent<RectTransform>();
+        rt->frame();  // reconciles a moved transform with the anchored position
+        auto* txt = o->getComponent<Text>();
+        auto* img = o->getComponent<Image>();
+        auto* group = o->getComponent<CanvasGroup>();
+        auto* button = o->getComponent<Button>();
+        if (txt) text[n] = txt->text;
+        active[n] = o->activeSelf();
+        shown[n] = o->activeInHierarchy();
+        if (group) alpha[n] = number(group->alpha);
+        else if (img) alpha[n] = number(img->color.a);
+        else if (txt) alpha[n] = number(txt->color.a);
+        pos[n] = json::array({number(rt->anchoredPosition.x), number(rt->anchoredPosition.y)});
+        const Vec3& s = o->transform.localScale;
+        scale[n] = json::array({number(s.x), number(s.y), number(s.z)});
+        if (button) {
+            interactable[n] = button->interactable;
+            clickable[n] = button->isClickable();
+        } else if (group) {
+            interactable[n] = group->interactable;
+        }
+        if (img && img->fillType == ImageFill::Radial360) fillAmount[n] = number(img->fillAmount());
+    }
+    ui["text"] = std::move(text);
+    ui["active"] = std::move(active);
+    ui["shown"] = std::move(shown);
+    ui["alpha"] = std::move(alpha);
+    ui["pos"] = std::move(pos);
+    ui["scale"] = std::move(scale);
+    ui["interactable"] = std::move(interactable);
+    ui["clickable"] = std::move(clickable);
+    ui["fill"] = std::move(fillAmount);
+}
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#include "engine/ui/InterfaceWalker.h"
+
+#include "engine/ui/CanvasGroup.h"
+
+namespace eng {
+
+UiNode InterfaceWalker::child(GameObject& o, const UiNode& parent) {
+    UiNode n;
+    n.object = &o;
+    n.canvas = parent.canvas;
+    n.frame = UiFrame::layout(o, parent.frame);
+    n.alpha = parent.alpha;
+    n.interactable = parent.interactable;
+    n.blocksRaycasts = parent.blocksRaycasts;
+    for (auto& c : o.components()) {
+        auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+        if (!g || g->destroyed() || !g->enabled()) continue;
+        n.alpha *= g->alpha;
+        n.interactable = n.interactable && g->interactable;
+        n.blocksRaycasts = n.blocksRaycasts && g->blocksRaycasts;
+    }
+    return n;
+}
+
+UiNode InterfaceWalker::nodeOf(GameObject& o) {
+    UiNode above = o.parent() ? nodeOf(*o.parent()) : UiNode{};
+    if (!above.canvas)
+        if (Canvas* c = o.getComponent<Canvas>(); c && c->enabled()) above.canvas = c;
+    return child(o, above);
+}
+
+}  // namespace eng

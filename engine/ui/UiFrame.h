@@ -1,0 +1,39 @@
+#pragma once
+// How an interface object sits on the canvas once laid out: its rectangle's size and pivot, the map
+// from its own space (origin at the pivot, canvas units) to canvas space through every parent's
+// position, scale and rotation, and the pivot's place on the canvas ignoring scale and rotation.
+//
+// The reference frame, what an object without a layout rectangle stands for, is the whole
+// 640 by 960 canvas with its origin at the lower left corner.
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Rect.h"
+
+namespace eng {
+
+class GameObject;
+
+struct UiFrame {
+    Vec2 size{DrawList::kCanvasWidth, DrawList::kCanvasHeight};
+    Vec2 pivot{0, 0};
+    Affine2 matrix{};  // own space -> canvas
+    Vec2 origin{0, 0};  // the pivot on the canvas, unscaled and unturned
+    bool reference = true;  // the canvas itself, not an object's rectangle
+
+    // The rectangle in own space (relative to the pivot).
+    Rect localRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
+    // The rectangle on the canvas as the layout gives it, without scale or rotation.
+    Rect canvasRect() const { return {origin.x - pivot.x * size.x, origin.y - pivot.y * size.y, size.x, size.y}; }
+    Vec2 localCenter() const { return {(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y}; }
+    // Is a canvas point inside the rectangle as drawn? A rectangle scaled to nothing holds nothing.
+    bool contains(Vec2 canvasPoint) const;
+
+    // Lays out `o` inside `parent` (the frame of o's parent). Objects without a layout rectangle
+    // get the reference frame. Brings the rectangle's anchored position and the transform's local
+    // position into agreement first (see RectTransform).
+    static UiFrame layout(GameObject& o, const UiFrame& parent);
+    // The frame of `o`, laid out through all its parents.
+    static UiFrame of(GameObject& o);
+};
+
+}  // namespace eng

@@ -1,0 +1,111 @@
+#include "src/app/AppOptions.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace twq {
+
+const char* AppOptions::usage() {
+    return "Usage: twirqs [options]\n"
+           "  --help                 this text\n"
+           "  --version              the version\n"
+           "  --data-dir DIR         where the stored settings live\n"
+           "  --game-data DIR        where game.json is read from\n"
+           "  --seed N               the random seed\n"
+           "  --window WxH           window size (default 540x810)\n"
+           "  --fullscreen           start in fullscreen (F11 toggles)\n"
+           "  --vsync off            do not wait for the display\n"
+           "  --offline              no network reachable\n"
+           "  --dev                  development shortcuts\n"
+           "  --font FILE            a TrueType font for all text\n"
+           "  --mute                 no sound device\n"
+           "  --autoplay             a built-in player steers the ball\n"
+           "  --frames N             end after N frames (prints first-frame MS)\n"
+           "  --headless             no window\n"
+           "  --script FILE          run a scenario script (headless)\n"
+           "  --fresh-data           start from an empty data directory\n"
+           "  --screenshot FILE --at SECONDS   headless: write a PNG of the frame at that game time\n";
+}
+
+std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& error) {
+    AppOptions o;
+    auto number = [&](const char* s, double& out) {
+        char* end = nullptr;
+        out = std::strtod(s, &end);
+        return end && *end == 0;
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&]() -> const char* {
+            if (i + 1 >= argc) {
+                error = std::string(a) + " needs a value";
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        double num = 0;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--fresh-data") o.freshData = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--offline") o.offline = true;
+        else if (a == "--dev") o.dev = true;
+        else if (a == "--mute") o.mute = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--script" || a == "--data-dir" || a == "--game-data" || a == "--font" || a == "--screenshot") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            if (a == "--script") o.script = v;
+            else if (a == "--data-dir") o.dataDir = v;
+            else if (a == "--game-data") o.gameDataDir = v;
+            else if (a == "--font") o.font = v;
+            else o.screenshot = v;
+        } else if (a == "--seed") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            unsigned long long s = std::strtoull(v, &end, 10);
+            if (!end || *end) {
+                error = "--seed needs a whole number";
+                return std::nullopt;
+            }
+            o.seed = s;
+        } else if (a == "--at" || a == "--frames") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            if (!number(v, num) || num < 0) {
+                error = std::string(a) + " needs a number of at least 0";
+                return std::nullopt;
+            }
+            if (a == "--at") o.screenshotAt = num;
+            else o.frames = long(num);
+        } else if (a == "--window") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            int w = 0, h = 0;
+            if (std::sscanf(v, "%dx%d", &w, &h) != 2 || w < 100 || h < 100 || w > 10000 || h > 10000) {
+                error = "--window needs WxH, for example 540x810";
+                return std::nullopt;
+            }
+            o.windowWidth = w;
+            o.windowHeight = h;
+        } else if (a == "--vsync") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            std::string_view s = v;
+            if (s != "on" && s != "off") {
+                error = "--vsync takes on or off";
+                return std::nullopt;
+            }
+            o.vsync = s == "on";
+        } else {
+            error = "unknown option " + std::string(a);
+            return std::nullopt;
+        }
+    }
+    if (!o.script.empty() || !o.screenshot.empty()) o.headless = true;
+    return o;
+}
+
+}  // namespace twq

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace twq {
+
+// What the command line asks of one run of the game.
+struct AppOptions {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::string script;
+    std::string dataDir;         // empty: $XDG_DATA_HOME/twirqs (or ~/.local/share/twirqs)
+    bool freshData = false;      // start from an empty data directory (scenario tests)
+    std::string gameDataDir;     // where game.json lives; empty: the built-in data folder
+    std::optional<uint64_t> seed;
+    int windowWidth = 540, windowHeight = 810;
+    bool fullscreen = false;
+    bool offline = false;
+    bool dev = false;
+    std::string font;
+    bool mute = false;
+    std::string screenshot;
+    double screenshotAt = 0;
+    long frames = -1;            // end after this many frames; -1: no end
+    bool vsync = true;
+    bool autoplay = false;
+
+    // Reads argv; on a fault, `error` says what is wrong.
+    static std::optional<AppOptions> parse(int argc, char** argv, std::string& error);
+    static const char* usage();
+};
+
+}  // namespace twq

@@ -1,0 +1,184 @@
+#include "src/app/GameApp.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/Mixer.h"
+#include "engine/backend/FrameLoop.h"
+#include "engine/backend/OffscreenRenderer.h"
+#include "engine/backend/Window.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Services.h"
+#include "engine/prefs/PrefStore.h"
+#include "src/art/GameArt.h"
+#include "src/autoplay/AutoPlayer.h"
+#include "src/scenes/SceneCatalog.h"
+
+namespace twq {
+
+namespace {
+// Removes what a data directory holds of ours, and nothing else: --fresh-data never deletes a folder
+// it did not write.
+void clearDataDir(const std::filesystem::path& dir) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) return;
+    for (auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        auto name = entry.path().filename().string();
+        if (name.rfind(eng::PrefStore::kFileName, 0) == 0) std::filesystem::remove(entry.path(), ec);
+    }
+}
+
+// The first frame's time is counted from here, which runs before main.
+const auto g_processStart = std::chrono::steady_clock::now();
+
+uint64_t seedFromClock() {
+    return uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+}  // namespace
+
+std::filesystem::path GameApp::defaultDataDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "twirqs";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/share/twirqs";
+    return std::filesystem::current_path() / "twirqs-data";
+}
+
+GameApp::GameApp(const AppOptions& options) : options_(options) {
+    dataDir_ = options.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options.dataDir);
+    if (options.freshData) clearDataDir(dataDir_);
+    std::filesystem::path gameData = options.gameDataDir.empty() ? std::filesystem::path(TWIRQS_DATA_DIR)
+                                                                 : std::filesystem::path(options.gameDataDir);
+    config_ = GameConfig::Load(gameData);
+
+    engine_ = std::make_unique<eng::Engine>();
+    eng::Engine& e = *engine_;
+    e.setDevelopmentMode(options.dev);
+    // Headless runs are repeatable: the same seed unless one is given.
+    e.random().seed(options.seed ? *options.seed : (options.headless ? 1 : seedFromClock()));
+    e.setPrefs(std::make_unique<eng::PrefStore>(dataDir_));
+    if (options.headless) {
+        e.setServices(std::make_unique<eng::Services>(eng::Services::scripted()));
+    } else {
+        eng::DesktopServiceOptions so;
+        so.offline = options.offline;
+        e.setServices(std::make_unique<eng::Services>(eng::Services::desktop(so)));
+    }
+    art::registerGameArt(e.sprites());
+    SceneCatalog::Register(e, config_);
+    autoplay_ = options.autoplay;
+}
+
+GameApp::~GameApp() {
+    if (engine_) {
+        engine_->prefs().flush();
+        audioDevice_.reset();
+        engine_.reset();
+    }
+}
+
+void GameApp::boot() {
+    if (booted_) return;
+    booted_ = true;
+    engine_->scenes().load(0, eng::LoadMode::Single);
+}
+
+void GameApp::injectAutoplay(eng::FrameInput& in) {
+    // The built-in player presses and releases on the next frame, as a quick tap would.
+    if (autoplayHeld_) {
+        in.pointerUp = true;
+        autoplayHeld_ = false;
+        return;
+    }
+    if (AutoPlayer::WantsTap()) {
+        in.pointerDown = true;
+        in.pointerHeld = true;
+        in.pointerPos = {320, 300};
+        autoplayHeld_ = true;
+    }
+}
+
+void GameApp::step(eng::FrameInput in) {
+    if (!booted_) boot();
+    if (autoplay_) injectAutoplay(in);
+    engine_->frame(in);
+}
+
+int GameApp::runHeadless(long frames) {
+    boot();
+    for (long i = 0; (frames < 0 || i < frames) && !engine_->quitRequested(); ++i) {
+        step({});
+        if (i == 0 && frames >= 0) {
+            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_processStart).count();
+            std::printf("first-frame %.1f\n", ms);
+        }
+    }
+    return 0;
+}
+
+int GameApp::runScreenshot(const std::string& path, double atSeconds) {
+    eng::OffscreenRenderer renderer(640, 960, options_.font);
+    if (!renderer.ok()) {
+        std::fprintf(stderr, "cannot draw offscreen: %s\n", renderer.error().c_str());
+        return 1;
+    }
+    boot();
+    while (engine_->time() + 1e-9 < atSeconds && !engine_->quitRequested()) step({});
+    engine_->setRenderer(&renderer);
+    step({});
+    engine_->setRenderer(nullptr);
+    if (!renderer.savePng(path)) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int GameApp::runWindow() {
+    eng::Window window;
+    eng::WindowOptions wo;
+    wo.width = options_.windowWidth;
+    wo.height = options_.windowHeight;
+    wo.fullscreen = options_.fullscreen;
+    wo.vsync = options_.vsync;
+    wo.fontPath = options_.font;
+    if (!window.open(wo)) {
+        std::fprintf(stderr, "cannot open a window: %s\n", window.error().c_str());
+        return 1;
+    }
+    engine_->services().setClipboard([&window](std::string_view text) { window.setClipboardText(std::string(text)); });
+    audioDevice_ = eng::openAudioDevice(engine_->audio(), options_.mute,
+                                        [](std::string_view line) { eng::log().info(line); });
+    engine_->setRenderer(nullptr);  // the loop draws once per image, not once per step
+    boot();
+
+    eng::FrameLoop loop;
+    long frames = 0;
+    bool first = true;
+    auto stepFn = [&](const eng::FrameInput& in) {
+        step(in);
+        ++frames;
+        if (options_.frames >= 0 && frames >= options_.frames) loop.stop();
+        if (engine_->quitRequested()) loop.stop();
+    };
+    auto drawFn = [&] {
+        eng::DrawList& list = engine_->drawList();
+        list.clear();
+        engine_->fillDrawList(list);
+        window.renderer().present(list);
+        if (first && options_.frames >= 0) {
+            first = false;
+            double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_processStart).count();
+            std::printf("first-frame %.1f\n", ms);
+            std::fflush(stdout);
+        }
+    };
+    loop.run(window, stepFn, drawFn);
+    engine_->prefs().flush();
+    audioDevice_.reset();
+    return 0;
+}
+
+}  // namespace twq

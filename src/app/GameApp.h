@@ -1,0 +1,62 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/input/FrameInput.h"
+#include "src/app/AppOptions.h"
+#include "src/game/GameConfig.h"
+
+namespace eng {
+class AudioDevice;
+class Window;
+}  // namespace eng
+
+namespace twq {
+
+// The game put together: the engine with its stored settings, platform services, pictures, sounds,
+// interface and scenes. The same assembly serves the window, headless scripts, screenshots and
+// benchmarks; only the backend around it differs.
+class GameApp {
+public:
+    explicit GameApp(const AppOptions& options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    eng::Engine& engine() { return *engine_; }
+    const GameConfig& config() const { return config_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    const AppOptions& options() const { return options_; }
+
+    // Starts the app at the start-up scene. Settings and services may be scripted before it.
+    void boot();
+    bool booted() const { return booted_; }
+    // One frame; with autoplay on, the built-in player's taps are added to the input.
+    void step(eng::FrameInput in);
+    void setAutoplay(bool on) { autoplay_ = on; }
+    bool autoplay() const { return autoplay_; }
+
+    // The three ways to run: a window, a screenshot, or plain frames (headless, for --frames).
+    int runWindow();
+    int runScreenshot(const std::string& path, double atSeconds);
+    int runHeadless(long frames);
+
+    // The data directory the game uses when none is given: $XDG_DATA_HOME/twirqs.
+    static std::filesystem::path defaultDataDir();
+
+private:
+    void injectAutoplay(eng::FrameInput& in);
+
+    AppOptions options_;
+    std::filesystem::path dataDir_;
+    GameConfig config_;
+    std::unique_ptr<eng::Engine> engine_;
+    std::unique_ptr<eng::AudioDevice> audioDevice_;
+    bool booted_ = false;
+    bool autoplay_ = false;
+    bool autoplayHeld_ = false;
+};
+
+}  // namespace twq

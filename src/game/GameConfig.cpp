@@ -1,0 +1,206 @@
+#include "src/game/GameConfig.h"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Log.h"
+
+using nlohmann::json;
+
+namespace {
+
+eng::Color ColorFrom(const json& j, const eng::Color& def) {
+    // "#rrggbb" / "#rrggbbaa", or [r, g, b] / [r, g, b, a] in 0..1.
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        if (!s.empty() && s[0] == '#') s.erase(0, 1);
+        if (s.size() != 6 && s.size() != 8) return def;
+        for (char c : s)
+            if (!std::isxdigit(static_cast<unsigned char>(c))) return def;
+        auto byte = [&](size_t i) { return float(std::stoi(s.substr(i, 2), nullptr, 16)) / 255.0f; };
+        return {byte(0), byte(2), byte(4), s.size() == 8 ? byte(6) : 1.0f};
+    }
+    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+        float v[4] = {0, 0, 0, 1};
+        for (size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number()) return def;
+            v[i] = eng::clamp01(j[i].get<float>());
+        }
+        return {v[0], v[1], v[2], v[3]};
+    }
+    return def;
+}
+
+std::vector<eng::Color> PaletteFrom(const json& j) {
+    std::vector<eng::Color> out;
+    if (!j.is_array()) return out;
+    for (auto& c : j) {
+        eng::Color bad{-1, -1, -1, -1};
+        eng::Color col = ColorFrom(c, bad);
+        if (!(col == bad)) out.push_back(col);
+    }
+    return out;
+}
+
+std::string StringAt(const json& j, const char* key, const std::string& def) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : def;
+}
+
+float FloatAt(const json& j, const char* key, float def) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number() ? it->get<float>() : def;
+}
+
+std::vector<int> IntsAt(const json& j, const char* key, const std::vector<int>& def) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array()) return def;
+    std::vector<int> out;
+    for (auto& v : *it)
+        if (v.is_number_integer()) out.push_back(v.get<int>());
+    return out.empty() ? def : out;
+}
+
+std::vector<GameConfig::Threshold> ThresholdsAt(const json& j, const char* key,
+                                                const std::vector<GameConfig::Threshold>& def) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array()) return def;
+    std::vector<GameConfig::Threshold> out;
+    for (auto& t : *it) {
+        if (!t.is_object()) continue;
+        auto c = t.find("count");
+        auto id = t.find("id");
+        if (c == t.end() || !c->is_number_integer() || id == t.end() || !id->is_string()) continue;
+        out.push_back({c->get<int>(), id->get<std::string>()});
+    }
+    return out;
+}
+
+}  // namespace
+
+GameConfig GameConfig::Defaults() {
+    GameConfig c;
+    Theme classic;
+    classic.name = "Classic";
+    classic.day = {{0.937f, 0.325f, 0.314f, 1}, {0.259f, 0.647f, 0.961f, 1}, {0.400f, 0.733f, 0.416f, 1},
+                   {1.000f, 0.792f, 0.157f, 1}, {0.671f, 0.278f, 0.737f, 1}, {1.000f, 0.439f, 0.263f, 1}};
+    classic.night = classic.day;
+    c.themes.push_back(classic);
+    c.themePrices = {500};
+    c.storePageLink = "https://example.com/twirqs";
+    c.socialPageLink = "https://example.com/twirqs-social";
+    c.shareText = "Twirqs";
+    c.leaderboards.assign(4, {"", ""});
+    c.characters = {{"Ball", 0}};
+    c.characterPrices = {250};
+    return c;
+}
+
+const std::vector<eng::Color>& GameConfig::DefaultPalette() const {
+    static const std::vector<eng::Color> none;
+    return themes.empty() ? none : themes.front().day;
+}
+
+GameConfig GameConfig::Load(const std::filesystem::path& dataDir) {
+    auto path = dataDir / "game.json";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        eng::log().warning("Config: " + path.string() + " cannot be read; using the built-in values");
+        return Defaults();
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return FromJsonText(ss.str(), path.string());
+}
+
+GameConfig GameConfig::FromJsonText(const std::string& text, const std::string& source) {
+    GameConfig c = Defaults();
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        eng::log().warning("Config: " + source + " is not a JSON object; using the built-in values");
+        return c;
+    }
+
+    if (auto t = j.find("themes"); t != j.end() && t->is_array()) {
+        std::vector<Theme> themes;
+        for (auto& th : *t) {
+            if (!th.is_object()) continue;
+            Theme theme;
+            theme.name = StringAt(th, "name", "Theme " + std::to_string(themes.size() + 1));
+            theme.day = PaletteFrom(th.value("day", json()));
+            theme.night = PaletteFrom(th.value("night", json()));
+            if (theme.night.empty()) theme.night = theme.day;
+            // The ring modes draw up to five distinct colours and the ball takes one more.
+            if (theme.day.size() < 6 || theme.night.size() < 6) {
+                eng::log().warning("Config: theme \"" + theme.name + "\" has fewer than six colours; left out");
+                continue;
+            }
+            themes.push_back(std::move(theme));
+        }
+        if (!themes.empty()) c.themes = std::move(themes);
+        else eng::log().warning("Config: " + source + " has no usable theme; using the built-in one");
+    }
+    c.themePrices = IntsAt(j, "themePrices", c.themePrices);
+
+    if (auto l = j.find("links"); l != j.end() && l->is_object()) {
+        // Only web addresses: the game opens these, so nothing else may slip in.
+        auto web = [&](const char* key, const std::string& def) {
+            std::string v = StringAt(*l, key, def);
+            if (v.rfind("https://", 0) == 0) return v;
+            eng::log().warning(std::string("Config: links.") + key + " is not an https address; using the built-in one");
+            return def;
+        };
+        c.storePageLink = web("storePage", c.storePageLink);
+        c.socialPageLink = web("socialPage", c.socialPageLink);
+        c.shareText = StringAt(*l, "shareText", c.shareText);
+    }
+
+    if (auto a = j.find("achievements"); a != j.end() && a->is_object()) {
+        c.tutorialCompletedId = StringAt(*a, "tutorialCompleted", c.tutorialCompletedId);
+        c.playedAllModesId = StringAt(*a, "playedAllModes", c.playedAllModesId);
+        c.scoreAchievements = ThresholdsAt(*a, "score", c.scoreAchievements);
+        c.ticTokScore = ThresholdsAt(*a, "ticTokScore", c.ticTokScore);
+        c.inverseScore = ThresholdsAt(*a, "inverseScore", c.inverseScore);
+        c.escapeScore = ThresholdsAt(*a, "escapeScore", c.escapeScore);
+        c.twirqsPassed = ThresholdsAt(*a, "twirqsPassed", c.twirqsPassed);
+        c.gamesPlayed = ThresholdsAt(*a, "gamesPlayed", c.gamesPlayed);
+        c.charactersUnlocked = ThresholdsAt(*a, "charactersUnlocked", c.charactersUnlocked);
+        c.themesBought = ThresholdsAt(*a, "themesBought", c.themesBought);
+        c.gameTime = ThresholdsAt(*a, "gameTime", c.gameTime);
+    }
+    if (auto lb = j.find("leaderboards"); lb != j.end() && lb->is_array()) {
+        for (size_t m = 0; m < 4 && m < lb->size(); ++m) {
+            const json& row = (*lb)[m];
+            if (!row.is_object()) continue;
+            c.leaderboards[m][0] = StringAt(row, "normal", c.leaderboards[m][0]);
+            c.leaderboards[m][1] = StringAt(row, "fast", c.leaderboards[m][1]);
+        }
+    }
+
+    if (auto ad = j.find("ads"); ad != j.end() && ad->is_object()) {
+        c.adFill = eng::clamp01(FloatAt(*ad, "fill", c.adFill));
+        float load = FloatAt(*ad, "loadTime", c.adLoadTime);
+        c.adLoadTime = load >= 0 ? load : c.adLoadTime;
+        float len = FloatAt(*ad, "advertLength", c.advertLength);
+        c.advertLength = len > 0 ? len : c.advertLength;
+        c.placementName = StringAt(*ad, "placement", c.placementName);
+    }
+
+    if (auto ch = j.find("characters"); ch != j.end() && ch->is_array()) {
+        std::vector<Character> chars;
+        for (auto& e : *ch) {
+            if (!e.is_object()) continue;
+            auto n = e.find("name");
+            if (n == e.end() || !n->is_string()) continue;
+            auto pr = e.find("price");
+            int price = pr != e.end() && pr->is_number_integer() ? pr->get<int>() : 0;
+            chars.push_back({n->get<std::string>(), price < 0 ? 0 : price});
+        }
+        if (!chars.empty()) c.characters = std::move(chars);
+    }
+    c.characterPrices = IntsAt(j, "characterPrices", c.characterPrices);
+    return c;
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+// What data/game.json holds: the colour themes, the game's addresses, the game-service ids, the
+// advert settings and the characters. Every field has a safe default, so a missing or broken file
+// still gives a playable game (and a log line).
+struct GameConfig {
+    struct Theme {
+        std::string name;
+        std::vector<eng::Color> day;    // entry 0 is the ball's colour under this theme
+        std::vector<eng::Color> night;
+    };
+    struct Threshold {
+        int count = 0;
+        std::string id;
+    };
+    struct Character {
+        std::string name;
+        int price = 0;
+    };
+
+    std::vector<Theme> themes;
+    std::vector<int> themePrices;
+
+    std::string storePageLink;   // GameController::GAME_LINK_ANDROID
+    std::string socialPageLink;  // GameController::SOCIAL_PAGE_LINK
+    std::string shareText;
+
+    // Game-service ids.
+    std::string tutorialCompletedId;
+    std::string playedAllModesId;
+    std::vector<Threshold> scoreAchievements;       // mode 0 bands
+    std::vector<Threshold> ticTokScore;             // mode 1 bands
+    std::vector<Threshold> inverseScore;            // mode 2 bands
+    std::vector<Threshold> escapeScore;             // mode 3 bands
+    std::vector<Threshold> twirqsPassed;
+    std::vector<Threshold> gamesPlayed;
+    std::vector<Threshold> charactersUnlocked;
+    std::vector<Threshold> themesBought;
+    std::vector<Threshold> gameTime;
+    // One per mode 0 to 3: [mode][0] normal speed, [mode][1] fast speed.
+    std::vector<std::vector<std::string>> leaderboards;
+
+    // Advert settings (the mediation reads them; placeholders until it exists).
+    float adFill = 1.0f;         // share of requests a network fills
+    float adLoadTime = 2.0f;     // seconds a load takes
+    float advertLength = 5.0f;   // seconds an advert plays
+    std::string placementName = "DefaultRewardedVideo";
+
+    std::vector<Character> characters;
+    std::vector<int> characterPrices;
+
+    // The built-in values used when the file is missing or unusable.
+    static GameConfig Defaults();
+    // Reads <dataDir>/game.json. A missing or broken file logs one line and gives Defaults(); a
+    // field that is missing or of the wrong kind keeps its default.
+    static GameConfig Load(const std::filesystem::path& dataDir);
+    static GameConfig FromJsonText(const std::string& text, const std::string& source);
+
+    // The day palette of the first theme (what the game shows before a theme is chosen).
+    const std::vector<eng::Color>& DefaultPalette() const;
+};

@@ -1,0 +1,634 @@
+#include "src/game/GameController.h"
+
+#include <climits>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Services.h"
+#include "engine/tween/Tweens.h"
+#include "src/ads/Ads_Controller.h"
+#include "src/modes/LevelBase.h"
+#include "src/modes/LevelController0.h"
+#include "src/player/PlayerData.h"
+#include "src/player/StoredKeys.h"
+#include "src/rewards/GiftsController.h"
+#include "src/rewards/NotificationController.h"
+#include "src/services/AchievementController.h"
+#include "src/startup/AudioController.h"
+#include "src/themes/DayNightController.h"
+#include "src/tutorial/TutorialManager.h"
+#include "src/ui/CharactersUI.h"
+#include "src/ui/LogoAnimation.h"
+#include "src/ui/RateUsController.h"
+#include "src/ui/UIController.h"
+#if __has_include("src/modes/LevelController1.h")
+#include "src/modes/LevelController1.h"
+#define TWQ_HAVE_MODE1 1
+#endif
+#if __has_include("src/modes/LevelController2.h")
+#include "src/modes/LevelController2.h"
+#define TWQ_HAVE_MODE2 1
+#endif
+#if __has_include("src/modes/LevelController3.h")
+#include "src/modes/LevelController3.h"
+#define TWQ_HAVE_MODE3 1
+#endif
+#if __has_include("src/input/InputHandler.h")
+#include "src/input/InputHandler.h"
+#define TWQ_HAVE_INPUT 1
+#endif
+
+namespace {
+
+void PlayEffect(const char* name, float volume) {
+    if (AudioController::instance) AudioController::instance->PlayEffect(name, volume);
+}
+
+// The mode controller of a mode scene's "LevelController" object; mode 4 carries a classic one.
+LevelBase* ModeControllerOn(eng::GameObject& obj, int mode) {
+    switch (mode) {
+        case 0:
+        case 4: return obj.getComponent<LevelController0>();
+#ifdef TWQ_HAVE_MODE1
+        case 1: return obj.getComponent<LevelController1>();
+#endif
+#ifdef TWQ_HAVE_MODE2
+        case 2: return obj.getComponent<LevelController2>();
+#endif
+#ifdef TWQ_HAVE_MODE3
+        case 3: return obj.getComponent<LevelController3>();
+#endif
+        default: return nullptr;  // the controllers of modes 1 to 3 come with their modes
+    }
+}
+
+}  // namespace
+
+void GameController::Toggle::FadeIn(float speed) {
+    if (auto* a = animator.get()) {
+        if (speed > 0) a->speed = speed;
+        a->play("FadeIn");
+    }
+    if (auto* g = group.get()) g->interactable = true;
+}
+
+GameController::GameController() = default;
+
+GameController::~GameController() {
+    if (_instance == this) _instance = nullptr;
+}
+
+const eng::CallTable* GameController::calls() const {
+    static const eng::CallTable table{
+        eng::call<&GameController::GameStart>("GameStart"),
+        eng::call<&GameController::GameEnd>("GameEnd"),
+        eng::call<&GameController::ShowMenu>("ShowMenu"),
+        eng::call<&GameController::ShowSaveMeFeature>("ShowSaveMeFeature"),
+        eng::call<&GameController::ResetToMainMenu>("ResetToMainMenu"),
+        eng::call<&GameController::SpeedIncreaser>("SpeedIncreaser"),
+        eng::call<&GameController::EndTutorial>("EndTutorial"),
+        eng::call<&GameController::PauseGame>("PauseGame"),
+        eng::call<&GameController::ComeBackToGame>("ComeBackToGame"),
+        eng::call<&GameController::LoadGameMode>("LoadGameMode"),
+        eng::call<&GameController::ClearCurrentGameMode>("ClearCurrentGameMode"),
+        eng::call<&GameController::UpdateSceneParameters>("UpdateSceneParameters"),
+        eng::call<&GameController::UpdateTheme>("UpdateTheme"),
+        eng::call<&GameController::UpdateChar>("UpdateChar"),
+        eng::call<&GameController::UpdateSprite>("UpdateSprite"),
+        eng::call<&GameController::UpdateLastUnlockedCharacter>("UpdateLastUnlockedCharacter"),
+        eng::call<&GameController::UpdateHighScores>("UpdateHighScores"),
+        eng::call<&GameController::CheckSignIn>("CheckSignIn"),
+        eng::call<&GameController::UpdateThemeE>("UpdateThemeE"),
+        eng::call<&GameController::DelayGameStartE>("DelayGameStartE"),
+        eng::call<&GameController::StartTimer>("StartTimer"),
+        eng::call<&GameController::StopTimer>("StopTimer"),
+        eng::call<&GameController::SaveMeCount>("SaveMeCount"),
+        eng::call<&GameController::SavePlayer>("SavePlayer"),
+        eng::call<&GameController::ResumeGameAfter321>("ResumeGameAfter321"),
+        eng::call<&GameController::RespawnGameAfter321>("RespawnGameAfter321"),
+        eng::call<&GameController::ResetForContinue>("ResetForContinue"),
+        eng::call<&GameController::EndGame>("EndGame"),
+        eng::call<&GameController::TimeScaleaValue>("TimeScaleaValue"),
+        eng::call<&GameController::UpdateCurrency>("UpdateCurrency"),
+        eng::call<&GameController::ShowAdAfterDie>("ShowAdAfterDie"),
+        eng::call<&GameController::UpdateMultiplier>("UpdateMultiplier"),
+        eng::call<&GameController::UpdateTutorialScore>("UpdateTutorialScore"),
+    };
+    return &table;
+}
+
+const char* GameController::StateName(CurrentState s) {
+    switch (s) {
+        case CurrentState::MainMenu: return "MainMenu";
+        case CurrentState::Playing: return "Playing";
+        case CurrentState::Respawning: return "Respawning";
+        case CurrentState::RewardPanel: return "RewardPanel";
+    }
+    return "MainMenu";
+}
+
+const char* GameController::PlayerStateName(_PlayerState s) {
+    switch (s) {
+        case _PlayerState::None: return "None";
+        case _PlayerState::Resuming: return "Resuming";
+        case _PlayerState::Respawning: return "Respawning";
+    }
+    return "None";
+}
+
+std::string GameController::ModeSceneName(int index) {
+    return "GameMode_" + std::to_string(index) + "_Scene";
+}
+
+// ---- Lifecycle ----
+
+void GameController::awake() {
+    _instance = this;
+    // The flags start clean with every controller (a new main scene, a test, a scenario run).
+    DEFAULT_GRAY_COLOR = {0.52f, 0.52f, 0.52f, 1};
+    CAN_TAKE_INPUT = true;
+    BALL_MOVING = true;
+    IS_TUTORIAL_MODE = false;
+    CHARACTER_SPEED = -3.7f;
+    IS_TUTORIAL_START_USING_BTN = false;
+    isPaused = false;
+}
+
+void GameController::onEnable() {
+    sceneLoadedToken_ = gameObject().engine().scenes().subscribe(
+        [h = ref()](const eng::SceneInfo& scene, eng::LoadMode mode) {
+            auto* self = static_cast<GameController*>(eng::engine().resolve(h));
+            if (self) self->OnLevelFinishedLoading(scene, mode);
+        });
+    previousTimeSpent = StoredKeys::ReadCount(StoredKeys::previousTimeSpent);
+}
+
+void GameController::onDisable() {
+    if (sceneLoadedToken_) gameObject().engine().scenes().unsubscribe(sceneLoadedToken_);
+    sceneLoadedToken_ = 0;
+}
+
+void GameController::onDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void GameController::start() {
+    isFastMode = StoredKeys::ReadInt(StoredKeys::isFastMode) != 0;
+    if (auto* ui = uiController.get()) {
+        if (isFastMode) ui->FastMode();
+        else ui->NormalMode();
+    } else {
+        SpeedDivider = isFastMode ? 1.0f : 1.3f;
+    }
+
+    int tutorialDone = StoredKeys::ReadInt(KEY_IS_FIRST_TIME_LAUNCH);
+    pd = std::make_shared<PlayerData>();
+
+    // Until the guided tutorial exists, a first launch goes on as after a completed tutorial.
+    auto* tutorial = _tutorialManager.get();
+    if (tutorialDone < 1 && tutorial && tutorial->HasTutorial()) {
+        tutorial->StartTutorial();
+        StoredKeys::Write(StoredKeys::KEY_NextTimeShow, 30);
+    } else {
+        if (auto* ui = uiController.get()) ui->UpdateScore(pd->currentScore, pd->highScore, pd->currency);
+        invoke("ShowMenu", 2.0f);
+        LoadGameMode(0);
+        if (auto* b = btn_CharUnlock.get()) b->setActive(true);
+    }
+    startSequence("CheckSignIn");
+}
+
+void GameController::update() {
+    // Seconds of play over all launches; this launch's part stops with the time scale.
+    // The clock is a sum of frame steps; the tolerance keeps a whole second from reading as
+    // the one before it.
+    double played = gameObject().engine().time() + 1e-6;
+    int seconds = played >= double(INT_MAX) ? INT_MAX : int(played);
+    totalTimeSpentInGame = StoredKeys::SaturatingAdd(previousTimeSpent, seconds);
+    if (totalTimeSpentInGame > 850 && achievementController)
+        achievementController->CheckTimeAchievement(totalTimeSpentInGame);
+}
+
+void GameController::onFocus(bool focused) {
+    if (focused) ComeBackToGame();
+    else PauseGame();
+}
+
+void GameController::onPause(bool paused) {
+    if (paused) PauseGame();
+    else ComeBackToGame();
+}
+
+// ---- The run ----
+
+namespace {
+// The bound mode controller's object, or null (a message to null logs the missing receiver).
+eng::GameObject* LevelObject(const eng::Ref<LevelBase>& lc) {
+    return lc ? &lc->gameObject() : nullptr;
+}
+
+// An operation looked up by name on the bound mode controller alone.
+void CallOnLevel(const eng::Ref<LevelBase>& lc, eng::Name op) {
+    if (auto* c = lc.get()) c->callByName(op);
+    else eng::log().error(std::string("operation ") + std::string(op.text) + " not found: no mode controller bound");
+}
+}  // namespace
+
+void GameController::GameStart() {
+    if (DayNightController::_instance && DayNightController::_instance->IsLerping) return;
+    if (isGameStarted) return;
+    auto* ui = uiController.get();
+    if (ui) {
+        ui->MainMenuCanvas.setInteractable(false);
+        ui->OntapCanvas.setInteractable(false);
+    }
+    if (currentGameModeIndex != 1 && CharactersUI::_instance) CharactersUI::_instance->RestoreSprite();
+    isGameStarted = true;
+    CurrentGameState = CurrentState::Playing;
+    if (logoAnimation) logoAnimation->RemoveLogo();
+    if (pd) pd->GameStarted();
+    DayNightToggle.FadeIn(2.5f);
+    RelaxNormalToggle.FadeIn(2.5f);
+    if (ui) ui->StartGame();
+    if (achievementController) achievementController->GameModeDone(currentGameModeIndex);
+    startSequence("DelayGameStartE");
+}
+
+eng::Sequence GameController::DelayGameStartE() {
+    // A tap while the mode scene still loads starts the run once its controller is bound.
+    while (!levelController) co_await eng::NextFrame{};
+    eng::engine().sendMessage(LevelObject(levelController), "GameStart");
+    if (auto* ui = uiController.get()) ui->tts.setActive(false);
+}
+
+void GameController::UpdateScore(int scoreOffset, int colorIndex) {
+    PlayEffect("scoreSound", 1.0f);
+    auto* ui = uiController.get();
+    if (ui) ui->PlayScoreEffect(scoreOffset);
+    PlayerData* p = PlayerData::instance;
+    if (!p) return;
+    bool raised = p->UpdateScore(scoreOffset, colorIndex);
+    if (ui) ui->UpdateScore(p->currentScore, raised ? p->highScore : -1, -1);
+    p->NoOfTwirqsPassed = StoredKeys::SaturatingAdd(p->NoOfTwirqsPassed, 1);
+    StoredKeys::Write(StoredKeys::NoOfTwirqsPassed, p->NoOfTwirqsPassed);
+    auto* ac = achievementController.get();
+    if (ac) ac->TwirqsAchievement(p->NoOfTwirqsPassed);
+    // Equal counts too: a score that ties the best still reaches the score achievements.
+    if (ac && p->currentScore >= p->highScore) {
+        switch (currentGameModeIndex) {
+            case 0: ac->ScoreAchievement(p->currentScore); break;
+            case 1: ac->TicTokMode(p->currentScore); break;
+            case 2: ac->InverseMode(p->currentScore); break;
+            case 3: ac->EscapeMode(p->currentScore); break;
+            default: break;
+        }
+    }
+    SpeedIncreaser();
+}
+
+void GameController::UpdateMultiplier(int multiplier) {
+    if (auto* ui = uiController.get()) ui->UpdateMultiplier(multiplier);
+}
+
+void GameController::UpdateTutorialScore(int scoreOffset) {
+    if (PlayerData::instance)
+        PlayerData::instance->SCORE_FOR_TUTORIAL = StoredKeys::SaturatingAdd(PlayerData::instance->SCORE_FOR_TUTORIAL, scoreOffset);
+}
+
+void GameController::SpeedIncreaser() {
+    eng::engine().sendMessage(LevelObject(levelController), "SpeedIncreaser");
+}
+
+void GameController::GameEnd() {
+    auto* ui = uiController.get();
+    if (ui) {
+        ui->MainMenuCanvas.setInteractable(true);
+        ui->OntapCanvas.setInteractable(true);
+        ui->OntapCanvas.setActive(true);
+    }
+    StoredKeys::Write(StoredKeys::previousTimeSpent, totalTimeSpentInGame);
+    eng::engine().sendMessage(LevelObject(levelController), "SpeedReset");
+    isGameStarted = false;
+    if (pd) pd->GameOver(currentGameModeIndex);
+    if (currentGameModeIndex != 1 && CharactersUI::_instance) CharactersUI::_instance->invoke("RestoreDummy", 0.7f);
+    CAN_TAKE_INPUT = true;
+    if (ui) ui->GameEnd();
+}
+
+void GameController::ResetToMainMenu() {
+    invoke("ShowMenu", 0.5f);
+    auto* ui = uiController.get();
+    if (ui) {
+        ui->UpdateScore(0, -1, pd ? pd->currency : 0);
+        ui->SetupForMainMenu();
+    }
+    if (pd) pd->Clear();
+    isGameStarted = false;
+    CallOnLevel(levelController, "Reset");
+    BALL_MOVING = true;
+    RespawnDone = 0;
+    ShowAdAfterDie();
+}
+
+void GameController::ShowMenu() {
+    if (logoAnimation) logoAnimation->SpawnLogo();
+    DayNightToggle.FadeIn(0);
+    RelaxNormalToggle.FadeIn(0);
+    if (auto* ui = uiController.get()) ui->SpawnMainMenuBtns();
+}
+
+void GameController::EndTutorial() {
+    if (auto* ui = uiController.get()) ui->SpawnScore();
+}
+
+void GameController::PauseGame() {
+    auto* ui = uiController.get();
+    if (CurrentGameState != CurrentState::MainMenu) {
+        CAN_TAKE_INPUT = false;
+        BALL_MOVING = false;
+        eng::pauseAllTweens();
+        if (ui) {
+            ui->PauseMenu.setActive(true);
+            ui->_321.setActive(false);
+        }
+        gameObject().engine().setTimeScale(0);
+        isPaused = true;
+    }
+    if (NotificationController::_instance) {
+        int gift = (ui && ui->giftsController) ? ui->giftsController->remainingTime : 0;
+        NotificationController::_instance->CreateNotifications(float(gift));
+    }
+}
+
+void GameController::ComeBackToGame() {
+    auto* ui = uiController.get();
+    if (ui && ui->giftsController) ui->giftsController->UpdateTimeReference();
+    if (NotificationController::_instance) NotificationController::_instance->CancelAll();
+}
+
+// ---- Mode switching ----
+
+void GameController::LoadGameMode(int index) {
+    // No scene exists for another index, so nothing would ever bind: fall back to classic.
+    if (index < 0 || index > 4) {
+        eng::log().warning("No game mode " + std::to_string(index) + "; loading mode 0");
+        index = 0;
+    }
+    auto* ui = uiController.get();
+    if (ui) {
+        ui->isGameModeBtn = false;
+        ui->GameModeBtn(0);
+    }
+    if (levelController && ui) {
+        // Tik-tok shows its centre picture instead of the carousel; the carousel turns in mode 2.
+        auto* img = ui->centerImageForTickTok.object.get();
+        if (img) eng::killTweens(*img);
+        if (index == 1) {
+            if (img) eng::scaleTo(*img, {2, 2, 2}, 0.3f);
+            ui->ShowCharactersUI(0, false);
+        } else {
+            if (img) eng::scaleTo(*img, {0, 0, 0}, 0.3f);
+            ui->ShowCharactersUI(1, index == 2);
+        }
+    }
+    ClearCurrentGameMode();
+    gameObject().engine().scenes().load(ModeSceneName(index), eng::LoadMode::Additive);
+    currentGameModeIndex = index;
+    UpdateHighScores();
+}
+
+void GameController::ClearCurrentGameMode() {
+    if (!levelController) return;
+    CallOnLevel(levelController, "CleanUp");
+    levelController = nullptr;
+    gameObject().engine().scenes().unload(ModeSceneName(currentGameModeIndex));
+}
+
+void GameController::OnLevelFinishedLoading(const eng::SceneInfo& scene, eng::LoadMode /*mode*/) {
+    if (scene.name.find("GameMode") != std::string::npos) UpdateSceneParameters();
+    if (scene.buildIndex != 3) UpdateLastUnlockedCharacter();
+}
+
+void GameController::UpdateSceneParameters() {
+    if (currentGameModeIndex < 0 || currentGameModeIndex > 4) {
+        currentGameModeIndex = 0;
+        LoadGameMode(0);
+    } else if (auto* obj = gameObject().engine().find("LevelController")) {
+        levelController = ModeControllerOn(*obj, currentGameModeIndex);
+    }
+    UpdateTheme();
+    if (currentGameModeIndex != 1 && uiController) uiController->GetCenterCharAndUpdate();
+}
+
+void GameController::UpdateTheme() {
+    startSequence("UpdateThemeE");
+}
+
+eng::Sequence GameController::UpdateThemeE() {
+    while (!levelController) co_await eng::NextFrame{};
+    eng::engine().sendMessage(LevelObject(levelController), "ChangeBallColor");
+}
+
+void GameController::UpdateChar(std::string charName) {
+    lastUnclockedCharacterName = charName;
+    if (levelController)
+        eng::engine().sendMessage(LevelObject(levelController), "UpdateCharSprite", eng::Arg(lastUnclockedCharacterName));
+}
+
+void GameController::UpdateSprite(std::string SpriteName) {
+    startSequence(UpdateSpriteE(std::move(SpriteName)));
+}
+
+eng::Sequence GameController::UpdateSpriteE(std::string SpriteName) {
+    while (!levelController) co_await eng::NextFrame{};
+    eng::engine().sendMessage(LevelObject(levelController), "UpdateCharSprite", eng::Arg(SpriteName));
+}
+
+void GameController::UpdateLastUnlockedCharacter() {
+    if (levelController)
+        eng::engine().sendMessage(LevelObject(levelController), "UpdateCharSprite", eng::Arg(lastUnclockedCharacterName));
+}
+
+void GameController::UpdateHighScores() {
+    int best = StoredKeys::ReadCount(PlayerData::HighScoreKey(currentGameModeIndex, isFastMode));
+    if (pd) pd->highScore = best;
+    if (auto* ui = uiController.get()) {
+        ui->lastScoreText.setText("Score 0");
+        ui->bestScoreText.setText("Best " + std::to_string(best));
+    }
+}
+
+eng::Sequence GameController::CheckSignIn() {
+    auto& services = gameObject().engine().services();
+    if (services.gameServices().isSignedIn()) {
+        StoredKeys::Write(StoredKeys::VantorSign, 0);
+        services.gameServices().loadAchievements([](bool) {});
+    }
+    co_await eng::WaitSeconds{15.0f};
+    auto& later = eng::engine().services();
+    if (!later.gameServices().isSignedIn())
+        StoredKeys::Write(StoredKeys::VantorSign, later.network().isReachable() ? 1 : 0);
+}
+
+// ---- Continue after death ----
+
+void GameController::ShowSaveMeFeature() {
+    auto* ui = uiController.get();
+    if (ui) ui->SaveMeMenu.setInteractable(true);
+    PlayEffect("tapSound", 0.8f);
+    if (ui) ui->SaveMeMenu.setActive(true);
+    StartTimer();
+}
+
+void GameController::StartTimer() {
+    saveMeCountBool = true;
+    startSequence("SaveMeCount");
+}
+
+void GameController::StopTimer() {
+    saveMeCountBool = false;
+    stopSequence("SaveMeCount");
+}
+
+eng::Sequence GameController::SaveMeCount() {
+    count = 5;
+    if (auto* ui = uiController.get()) ui->SaveMeBtnFill.setFill(1);
+    while (saveMeCountBool) {
+        if (isPaused) {
+            co_await eng::NextFrame{};
+            continue;
+        }
+        count -= 0.02f;
+        co_await eng::WaitSeconds{0.015f};
+        auto* ui = uiController.get();
+        if (ui) ui->SaveMeBtnFill.setFill(ui->SaveMeBtnFill.fill() - 0.004f);
+        if (count <= 0) {
+            saveMeCountBool = false;
+            if (ui) ui->CancelBtn();
+        }
+    }
+}
+
+void GameController::SavePlayer() {
+    auto* ui = uiController.get();
+    if (ui) ui->PauseMenu.setActive(false);
+    After321State = _PlayerState::Respawning;
+    if (ui) ui->_321.setActive(true);
+}
+
+void GameController::ResumeGameAfter321() {
+    After321State = _PlayerState::None;
+    if (auto* ui = uiController.get()) ui->_321.setActive(false);
+    eng::resumeAllTweens();
+    gameObject().engine().setTimeScale(1);
+    BALL_MOVING = true;
+    CAN_TAKE_INPUT = true;
+}
+
+void GameController::RespawnGameAfter321() {
+    After321State = _PlayerState::None;
+    CurrentGameState = CurrentState::Playing;
+    eng::engine().sendMessage(LevelObject(levelController), "ResumeGame");
+    CallOnLevel(levelController, "ResetToContinue");
+    ResetForContinue();
+    if (auto* ui = uiController.get()) ui->_321.setActive(false);
+    gameObject().engine().setTimeScale(1);
+    BALL_MOVING = true;
+    CAN_TAKE_INPUT = true;
+}
+
+void GameController::ResetForContinue() {
+    isGameStarted = false;
+    eng::log().info("Continue Game");
+    startSequence(RestartAfterContinueE());
+}
+
+eng::Sequence GameController::RestartAfterContinueE() {
+    co_await eng::WaitSeconds{0.5f};
+    if (CharactersUI::_instance) CharactersUI::_instance->UnlockChar();
+}
+
+void GameController::EndGame() {
+    eng::engine().sendMessage(LevelObject(levelController), "ResumeGame");
+    GameEnd();
+}
+
+void GameController::TimeScaleaValue(int value) {
+    gameObject().engine().setTimeScale(float(value));
+}
+
+// ---- Coins and the post-run schedule ----
+
+void GameController::UpdateCurrency(int currency) {
+    if (!pd) return;
+    pd->currency = StoredKeys::SaturatingAdd(pd->currency, currency);
+    StoredKeys::Write(StoredKeys::currency, pd->currency);
+    if (auto* ui = uiController.get()) ui->UpdateCurrency(true);
+}
+
+namespace {
+bool Spend(PlayerData* pd, UIController* ui, int cost) {
+    if (!pd || pd->currency < cost) return false;
+    eng::log().info("purchaseSound===============");
+    PlayEffect("purchaseSound", 1.0f);
+    pd->currency = StoredKeys::SaturatingAdd(pd->currency, -cost);
+    StoredKeys::Write(StoredKeys::currency, pd->currency);
+    if (ui) ui->UpdateCurrency(true);
+    return true;
+}
+
+void ShakeLabel(const UIWidget& label, float strength) {
+    if (auto* o = label.object.get()) eng::shakeScale(*o, 0.3f, {strength, strength, strength}, 10, 90, true);
+}
+}  // namespace
+
+bool GameController::PurchaseCharacter(int cost) {
+    auto* ui = uiController.get();
+    if (ui) {
+        ShakeLabel(ui->currencyText, 0.6f);
+        if (ui->ThemecurrencyText.shown()) ShakeLabel(ui->ThemecurrencyText, 0.6f);
+    }
+    return Spend(pd.get(), ui, cost);
+}
+
+bool GameController::PurchaseTheme(int cost) {
+    auto* ui = uiController.get();
+    if (ui) ShakeLabel(ui->ThemecurrencyText, 0.2f);
+    return Spend(pd.get(), ui, cost);
+}
+
+void GameController::ShowAdAfterDie() {
+    int n = StoredKeys::ReadCount(totalGamesPlayedCountKey);
+    int games = StoredKeys::SaturatingAdd(n, 1);
+    auto* ads = Ads_Controller::instance;
+    StoredKeys::Write(totalGamesPlayedCountKey, games);
+    if (StoredKeys::ReadInt(firstTimeAdShownKey) == 0) {
+        if (games > firstTimeAdShownAfterAmount && ads && ads->Has_Interstitial()) {
+            StoredKeys::Write(firstTimeAdShownKey, 1);
+            StoredKeys::Write(nextAdShowCountKey, StoredKeys::SaturatingAdd(n, 7));
+            ads->Show_Interstitial();
+        }
+    } else if (games <= StoredKeys::ReadCount(nextAdShowCountKey)) {
+        if (auto* rate = _rateUsController.get()) rate->ShowRateUI();
+    } else if (ads && ads->Has_Interstitial()) {
+        StoredKeys::Write(nextAdShowCountKey, StoredKeys::SaturatingAdd(n, 7));
+        ads->Show_Interstitial();
+    }
+
+    auto* ui = uiController.get();
+    if (StoredKeys::ReadInt(StoredKeys::TryFastMenuShown) != 0) {
+        if (ui) ui->showRelaxNormalBtns = true;
+    } else if (games >= 7 && !isFastMode) {
+        if (ui) ui->MainMenuCanvas.setInteractable(false);
+#ifdef TWQ_HAVE_INPUT
+        if (InputHandler::_instance) InputHandler::_instance->CAN_DETECT_INPUT = false;
+#endif
+        if (ui) ui->startSequence("TryFastMenuE");
+        StoredKeys::Write(StoredKeys::TryFastMenuShown, 1);
+    }
+}
+
+bool GameController::CheckRewardedVideo() {
+    return Ads_Controller::instance && Ads_Controller::instance->Has_Rewarded();
+}

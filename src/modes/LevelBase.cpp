@@ -1,0 +1,21 @@
+#include "src/modes/LevelBase.h"
+
+const eng::CallTable& LevelBase::BaseCalls() {
+    static const eng::CallTable table{
+        eng::call<&LevelBase::GameStart>("GameStart"),
+        eng::call<&LevelBase::SpeedIncreaser>("SpeedIncreaser"),
+        eng::call<&LevelBase::SpeedReset>("SpeedReset"),
+        eng::call<&LevelBase::UpdateCharSprite>("UpdateCharSprite"),
+        eng::call<&LevelBase::ResumeGame>("ResumeGame"),
+        eng::call<&LevelBase::ChangeBallColor>("ChangeBallColor"),
+        eng::call<&LevelBase::Reset>("Reset"),
+        eng::call<&LevelBase::ResetToContinue>("ResetToContinue"),
+        eng::call<&LevelBase::CleanUp>("CleanUp"),
+        eng::call<&LevelBase::GameEnd>("GameEnd"),
+        eng::call<&LevelBase::UpdateCharColor>("UpdateCharColor"),
+        eng::call<&LevelBase::RemoveRing>("RemoveRing"),
+    };
+    return table;
+}
+
+const eng::CallTable* LevelBase::calls() const { return &BaseCalls(); }

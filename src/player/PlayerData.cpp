@@ -1,0 +1,71 @@
+#include "src/player/PlayerData.h"
+
+#include "src/game/GameController.h"
+#include "src/player/StoredKeys.h"
+#include "src/services/AchievementController.h"
+
+PlayerData::PlayerData() {
+    instance = this;
+    currentScore = 0;
+    playsThisSession = 0;
+    lifeTimePlays = StoredKeys::ReadCount(StoredKeys::lifeTimePlays);
+    highScore = StoredKeys::ReadCount(StoredKeys::highScore);
+    lifetimeScore = StoredKeys::ReadCount(StoredKeys::lifetimeScore);
+    currency = StoredKeys::ReadCount(StoredKeys::currency);
+    tempCurrency = currency;
+    NoOfTwirqsPassed = StoredKeys::ReadCount(StoredKeys::NoOfTwirqsPassed);
+}
+
+PlayerData::~PlayerData() {
+    if (instance == this) instance = nullptr;
+}
+
+bool PlayerData::UpdateScore(int scoreOffset, int /*colorIndex*/) {
+    int sum = StoredKeys::SaturatingAdd(currentScore, scoreOffset);
+    currentScore = sum < 0 ? 0 : sum;
+    if (currentScore > highScore) {
+        highScore = currentScore;
+        return true;
+    }
+    return false;
+}
+
+void PlayerData::GameStarted() {
+    lifeTimePlays = StoredKeys::SaturatingAdd(lifeTimePlays, 1);
+    StoredKeys::Write(StoredKeys::lifeTimePlays, lifeTimePlays);
+    playsThisSession = StoredKeys::SaturatingAdd(playsThisSession, 1);
+    StoredKeys::Write(StoredKeys::playsThisSession, playsThisSession);
+    if (auto* ac = AchievementController::_instance) ac->GamePlayAchievement(lifeTimePlays);
+}
+
+void PlayerData::GameOver(int currentGameModeIndex) {
+    lifetimeScore = StoredKeys::SaturatingAdd(lifetimeScore, currentScore);
+    tempCurrency = currency;
+    currency = StoredKeys::SaturatingAdd(currency, currentScore);
+    StoredKeys::Write(HighScoreKey(currentGameModeIndex), highScore);
+    StoredKeys::Write(StoredKeys::lifetimeScore, lifetimeScore);
+    StoredKeys::Write(StoredKeys::currency, currency);
+    UpdateLeaderboard(currentGameModeIndex);
+}
+
+void PlayerData::Clear() {
+    currentScore = 0;
+}
+
+void PlayerData::UpdateLeaderboard(int currentGameModeIndex) {
+    if (currentGameModeIndex < 0 || currentGameModeIndex > 3) return;
+    bool fast = GameController::_instance && GameController::_instance->isFastMode;
+    if (auto* ac = AchievementController::_instance)
+        ac->PostScore(currentGameModeIndex, fast, currentScore);
+}
+
+std::string PlayerData::HighScoreKey(int modeIndex, bool fastMode) {
+    std::string key(StoredKeys::highScore);
+    if (modeIndex > 0) key += std::to_string(modeIndex);
+    key += fastMode ? "True" : "False";
+    return key;
+}
+
+std::string PlayerData::HighScoreKey(int modeIndex) {
+    return HighScoreKey(modeIndex, GameController::_instance && GameController::_instance->isFastMode);
+}

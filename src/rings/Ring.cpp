@@ -1,0 +1,161 @@
+#include "src/rings/Ring.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/tween/Tweens.h"
+#include "src/game/GameController.h"
+#include "src/modes/LevelBase.h"
+#include "src/modes/PlayServices.h"
+
+const eng::CallTable* Ring::calls() const {
+    static const eng::CallTable table{
+        eng::call<&Ring::UpdateScale>("UpdateScale"),
+        eng::call<&Ring::StartScaling>("StartScaling"),
+        eng::call<&Ring::RemoveColliders>("RemoveColliders"),
+        eng::call<&Ring::DisableFade>("DisableFade"),
+        eng::call<&Ring::CleanUp>("CleanUp"),
+        eng::call<&Ring::CleanUpWithAnim>("CleanUpWithAnim"),
+    };
+    return &table;
+}
+
+void Ring::onCloned(const eng::CloneMap& m) {
+    for (auto& p : spr) p.remap(m);
+    levelController.remap(m);
+}
+
+std::vector<RingPiece*> Ring::GetPieces() const {
+    std::vector<RingPiece*> out;
+    out.reserve(spr.size());
+    for (auto& p : spr)
+        if (auto* piece = p.get()) out.push_back(piece);
+    return out;
+}
+
+void Ring::SetupForLevel(int levelNo) {
+    levelController = nullptr;
+    eng::GameObject* obj = gameObject().engine().find("LevelController");
+    if (!obj) return;
+    // The mode-1 controller is not known here by type; it is found by its class name.
+    std::string_view wanted = levelNo != 0 ? "LevelController1" : "LevelController0";
+    for (auto& c : obj->components()) {
+        auto* lb = dynamic_cast<LevelBase*>(c.get());
+        if (lb && !lb->destroyed() && wanted == lb->typeName()) {
+            levelController = lb;
+            return;
+        }
+    }
+}
+
+void Ring::Init(std::vector<eng::Color>& colorsList, int mode, bool manualScale) {
+    currentColorIndex.clear();
+    SetupForLevel(mode);
+    ringColors = colorsList;
+    // Blocks of `per` pieces in list order. An empty list lays nothing (no division by zero); a
+    // list that does not divide totalParts gives its last colour to the pieces left over instead
+    // of reading past its end.
+    if (!colorsList.empty()) {
+        const int per = totalParts / int(colorsList.size());
+        eng::Color last = colorsList.front();
+        int counter = 0;
+        for (int k = 0; k < totalParts && size_t(k) < spr.size(); ++k) {
+            ++counter;
+            eng::Color c = colorsList.empty() ? last : colorsList.front();
+            bool rainbow = ringType == Ring_Type::bonusRing && c == eng::Color::clear();
+            if (auto* piece = spr[size_t(k)].get()) piece->SetColor(c, k + 1, rainbow, rainbow);
+            last = c;
+            if (counter == per) {
+                if (!colorsList.empty()) colorsList.erase(colorsList.begin());
+                counter = 0;
+            }
+        }
+    }
+    if (gameObject().engine().random().range(0, 2) == 0) rotationDirection = -1;
+    StartGame(manualScale);
+}
+
+void Ring::InitSpecialRing(Ring_Type type, int mode, bool manualScale) {
+    SetupForLevel(mode);
+    ringType = type;
+    // To 350 degrees the shortest way round: from an unrotated ring, 10 degrees backwards.
+    float from = transform().localRotation;
+    float delta = std::fmod(kTurnInDegrees - from, 360.0f);
+    if (delta > 180) delta -= 360;
+    if (delta < -180) delta += 360;
+    eng::rotateTo(gameObject(), from + delta, kTurnInSeconds * play::SpeedDivider());
+    StartGame(manualScale);
+}
+
+void Ring::StartGame(bool manualScale) {
+    const float divider = play::SpeedDivider();
+    if (manualScale) {
+        eng::scaleTo(gameObject(), {0, 0, 0}, kManualShrinkSeconds * divider, {.ease = eng::EaseType::Linear});
+        StartScaling();
+    } else {
+        transform().localScale = {kScriptedStartScale, kScriptedStartScale, kScriptedStartScale};
+        eng::scaleTo(gameObject(), {kScriptedEndScale, kScriptedEndScale, kScriptedEndScale},
+                     kScriptedShrinkSeconds * divider, {.ease = eng::EaseType::InBack});
+    }
+}
+
+void Ring::StartScaling() { invokeRepeating("UpdateScale", 0, kTickPeriod * play::SpeedDivider()); }
+
+void Ring::UpdateScale() {
+    if (!GameController::CAN_TAKE_INPUT) return;
+    LevelBase* lc = levelController.get();
+    // Without a controller there is no gameEnd to ask: the ring only turns.
+    if (lc && lc->gameEnd) return;
+    if (transform().localScale.x < kRemoveBelowScale) {
+        if (lc) lc->callByName("RemoveRing");
+        eng::killTweens(gameObject());
+    }
+    float dt = gameObject().engine().deltaTime();
+    transform().rotate(dt * kTurnDegreesPerSecond * float(rotationDirection) / play::SpeedDivider());
+}
+
+void Ring::RemoveColliders() {
+    for (auto& p : spr)
+        if (auto* piece = p.get()) piece->collided = true;
+}
+
+void Ring::GreyScale(eng::Color color) {
+    for (int k = 0; k < totalParts && size_t(k) < spr.size(); ++k)
+        if (auto* piece = spr[size_t(k)].get())
+            if (auto* r = piece->spr.get()) eng::fieldTo<&eng::SpriteRenderer::color>(*r, color, 1.2f);
+}
+
+void Ring::UpdateMatchingRing(eng::Color currentCharColor) {
+    currentColorIndex.clear();
+    for (size_t i = 0; i < spr.size(); ++i) {
+        auto* piece = spr[i].get();
+        if (!piece) continue;
+        if (piece->color == currentCharColor) currentColorIndex.push_back(int(i));
+        else if (auto* r = piece->spr.get()) eng::fadeTo<&eng::SpriteRenderer::color>(*r, 0.35f, 0.2f);
+    }
+}
+
+void Ring::DisableFade() {
+    for (auto& p : spr)
+        if (auto* piece = p.get())
+            if (auto* r = piece->spr.get()) eng::fadeTo<&eng::SpriteRenderer::color>(*r, 1.0f, 0.01f);
+}
+
+void Ring::CleanUp() {
+    cancelInvoke();
+    eng::killTweens(gameObject());
+    ringColors.clear();
+    ringColors.shrink_to_fit();
+    levelController = nullptr;
+    gameObject().engine().destroy(&gameObject());
+}
+
+void Ring::CleanUpWithAnim() {
+    cancelInvoke();
+    eng::killTweens(gameObject());
+    eng::Ref<Ring> self(this);
+    eng::scaleTo(gameObject(), {2, 2, 2}, 1.0f, {.onComplete = [self] {
+                     if (auto* r = self.get()) r->CleanUp();
+                 }});
+}

@@ -1,0 +1,170 @@
+#include "src/scenario/GameStateDump.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/InterfaceDump.h"
+#include "engine/ui/RectTransform.h"
+#include "src/game/GameController.h"
+#include "src/characters/CharBase.h"
+#include "src/modes/LevelBase.h"
+#include "src/player/PlayerData.h"
+#include "src/rings/RingBase.h"
+#include "src/rings/RingPiece.h"
+#include "src/ui/UIController.h"
+
+namespace twq {
+
+using nlohmann::json;
+
+namespace {
+json colorJson(const eng::Color& c) { return json::array({c.r, c.g, c.b, c.a}); }
+}  // namespace
+
+json GameStateDump::game(eng::Engine& e) {
+    json g;
+    auto scenes = e.scenes().loadedNames();
+    g["scene"] = scenes;
+    GameController* gc = GameController::_instance;
+    g["state"] = gc ? GameController::StateName(gc->CurrentGameState) : "MainMenu";
+    g["after321"] = gc ? GameController::PlayerStateName(gc->After321State) : "None";
+    g["isGameStarted"] = gc && gc->isGameStarted;
+    g["mode"] = gc ? gc->currentGameModeIndex : 0;
+    g["speedDivider"] = gc ? gc->SpeedDivider : 1.5f;
+    g["isFastMode"] = gc && gc->isFastMode;
+    g["respawnDone"] = gc ? gc->RespawnDone : 0;
+    g["canTakeInput"] = GameController::CAN_TAKE_INPUT;
+    g["ballMoving"] = GameController::BALL_MOVING;
+    g["tutorialMode"] = GameController::IS_TUTORIAL_MODE;
+    g["isPaused"] = GameController::isPaused;
+    g["saveMeCountBool"] = gc && gc->saveMeCountBool;
+    g["levelControllerBound"] = gc && gc->levelControllerBound();
+    json palette = json::array();
+    if (gc)
+        for (auto& c : gc->SelectedColorPallete) palette.push_back(colorJson(c));
+    g["selectedColorPallete"] = palette;
+    g["lastUnclockedCharacterName"] = gc ? gc->lastUnclockedCharacterName : std::string();
+    g["totalTimeSpentInGame"] = gc ? gc->totalTimeSpentInGame : 0;
+    return g;
+}
+
+json GameStateDump::player() {
+    json p;
+    PlayerData* pd = PlayerData::instance;
+    p["currentScore"] = pd ? pd->currentScore : 0;
+    p["highScore"] = pd ? pd->highScore : 0;
+    p["currency"] = pd ? pd->currency : 0;
+    p["tempCurrency"] = pd ? pd->tempCurrency : 0;
+    p["lifeTimePlays"] = pd ? pd->lifeTimePlays : 0;
+    p["playsThisSession"] = pd ? pd->playsThisSession : 0;
+    p["lifetimeScore"] = pd ? pd->lifetimeScore : 0;
+    p["NoOfTwirqsPassed"] = pd ? pd->NoOfTwirqsPassed : 0;
+    p["SCORE_FOR_TUTORIAL"] = pd ? pd->SCORE_FOR_TUTORIAL : 0;
+    return p;
+}
+
+namespace {
+LevelBase* boundLevel() {
+    GameController* gc = GameController::_instance;
+    return gc ? gc->levelController.get() : nullptr;
+}
+}  // namespace
+
+json GameStateDump::level() {
+    json l;
+    LevelBase* lc = boundLevel();
+    l["controller"] = lc ? lc->typeName() : "";
+    l["gameEnd"] = lc && lc->gameEnd;
+    l["scoreMultiplier"] = lc ? lc->GetScoreMultiplier() : 0;
+    l["scoreStep"] = lc ? lc->GetScoreStep() : 0;
+    l["maxColorsInRing"] = lc ? lc->GetMaxColorsInRing() : 0;
+    l["firstRing"] = lc && lc->GetFirstRing();
+    l["startSpawn"] = lc && lc->GetStartSpawn();
+    json palette = json::array();
+    if (lc)
+        for (auto& c : lc->GetPalette()) palette.push_back(colorJson(c));
+    l["palette"] = palette;
+    return l;
+}
+
+json GameStateDump::rings() {
+    json out = json::array();
+    LevelBase* lc = boundLevel();
+    if (!lc) return out;
+    for (RingBase* r : lc->GetRings()) {
+        if (!r) continue;
+        json ring;
+        ring["kind"] = r->typeName();
+        ring["type"] = RingBase::RingTypeName(r->GetRingType());
+        auto& t = r->gameObject().transform;
+        ring["scale"] = t.localScale.x;
+        ring["rotation"] = t.localRotation;
+        ring["direction"] = r->GetRotationDirection();
+        json colors = json::array();
+        for (auto& c : r->GetRingColors()) colors.push_back(colorJson(c));
+        ring["colors"] = colors;
+        json pieces = json::array();
+        for (RingPiece* p : r->GetPieces()) {
+            if (!p) continue;
+            eng::SpriteRenderer* spr = p->spr.get();
+            pieces.push_back({{"color", colorJson(p->color)},
+                              {"rendererColor", colorJson(spr ? spr->color : p->color)},
+                              {"collided", p->collided},
+                              {"bonusRing", p->bonusRing}});
+        }
+        ring["pieces"] = pieces;
+        out.push_back(ring);
+    }
+    return out;
+}
+
+json GameStateDump::ball() {
+    json b;
+    LevelBase* lc = boundLevel();
+    CharBase* ch = lc ? lc->GetCharacter() : nullptr;
+    if (!ch) {
+        b["x"] = 0;
+        b["y"] = 0;
+        b["rotation"] = 0;
+        b["scaleY"] = 1;
+        b["color"] = colorJson(eng::Color::clear());
+        b["contactColor"] = colorJson(eng::Color::clear());
+        b["isDead"] = false;
+        b["active"] = false;
+        b["degreesPerSecond"] = 0;
+        b["shieldEnabled"] = false;
+        b["sprite"] = "";
+        return b;
+    }
+    auto& go = ch->gameObject();
+    eng::Vec3 p = go.transform.position();
+    b["x"] = p.x;
+    b["y"] = p.y;
+    b["rotation"] = go.transform.rotation();
+    b["scaleY"] = go.transform.localScale.y;
+    b["color"] = colorJson(ch->GetShownColor());
+    b["contactColor"] = colorJson(ch->GetContactColor());
+    b["isDead"] = ch->GetIsDead();
+    b["active"] = go.activeInHierarchy();
+    b["degreesPerSecond"] = ch->GetDegreesPerSecond();
+    b["shieldEnabled"] = ch->GetShieldEnabled();
+    b["sprite"] = ch->GetSprite();
+    return b;
+}
+
+json GameStateDump::ui(eng::Engine& e) {
+    json u;
+    eng::InterfaceDump::fill(e, u);
+    UIController* ui = UIController::_instance;
+    u["canStartGame"] = ui && ui->canStartGame;
+    u["newRecord"] = ui && ui->newRecord;
+    // Open panels: the shown interface objects named "...Menu" or "...Panel".
+    json panels = json::array();
+    e.forEachObject([&](eng::GameObject& o) {
+        const std::string& n = o.name;
+        bool panel = (n.size() > 4 && n.ends_with("Menu")) || (n.size() > 5 && n.ends_with("Panel"));
+        if (panel && o.activeInHierarchy() && o.getComponent<eng::RectTransform>()) panels.push_back(n);
+    });
+    u["panels"] = panels;
+    return u;
+}
+
+}  // namespace twq

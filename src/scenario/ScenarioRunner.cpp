@@ -1,0 +1,182 @@
+#include "src/scenario/ScenarioRunner.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "engine/platform/ScriptedAdScreen.h"
+#include "engine/platform/ScriptedClock.h"
+#include "engine/platform/ScriptedGameServices.h"
+#include "engine/platform/ScriptedNetwork.h"
+#include "engine/platform/Services.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/ui/InterfaceQuery.h"
+#include "src/app/GameApp.h"
+#include "src/scenario/ScriptedAds.h"
+#include "src/scenario/StateCheck.h"
+#include "src/scenario/StateDump.h"
+
+namespace twq {
+
+using nlohmann::json;
+
+ScenarioRunner::ScenarioRunner(GameApp& app, std::ostream& out, std::ostream& err)
+    : app_(app), out_(out), err_(err) {}
+
+int ScenarioRunner::run(const ScenarioScript& script) {
+    for (const auto& c : script.commands()) {
+        if (!execute(c) || quit_) break;
+    }
+    if (quit_) out_ << json{{"quit", true}, {"frame", app_.engine().frameCount()}}.dump() << "\n";
+    out_.flush();
+    return failures_ ? 1 : 0;
+}
+
+void ScenarioRunner::fail(const ScenarioCommand& c, const std::string& what) {
+    ++failures_;
+    err_ << "line " << c.line << ": " << c.verb << c.rest << ": " << what << "\n";
+}
+
+void ScenarioRunner::dump() { out_ << StateDump::build(app_).dump() << "\n"; }
+
+bool ScenarioRunner::frame(eng::FrameInput in) {
+    if (quit_) return false;
+    in.pointerPos = pointer_;
+    in.pointerHeld = held_ || in.pointerDown;
+    app_.step(in);
+    if (dumpEvery_) dump();
+    if (app_.engine().quitRequested()) {
+        quit_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool ScenarioRunner::frames(long n) {
+    for (long i = 0; i < n; ++i)
+        if (!frame()) return false;
+    return true;
+}
+
+bool ScenarioRunner::execute(const ScenarioCommand& c) {
+    const auto& a = c.args;
+    eng::Engine& e = app_.engine();
+    auto& standIns = e.services().standIns();
+    const std::string& v = c.verb;
+
+    if (v == "seed") {
+        e.random().seed(std::stoull(a[0]));
+    } else if (v == "pref") {
+        // The value is the rest of the line after the key, so a string may hold spaces.
+        std::string value = a[2];
+        if (a[0] == "str") {
+            auto keyPos = c.rest.find(a[1]);
+            value = c.rest.substr(keyPos + a[1].size());
+            value.erase(0, value.find_first_not_of(" \t"));
+            while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
+            e.prefs().setString(a[1], value);
+        } else {
+            e.prefs().setInt(a[1], int(std::stol(value)));
+        }
+        if (!app_.booted()) e.prefs().flush();
+    } else if (v == "network") {
+        if (standIns.network) standIns.network->setReachable(a[0] == "on");
+    } else if (v == "services") {
+        if (auto* gs = standIns.gameServices) {
+            if (a[0] == "signed-in") gs->setSignedIn(true);
+            else if (a[0] == "signed-out") gs->setSignedIn(false);
+            else gs->setDefaultSignInAnswer(a[1] == "ok");
+        }
+    } else if (v == "ads") {
+        ScriptedAds::setReady(e.services(), a[0], a[1], a[2] == "ready");
+    } else if (v == "ad") {
+        if (!ScriptedAds::answer(e.services(), a[0])) fail(c, "no advert is on screen");
+    } else if (v == "clock") {
+        if (auto* clock = standIns.clock) {
+            if (a[0][0] == '+') clock->advance(std::stod(a[0].substr(1)));
+            else clock->set(std::stoll(a[0]));
+        }
+    } else if (v == "boot") {
+        app_.boot();
+    } else if (v == "frames") {
+        return frames(std::lround(std::stod(a[0])));
+    } else if (v == "wait") {
+        return frames(long(std::ceil(std::stod(a[0]) * 60.0 - 1e-9)));
+    } else if (v == "until" || v == "expect") {
+        size_t n = a.size();
+        double maxSeconds = 30;
+        if (v == "until" && n >= 5 && a[n - 2] == "max") maxSeconds = std::stod(a[n - 1]);
+        json expected = StateCheck::parseValue(a[2]);
+        std::string why;
+        if (v == "expect") {
+            if (!app_.booted()) app_.boot();
+            if (!StateCheck::holds(StateDump::build(app_), a[0], a[1], expected, why)) fail(c, why);
+            return true;
+        }
+        long limit = long(std::ceil(maxSeconds * 60.0));
+        for (long i = 0;; ++i) {
+            if (app_.booted() && StateCheck::holds(StateDump::build(app_), a[0], a[1], expected, why)) return true;
+            if (i >= limit) {
+                fail(c, "still not so after " + std::to_string(maxSeconds) + " s: " + why);
+                return false;  // what follows depends on it
+            }
+            if (!frame()) return false;
+        }
+    } else if (v == "tap" || v == "down" || v == "up" || v == "move") {
+        if (a.size() == 2) pointer_ = {std::stof(a[0]), std::stof(a[1])};
+        if (v == "move") return true;
+        if (v == "tap" || v == "down") {
+            eng::FrameInput in;
+            in.pointerDown = true;
+            held_ = true;
+            if (!frame(in)) return false;
+        }
+        if (v == "tap" || v == "up") {
+            eng::FrameInput in;
+            in.pointerUp = true;
+            held_ = false;
+            return frame(in);
+        }
+    } else if (v == "click") {
+        if (!app_.booted()) app_.boot();
+        eng::Vec2 at;
+        std::string why;
+        if (!eng::InterfaceQuery::clickPoint(e, a[0], at, why)) {
+            fail(c, why);
+            return true;
+        }
+        pointer_ = at;
+        eng::FrameInput down;
+        down.pointerDown = true;
+        held_ = true;
+        if (!frame(down)) return false;
+        eng::FrameInput up;
+        up.pointerUp = true;
+        held_ = false;
+        return frame(up);
+    } else if (v == "key") {
+        eng::FrameInput in;
+        in.backKey = true;
+        return frame(in);
+    } else if (v == "app") {
+        eng::FrameInput in;
+        const std::string& ev = a[0];
+        in.focusLost = ev == "blur";
+        in.focusGained = ev == "focus";
+        in.paused = ev == "pause";
+        in.resumed = ev == "resume";
+        in.quit = ev == "quit";
+        return frame(in);
+    } else if (v == "autoplay") {
+        app_.setAutoplay(a[0] == "on");
+    } else if (v == "dump") {
+        if (a.empty()) {
+            if (!app_.booted()) app_.boot();
+            dump();
+        } else {
+            dumpEvery_ = a[0] == "every";
+        }
+    }
+    return true;
+}
+
+}  // namespace twq

@@ -1,0 +1,37 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+
+#include "engine/input/FrameInput.h"
+#include "src/scenario/ScenarioScript.h"
+
+namespace twq {
+
+class GameApp;
+
+// Plays a scenario script against the game, headless: player actions, scripted services, checks
+// and state dumps. Exit code: 0 every check held, 1 one failed.
+class ScenarioRunner {
+public:
+    ScenarioRunner(GameApp& app, std::ostream& out, std::ostream& err);
+    int run(const ScenarioScript& script);
+
+private:
+    bool execute(const ScenarioCommand& c);  // false: the script ends here
+    // Advances one frame with the given input; false when the game quit.
+    bool frame(eng::FrameInput in = {});
+    bool frames(long n);
+    void fail(const ScenarioCommand& c, const std::string& what);
+    void dump();
+
+    GameApp& app_;
+    std::ostream& out_;
+    std::ostream& err_;
+    eng::Vec2 pointer_{320, 480};
+    bool held_ = false;
+    bool dumpEvery_ = false;
+    bool quit_ = false;
+    int failures_ = 0;
+};
+
+}  // namespace twq

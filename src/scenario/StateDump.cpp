@@ -1,0 +1,67 @@
+#include "src/scenario/StateDump.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Mixer.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Services.h"
+#include "engine/prefs/PrefStore.h"
+#include "src/app/GameApp.h"
+#include "src/game/GameController.h"
+#include "src/player/PlayerData.h"
+#include "src/scenario/GameStateDump.h"
+
+namespace twq {
+
+using nlohmann::json;
+
+json StateDump::color(const float* c) { return json::array({c[0], c[1], c[2], c[3]}); }
+
+namespace {
+
+json prefsJson(eng::PrefStore& prefs) {
+    json out = json::object();
+    for (auto& [key, value] : prefs.entries()) {
+        if (auto* i = std::get_if<int>(&value)) out[key] = *i;
+        else out[key] = std::get<std::string>(value);
+    }
+    return out;
+}
+
+json audioJson(eng::Mixer& mixer) {
+    json effects = json::array();
+    for (int i = 0; i < mixer.effectCount(); ++i) {
+        const eng::AudioChannel* ch = mixer.effect(i);
+        effects.push_back({{"clip", ch->clip() ? ch->clip()->name : std::string()},
+                           {"volume", ch->volume()},
+                           {"playing", ch->isPlaying()}});
+    }
+    const auto& m = mixer.music();
+    json music = {{"playing", m.isPlaying()}, {"paused", m.isPaused()}, {"pitch", m.pitch()}, {"volume", m.volume()}};
+    return {{"effects", effects}, {"music", music}};
+}
+
+}  // namespace
+
+json StateDump::build(GameApp& app) {
+    eng::Engine& e = app.engine();
+    json s;
+    s["frame"] = e.frameCount();
+    s["time"] = e.time();
+    s["unscaledTime"] = e.unscaledTime();
+    s["timeScale"] = e.timeScale();
+    s["game"] = GameStateDump::game(e);
+    s["player"] = GameStateDump::player();
+    s["level"] = GameStateDump::level();
+    s["rings"] = GameStateDump::rings();
+    s["ball"] = GameStateDump::ball();
+    s["ui"] = GameStateDump::ui(e);
+    s["prefs"] = prefsJson(e.prefs());
+    s["audio"] = audioJson(e.audio());
+    s["platform"] = e.services().stateJson();
+    json log = json::array();
+    for (auto& line : eng::log().lastLines(200)) log.push_back(line);
+    s["log"] = log;
+    return s;
+}
+
+}  // namespace twq

@@ -1,0 +1,64 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "src/services/AchievementTypes.h"
+
+struct GameConfig;
+
+// Turns the game's counters into achievements and posts run scores to the leaderboards.
+class AchievementController : public eng::ComponentOf<AchievementController> {
+public:
+    static inline AchievementController* _instance = nullptr;
+
+    std::vector<int> modesDone;
+    std::string TutorialCompleted_Key;
+    std::string PlayedAllFourGameMode_Key;
+    std::vector<AchievementTypes> ScoreAchievements;
+    std::vector<AchievementTypes> PassThroughTwirqsAchievement;
+    std::vector<AchievementTypes> NoOfGamesPlayed;
+    std::vector<AchievementTypes> UnlockedCharacterAchievement;
+    std::vector<AchievementTypes> UnlockedThemeAchievement;
+    std::vector<AchievementTypes> GameTimeAchievement;
+    std::vector<AchievementTypes> TicTokScore;
+    std::vector<AchievementTypes> InverseScore;
+    std::vector<AchievementTypes> EscapeScore;
+    // Leaderboard ids: [mode 0..3][0 normal, 1 fast].
+    std::vector<std::vector<std::string>> leaderboardIds;
+
+    // Every report this launch, in order, for the state dump and tests.
+    struct Report {
+        std::string op;  // the operation that was called
+        int value = 0;
+    };
+    static constexpr size_t kMaxReports = 256;
+    std::vector<Report> reports;  // the latest kMaxReports
+    std::vector<std::string> unlocked;  // ids passed to UnlockAchievement
+
+    const char* typeName() const override { return "AchievementController"; }
+    void awake() override;
+    void onDestroy() override;
+
+    void Configure(const GameConfig& config);
+
+    void ScoreAchievement(int CurentScore);
+    void TicTokMode(int CurrentScore);
+    void InverseMode(int CurrentScore);
+    void EscapeMode(int CurrentScore);
+    void TwirqsAchievement(int TwirqsPassed);
+    void GamePlayAchievement(int NoOfGamePlayed);
+    void NoOfCharacterUnlocked(int NoOfCharacter);
+    void NoOfThemeBought(int NoThemes);
+    void CheckTimeAchievement(int TimePassed);
+    void GameModeDone(int GameModeIndex);
+    void ToturialCompletedAchievement();
+    void UnlockAchievement(const std::string& id);
+    // Posts a run's score to the leaderboard of the mode (0 to 3) and speed.
+    void PostScore(int mode, bool fastMode, int score);
+
+private:
+    void Record(const char* op, int value);
+    void Band(const std::vector<AchievementTypes>& list, int value);
+    void Exact(const std::vector<AchievementTypes>& list, int value);
+};

@@ -1,0 +1,66 @@
+#include "src/themes/DayNightController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "src/player/StoredKeys.h"
+#include "src/themes/ThemeController.h"
+#include "src/ui/UIController.h"
+
+void DayNightController::awake() {
+    _instance = this;
+    isNightMode = false;
+}
+
+void DayNightController::onDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void DayNightController::start() {
+    isNightMode = StoredKeys::ReadInt(StoredKeys::isNightMode) != 0;
+    if (auto* ui = UIController::_instance) {
+        if (isNightMode) ui->SwitchToNight(false);
+        else ui->SwitchToDay(false);
+    } else if (isNightMode) {
+        NightTheme(false);
+    } else {
+        DayTheme(false);
+    }
+}
+
+void DayNightController::fixedUpdate() {
+    if (!IsLerping) return;
+    LerpTime += float(eng::Engine::kFixedStep);
+    PercentageCompleted = LerpTime / Duration;
+    if (PercentageCompleted >= 1) {
+        IsLerping = false;
+        LerpTime = 0;
+    }
+}
+
+namespace {
+// The world behind the rings in each look; the blend of the themed objects comes with the looks.
+void PaintBackground(bool night) {
+    if (auto* cam = eng::Camera::main(eng::engine()))
+        cam->backgroundColor = night ? eng::Color{0.11f, 0.12f, 0.16f, 1} : eng::Color{0.95f, 0.95f, 0.95f, 1};
+}
+}  // namespace
+
+void DayNightController::DayTheme(bool UpdateTheme) {
+    isNightMode = false;
+    PaintBackground(false);
+    StoredKeys::Write(StoredKeys::isNightMode, 0);
+    if (UpdateTheme && ThemeController::_instance) ThemeController::_instance->startSequence("ChangeDayTheme", 1.0f);
+    LerpTime = 0;
+    PercentageCompleted = 0;
+    IsLerping = true;
+}
+
+void DayNightController::NightTheme(bool UpdateTheme) {
+    isNightMode = true;
+    PaintBackground(true);
+    StoredKeys::Write(StoredKeys::isNightMode, 1);
+    if (UpdateTheme && ThemeController::_instance) ThemeController::_instance->startSequence("ChangeNightTheme", 1.0f);
+    LerpTime = 0;
+    PercentageCompleted = 0;
+    IsLerping = true;
+}

@@ -1,0 +1,98 @@
+#include "src/themes/ThemeController.h"
+
+#include <string>
+
+#include "engine/log/Log.h"
+#include "src/game/GameConfig.h"
+#include "src/game/GameController.h"
+#include "src/player/StoredKeys.h"
+#include "src/services/AchievementController.h"
+#include "src/themes/DayNightController.h"
+
+const eng::CallTable* ThemeController::calls() const {
+    static const eng::CallTable table{
+        eng::call<&ThemeController::ChangeTheme>("ChangeTheme"),
+        eng::call<&ThemeController::ChangeDayTheme>("ChangeDayTheme"),
+        eng::call<&ThemeController::ChangeNightTheme>("ChangeNightTheme"),
+        eng::call<&ThemeController::UpdateThemePrice>("UpdateThemePrice"),
+    };
+    return &table;
+}
+
+void ThemeController::awake() {
+    _instance = this;
+}
+
+void ThemeController::onDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void ThemeController::Configure(const GameConfig& config) {
+    ColorPalletes.clear();
+    NightColorPalletes.clear();
+    for (auto& t : config.themes) {
+        ColorPalletes.push_back({t.name, t.day});
+        NightColorPalletes.push_back({t.name, t.night});
+    }
+    themePrices = config.themePrices;
+}
+
+void ThemeController::start() {
+    int stored = StoredKeys::ReadCount(StoredKeys::SelectedThemeIndex);
+    // A stored index that names no theme (the theme list changed) falls back to the first one.
+    if (stored >= int(ColorPalletes.size())) {
+        eng::log().warning("Themes: stored theme " + std::to_string(stored) + " does not exist; using theme 0");
+        stored = 0;
+    }
+    SelectedThemeIndex = stored;
+    // Published at once so that the first mode scene finds its colours.
+    PublishPalette(DayNightController::isNightMode);
+    ChangeTheme(stored);
+    UpdateThemePrice();
+}
+
+void ThemeController::ChangeTheme(int themeIndex) {
+    if (themeIndex < 0 || themeIndex >= int(ColorPalletes.size())) return;
+    StoredKeys::Write(StoredKeys::SelectedThemeIndex, themeIndex);
+    SelectedThemeIndex = themeIndex;
+    startSequence(DayNightController::isNightMode ? ChangeNightTheme(0) : ChangeDayTheme(0));
+}
+
+eng::Sequence ThemeController::ChangeDayTheme(float waitDuration) {
+    co_await eng::WaitSeconds{waitDuration};
+    PublishPalette(false);
+    if (GameController::_instance) GameController::_instance->UpdateTheme();
+}
+
+eng::Sequence ThemeController::ChangeNightTheme(float waitDuration) {
+    co_await eng::WaitSeconds{waitDuration};
+    PublishPalette(true);
+    if (GameController::_instance) GameController::_instance->UpdateTheme();
+}
+
+void ThemeController::PublishPalette(bool night) {
+    auto* gc = GameController::_instance;
+    const auto& list = night ? NightColorPalletes : ColorPalletes;
+    if (!gc || SelectedThemeIndex < 0 || SelectedThemeIndex >= int(list.size())) return;
+    gc->SelectedColorPallete = list[SelectedThemeIndex].colorPalette;
+}
+
+bool ThemeController::BuyTheme(int /*themeIndex*/) {
+    auto* gc = GameController::_instance;
+    if (!gc || !gc->PurchaseTheme(CurrentPrice)) return false;
+    int bought = StoredKeys::SaturatingAdd(StoredKeys::ReadCount(StoredKeys::noOfThemeBought), 1);
+    StoredKeys::Write(StoredKeys::noOfThemeBought, bought);
+    noOfThemeBought = bought;
+    if (AchievementController::_instance) AchievementController::_instance->NoOfThemeBought(bought);
+    UpdateThemePrice();
+    return true;
+}
+
+void ThemeController::UpdateThemePrice() {
+    noOfThemeBought = StoredKeys::ReadCount(StoredKeys::noOfThemeBought);
+    if (themePrices.empty()) {
+        CurrentPrice = 0;
+        return;
+    }
+    CurrentPrice = noOfThemeBought < int(themePrices.size()) ? themePrices[noOfThemeBought] : themePrices.back();
+}

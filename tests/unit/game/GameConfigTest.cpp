@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/log/Log.h"
+#include "src/game/GameConfig.h"
+
+namespace {
+
+bool logged(const std::string& part) {
+    for (auto& l : eng::log().lastLines(20))
+        if (l.find(part) != std::string::npos) return true;
+    return false;
+}
+
+TEST(Game_Config, TheShippedFileHasWhatTheGameNeeds) {
+    eng::log().clear();
+    GameConfig c = GameConfig::Load(TWIRQS_DATA_DIR);
+    EXPECT_EQ(eng::log().size(), 0u);
+    ASSERT_FALSE(c.themes.empty());
+    for (auto& t : c.themes) {
+        EXPECT_GE(t.day.size(), 6u) << t.name;
+        EXPECT_GE(t.night.size(), 6u) << t.name;
+    }
+    EXPECT_EQ(c.storePageLink.rfind("https://", 0), 0u);
+    EXPECT_EQ(c.socialPageLink.rfind("https://", 0), 0u);
+    ASSERT_EQ(c.leaderboards.size(), 4u);
+    for (auto& row : c.leaderboards) {
+        EXPECT_FALSE(row[0].empty());
+        EXPECT_FALSE(row[1].empty());
+    }
+    EXPECT_FALSE(c.characters.empty());
+    EXPECT_FALSE(c.themePrices.empty());
+    // A score band list ends on a bound no score reaches.
+    ASSERT_FALSE(c.scoreAchievements.empty());
+    EXPECT_EQ(c.scoreAchievements.back().count, 2147483647);
+}
+
+TEST(Game_Config, MissingOrBrokenFilesGiveTheBuiltInValues) {
+    struct Case {
+        const char* text;
+        const char* logPart;
+    } cases[] = {
+        {"{ not json", "not a JSON object"},
+        {"[1, 2, 3]", "not a JSON object"},
+        {"{\"themes\": [{\"name\": \"Tiny\", \"day\": [\"#ff0000\"]}]}", "fewer than six colours"},
+    };
+    GameConfig defaults = GameConfig::Defaults();
+    for (auto& c : cases) {
+        eng::log().clear();
+        GameConfig g = GameConfig::FromJsonText(c.text, "test.json");
+        EXPECT_TRUE(logged(c.logPart)) << c.text;
+        ASSERT_EQ(g.themes.size(), defaults.themes.size());
+        EXPECT_EQ(g.themes[0].day, defaults.themes[0].day);
+    }
+    eng::log().clear();
+    GameConfig missing = GameConfig::Load("/nonexistent/twirqs-data");
+    EXPECT_TRUE(logged("cannot be read"));
+    EXPECT_EQ(missing.storePageLink, defaults.storePageLink);
+}
+
+TEST(Game_Config, FieldsOfTheWrongKindKeepTheirDefaults) {
+    eng::log().clear();
+    GameConfig g = GameConfig::FromJsonText(R"({
+        "links": {"storePage": "file:///etc/passwd", "socialPage": 7},
+        "ads": {"fill": 3, "loadTime": -1, "advertLength": "long"},
+        "characters": [{"name": "Star", "price": "free"}, {"price": 5}],
+        "themes": [{"name": "Mix", "day": ["#000000", [1, 0, 0], [0, 1, 0, 0.5], "#00f", "#ffffff", "#808080ff"]}]
+    })", "test.json");
+    GameConfig d = GameConfig::Defaults();
+    EXPECT_EQ(g.storePageLink, d.storePageLink);
+    EXPECT_TRUE(logged("links.storePage"));
+    EXPECT_EQ(g.socialPageLink, d.socialPageLink);
+    EXPECT_FLOAT_EQ(g.adFill, 1.0f);
+    EXPECT_FLOAT_EQ(g.adLoadTime, d.adLoadTime);
+    EXPECT_FLOAT_EQ(g.advertLength, d.advertLength);
+    ASSERT_EQ(g.characters.size(), 1u);
+    EXPECT_EQ(g.characters[0].name, "Star");
+    EXPECT_EQ(g.characters[0].price, 0);
+    // "#00f" is not a colour: the theme has five and is left out.
+    ASSERT_EQ(g.themes.size(), 1u);
+    EXPECT_EQ(g.themes[0].name, d.themes[0].name);
+
+    GameConfig ok = GameConfig::FromJsonText(R"({
+        "themes": [{"name": "Mix", "day": ["#000000", [1, 0, 0], [0, 1, 0, 0.5], "#0000ff", "#ffffff", "#808080ff"]}]
+    })", "test.json");
+    ASSERT_EQ(ok.themes.size(), 1u);
+    EXPECT_EQ(ok.themes[0].day[2], (eng::Color{0, 1, 0, 0.5f}));
+    EXPECT_EQ(ok.themes[0].night, ok.themes[0].day);  // no night palette: the day one serves
+}
+
+}  // namespace

@@ -166,6 +166,25 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
         in.resumed = ev == "resume";
         in.quit = ev == "quit";
         return frame(in);
+    } else if (v == "call") {
+        // A message by name to a scene object, as another object of the game would send it.
+        if (!app_.booted()) app_.boot();
+        eng::GameObject* to = e.findAny(a[0]);
+        if (!to) {
+            fail(c, "no object named " + a[0]);
+            return true;
+        }
+        eng::Arg arg;
+        json value = a.size() == 3 ? StateCheck::parseValue(a[2]) : json();
+        std::string text;
+        if (value.is_boolean()) arg = eng::Arg(value.get<bool>());
+        else if (value.is_number_integer()) arg = eng::Arg(value.get<int>());
+        else if (value.is_number()) arg = eng::Arg(value.get<float>());
+        else if (value.is_string()) {
+            text = value.get<std::string>();
+            arg = eng::Arg(std::string_view(text));
+        }
+        if (!to->sendMessage(eng::Name(a[1]), arg)) fail(c, a[0] + " has no operation " + a[1]);
     } else if (v == "autoplay") {
         app_.setAutoplay(a[0] == "on");
     } else if (v == "dump") {

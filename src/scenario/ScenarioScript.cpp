@@ -96,6 +96,7 @@ std::string checkCommand(const ScenarioCommand& c) {
         static const std::set<std::string> ev{"blur", "focus", "pause", "resume", "quit"};
         return a.size() == 1 && ev.count(a[0]) ? "" : "app blur|focus|pause|resume|quit";
     }
+    if (v == "call") return a.size() == 2 || a.size() == 3 ? "" : "call OBJECT OPERATION [ARG]";
     if (v == "autoplay") return a.size() == 1 && (a[0] == "on" || a[0] == "off") ? "" : "autoplay on|off";
     if (v == "dump") return a.empty() || (a.size() == 1 && (a[0] == "every" || a[0] == "off")) ? "" : "dump [every|off]";
     if (v == "expect" || v == "until") {

@@ -73,8 +73,10 @@ bool StateCheck::holds(const json& state, const std::string& path, const std::st
     if (op == "!=") return !equal(*actual, expected);
     if (op == "~") return near(*actual, expected);
     if (op == "contains") {
-        if (actual->is_string() && expected.is_string())
-            return actual->get<std::string>().find(expected.get<std::string>()) != std::string::npos;
+        // A string holds a number or word as text: "Best 12" contains 12.
+        if (actual->is_string())
+            return actual->get<std::string>().find(expected.is_string() ? expected.get<std::string>()
+                                                                        : expected.dump()) != std::string::npos;
         if (actual->is_array())
             for (auto& e : *actual)
                 if (equal(e, expected)) return true;

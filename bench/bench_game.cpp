@@ -1,0 +1,89 @@
+// The whole game, headless: a classic run driven by the built-in player for ten minutes of game
+// time, restarted from the menu whenever it ends. Reports frames simulated per second, the median
+// and 99th-percentile CPU time of a frame, and heap allocations per frame outside frames in which
+// rings are created or a run starts or ends.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "bench/AllocCounter.h"
+#include "src/app/GameApp.h"
+#include "src/game/GameController.h"
+#include "src/modes/LevelBase.h"
+#include "src/player/PlayerData.h"
+#include "src/ui/UIController.h"
+
+namespace {
+
+double threadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+void BM_ClassicAutoplayTenMinutes(benchmark::State& state) {
+    const long frames = long(state.range(0)) * 60;
+    for (auto _ : state) {
+        twq::AppOptions o;
+        o.headless = true;
+        o.freshData = true;
+        o.seed = 11;
+        o.dataDir = (std::filesystem::temp_directory_path() / "twirqs-bench-game").string();
+        twq::GameApp app(o);
+        app.boot();
+        app.setAutoplay(true);
+        std::vector<double> cpu;
+        cpu.reserve(size_t(frames));
+        uint64_t quietAllocs = 0, quietFrames = 0, runs = 0, bestScore = 0;
+        size_t lastRings = 0;
+        bool tapNext = false;
+        double wall0 = threadSeconds();
+        for (long f = 0; f < frames; ++f) {
+            eng::FrameInput in;
+            if (tapNext) {
+                in.pointerDown = in.pointerHeld = true;
+                in.pointerPos = {320, 300};
+                tapNext = false;
+            }
+            GameController* gc = GameController::_instance;
+            bool wasPlaying = gc && gc->isGameStarted;
+            uint64_t a0 = eng_bench::allocCount();
+            double t0 = threadSeconds();
+            app.step(in);
+            double t1 = threadSeconds();
+            uint64_t a1 = eng_bench::allocCount();
+            cpu.push_back(t1 - t0);
+            gc = GameController::_instance;
+            LevelBase* level = gc ? gc->levelController.get() : nullptr;
+            size_t rings = level ? level->GetRings().size() : 0;
+            bool playing = gc && gc->isGameStarted;
+            if (playing && wasPlaying && rings <= lastRings && gc->CurrentGameState == GameController::CurrentState::Playing) {
+                quietAllocs += a1 - a0;
+                ++quietFrames;
+            }
+            lastRings = rings;
+            if (!playing && UIController::_instance && UIController::_instance->canStartGame && !in.pointerDown) {
+                tapNext = true;
+                ++runs;
+            }
+            if (PlayerData::instance) bestScore = std::max<uint64_t>(bestScore, uint64_t(PlayerData::instance->highScore));
+        }
+        double total = threadSeconds() - wall0;
+        std::sort(cpu.begin(), cpu.end());
+        state.counters["frames/s"] = double(frames) / total;
+        state.counters["median_us"] = cpu[cpu.size() / 2] * 1e6;
+        state.counters["p99_us"] = cpu[size_t(double(cpu.size()) * 0.99)] * 1e6;
+        state.counters["allocs/quiet_frame"] = quietFrames ? double(quietAllocs) / double(quietFrames) : 0;
+        state.counters["quiet_frames"] = double(quietFrames);
+        state.counters["runs"] = double(runs);
+        state.counters["best"] = double(bestScore);
+        std::filesystem::remove_all(o.dataDir);
+    }
+}
+BENCHMARK(BM_ClassicAutoplayTenMinutes)->Arg(600)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

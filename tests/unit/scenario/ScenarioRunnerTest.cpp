@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "src/scenario/ScenarioScript.h"
+#include "src/scenario/StateCheck.h"
+
+namespace {
+
+using nlohmann::json;
+
+TEST(Scenario_Check, PathsAndOperators) {
+    json state = json::parse(R"({"frame": 3, "rings": [{"type": "rainbow", "scale": 0.5}],
+        "ui": {"text": {"bestScoreText": "Best 12"}}, "color": [0.52, 0.52, 0.52, 1],
+        "scene": ["MainScene", "GameMode_0_Scene"]})");
+    struct Case {
+        const char* path;
+        const char* op;
+        const char* value;
+        bool holds;
+    } cases[] = {
+        {"frame", "==", "3", true},
+        {"frame", "!=", "3", false},
+        {"frame", "<", "4", true},
+        {"frame", ">=", "3", true},
+        {"rings.length", "==", "1", true},
+        {"rings.0.type", "==", "rainbow", true},  // a bare word is a string
+        {"rings.0.type", "==", "\"rainbow\"", true},
+        {"rings.0.scale", "~", "0.5004", true},
+        {"rings.0.scale", "~", "0.502", false},
+        {"rings.1.type", "==", "normal", false},  // absent
+        {"color", "~", "[0.52,0.52,0.52,1]", true},
+        {"color", "~", "[0.52,0.52,0.52]", false},
+        {"ui.text.bestScoreText", "contains", "12", true},
+        {"scene", "contains", "MainScene", true},
+        {"scene", "contains", "GameMode_1_Scene", false},
+        {"ui.text.bestScoreText.length", "==", "7", true},
+    };
+    for (auto& c : cases) {
+        std::string why;
+        EXPECT_EQ(twq::StateCheck::holds(state, c.path, c.op, twq::StateCheck::parseValue(c.value), why), c.holds)
+            << c.path << " " << c.op << " " << c.value << " (" << why << ")";
+    }
+}
+
+TEST(Scenario_Script, RejectsWhatItCannotRunWithTheLine) {
+    struct Case {
+        const char* text;
+        const char* error;  // empty: accepted
+    } cases[] = {
+        {"boot\nframes 3\n# comment\n\ntap 10 20\nexpect rings.0.colors ~ [0.5, 0.5, 0.5, 1]\n", ""},
+        {"until ui.canStartGame == true max 5\nclick SaveMeBtn\nkey back\napp blur\n", ""},
+        {"frames\n", "line 1"},
+        {"boot\nexpect frame = 3\n", "line 2"},
+        {"ads Echo rewarded ready\n", "line 1"},
+        {"tap 10\n", "line 1"},
+        {"pref int currency lots\n", "line 1"},
+        {"wait -1\n", "line 1"},
+        {"fly away\n", "line 1"},
+    };
+    for (auto& c : cases) {
+        std::string error;
+        auto script = twq::ScenarioScript::parse(c.text, error);
+        if (*c.error == 0) {
+            EXPECT_TRUE(script.has_value()) << c.text << " -> " << error;
+        } else {
+            EXPECT_FALSE(script.has_value()) << c.text;
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
+}
+
+int runScript(const std::string& text) {
+    auto dir = std::filesystem::temp_directory_path() / ("twirqs-runner-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto file = dir / "s.twq";
+    std::ofstream(file) << text;
+    std::string cmd = std::string(TWIRQS_BINARY) + " --headless --script " + file.string() + " --data-dir " +
+                      (dir / "data").string() + " --fresh-data >/dev/null 2>&1";
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Scenario_Runner, ExitCodesTellHeldFailedAndUnreadable) {
+    EXPECT_EQ(runScript("frames 2\nexpect frame == 2\n"), 0);
+    EXPECT_EQ(runScript("frames 2\nexpect frame == 5\nexpect frame == 2\n"), 1);
+    EXPECT_EQ(runScript("frames 2\nuntil frame == 1000 max 1\n"), 1);
+    EXPECT_EQ(runScript("frames two\n"), 2);
+    // Quitting ends the script as if it had ended there.
+    EXPECT_EQ(runScript("frames 2\napp quit\nexpect frame == 999\n"), 0);
+}
+
+}  // namespace

@@ -20,9 +20,10 @@ struct Target : eng::ComponentOf<Target> {
         };
         return &table;
     }
-    virtual void Virtual() { ++hits; }
-    void GameStart() { ++hits; }
-    void SpeedIncreaser() { ++hits; }
+    // Out of line, as a game operation of any size is: the benchmark measures the call, not ++.
+    [[gnu::noinline]] void update() override { ++hits; }
+    [[gnu::noinline]] void GameStart() { ++hits; }
+    [[gnu::noinline]] void SpeedIncreaser() { ++hits; }
     void SpeedReset() { ++hits; }
     void ResumeGame() { ++hits; }
     void ChangeBallColor() { ++hits; }
@@ -32,12 +33,11 @@ struct Target : eng::ComponentOf<Target> {
 void BM_DirectVirtualCall(benchmark::State& state) {
     eng::Engine e;
     auto& o = e.createObject("LevelController");
-    Target* t = &o.addComponent<Target>();
-    benchmark::DoNotOptimize(t);
+    eng::Component* t = &o.addComponent<Target>();
     for (auto _ : state) {
-        Target* p = t;
+        eng::Component* p = t;
         benchmark::DoNotOptimize(p);
-        p->Virtual();
+        p->update();
     }
 }
 BENCHMARK(BM_DirectVirtualCall);

@@ -1,5 +1,4 @@
 #pragma once
-#include <algorithm>
 #include <initializer_list>
 #include <type_traits>
 #include <vector>
@@ -12,14 +11,22 @@ namespace eng {
 
 class Component;
 
-// One operation reachable by name. `invoke` calls it; for a sequence it starts nothing itself but
-// returns the coroutine for the caller to run.
+// One operation reachable by name. A plain operation runs through `run`; a sequence is made by
+// `make` for the caller to start.
 struct CallEntry {
     uint64_t hash = 0;
-    const char* name = "";
+    const char* name = nullptr;  // null: an empty slot of a table
     ArgKind arg = ArgKind::None;
     bool sequence = false;
-    Sequence (*invoke)(Component& self, const Arg& arg) = nullptr;
+    void (*run)(Component& self, const Arg& arg) = nullptr;
+    Sequence (*make)(Component& self, const Arg& arg) = nullptr;
+
+    // Runs the operation; a sequence comes back to be started.
+    Sequence invoke(Component& self, const Arg& a) const {
+        if (sequence) return make(self, a);
+        run(self, a);
+        return Sequence();
+    }
 };
 
 namespace detail {
@@ -62,40 +69,52 @@ CallEntry call(const char* name) {
     e.name = name;
     e.arg = Traits::arg;
     e.sequence = std::is_same_v<typename Traits::Result, Sequence>;
-    e.invoke = [](Component& self, const Arg& a) -> Sequence {
-        C& obj = static_cast<C&>(self);
-        if constexpr (Traits::arg == ArgKind::None) {
-            if constexpr (std::is_same_v<typename Traits::Result, Sequence>) return (obj.*Method)();
-            else (obj.*Method)();
-        } else {
-            auto v = detail::argAs<typename Traits::Param>(a);
-            if constexpr (std::is_same_v<typename Traits::Result, Sequence>) return (obj.*Method)(v);
-            else (obj.*Method)(v);
-        }
-        return Sequence();
-    };
+    if constexpr (std::is_same_v<typename Traits::Result, Sequence>) {
+        e.make = [](Component& self, const Arg& a) -> Sequence {
+            C& obj = static_cast<C&>(self);
+            if constexpr (Traits::arg == ArgKind::None) return (obj.*Method)();
+            else return (obj.*Method)(detail::argAs<typename Traits::Param>(a));
+        };
+    } else {
+        e.run = [](Component& self, const Arg& a) {
+            C& obj = static_cast<C&>(self);
+            if constexpr (Traits::arg == ArgKind::None) (obj.*Method)();
+            else (obj.*Method)(detail::argAs<typename Traits::Param>(a));
+        };
+    }
     return e;
 }
 
 // The operations of one class that can be reached by name, with the table of its base class behind.
+// Looked up by the name's hash in a small open-addressed table: one or two probes.
 class CallTable {
 public:
-    CallTable(std::initializer_list<CallEntry> entries, const CallTable* base = nullptr)
-        : entries_(entries), base_(base) {
-        std::sort(entries_.begin(), entries_.end(), [](auto& a, auto& b) { return a.hash < b.hash; });
+    CallTable(std::initializer_list<CallEntry> entries, const CallTable* base = nullptr) : base_(base) {
+        size_t size = 4;
+        while (size < entries.size() * 2) size *= 2;
+        slots_.assign(size, CallEntry{});
+        mask_ = size - 1;
+        for (const CallEntry& e : entries) {
+            size_t i = size_t(e.hash) & mask_;
+            while (slots_[i].name && slots_[i].hash != e.hash) i = (i + 1) & mask_;
+            slots_[i] = e;  // a name given twice keeps the last
+        }
     }
     const CallEntry* find(uint64_t hash) const {
         for (const CallTable* t = this; t; t = t->base_) {
-            auto it = std::lower_bound(t->entries_.begin(), t->entries_.end(), hash,
-                                       [](const CallEntry& e, uint64_t h) { return e.hash < h; });
-            if (it != t->entries_.end() && it->hash == hash) return &*it;
+            for (size_t i = size_t(hash) & t->mask_;; i = (i + 1) & t->mask_) {
+                const CallEntry& e = t->slots_[i];
+                if (!e.name) break;
+                if (e.hash == hash) return &e;
+            }
         }
         return nullptr;
     }
     const CallEntry* find(Name n) const { return find(n.hash); }
 
 private:
-    std::vector<CallEntry> entries_;
+    std::vector<CallEntry> slots_;
+    size_t mask_ = 0;
     const CallTable* base_;
 };
 

@@ -23,7 +23,7 @@ void Component::setEnabled(bool on) {
 }
 
 bool Component::callByName(Name op, const Arg& arg) {
-    const CallTable* t = calls();
+    const CallTable* t = table_ ? table_ : calls();
     const CallEntry* entry = t ? t->find(op) : nullptr;
     if (!entry || destroyed_) {
         log().error(std::string("operation ") + std::string(op.text) + " not found on " + typeName());
@@ -38,7 +38,7 @@ void Component::invoke(Name op, float delay) { invokeRepeating(op, delay, 0); }
 
 void Component::invokeRepeating(Name op, float delay, float period) {
     if (destroyed_ || !object_) return;
-    const CallTable* t = calls();
+    const CallTable* t = table_ ? table_ : calls();
     const CallEntry* entry = t ? t->find(op) : nullptr;
     if (!entry || entry->arg != ArgKind::None) {
         log().error(std::string("Trying to Invoke method: ") + typeName() + "." + std::string(op.text) +
@@ -63,7 +63,7 @@ bool Component::isInvoking(Name op) const {
 
 bool Component::startSequence(Name op, const Arg& arg) {
     if (destroyed_ || !object_) return false;
-    const CallTable* t = calls();
+    const CallTable* t = table_ ? table_ : calls();
     const CallEntry* entry = t ? t->find(op) : nullptr;
     if (!entry || !entry->sequence) {
         log().error(std::string("Coroutine '") + std::string(op.text) + "' couldn't be started on " + typeName());

@@ -77,6 +77,7 @@ private:
     friend class Engine;
     friend class GameObject;
     GameObject* object_ = nullptr;
+    const CallTable* table_ = nullptr;  // calls(), read once when the component is added
     Handle ref_;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -62,18 +62,9 @@ void Engine::registerComponent(Component* c) {
     }
     components_[index].c = c;
     c->ref_ = {index, components_[index].gen};
+    c->table_ = c->calls();
     order_.push_back(c);
     pendingStart_.push_back(c);
-}
-
-bool Engine::alive(Handle h) const {
-    return h.index && h.index < components_.size() && components_[h.index].gen == h.gen &&
-           components_[h.index].c && !components_[h.index].c->destroyed_;
-}
-
-bool Engine::aliveObject(Handle h) const {
-    return h.index && h.index < objects_.size() && objects_[h.index].gen == h.gen && objects_[h.index].obj &&
-           !objects_[h.index].obj->destroyed_;
 }
 
 Component* Engine::resolve(Handle h) const { return alive(h) ? components_[h.index].c : nullptr; }

@@ -69,8 +69,14 @@ public:
             if (auto* t = dynamic_cast<T*>(c); t && !t->destroyed()) return t;
         return nullptr;
     }
-    bool alive(Handle component) const;
-    bool aliveObject(Handle object) const;
+    bool alive(Handle h) const {
+        return h.index && h.index < components_.size() && components_[h.index].gen == h.gen &&
+               components_[h.index].c && !components_[h.index].c->destroyed_;
+    }
+    bool aliveObject(Handle h) const {
+        return h.index && h.index < objects_.size() && objects_[h.index].gen == h.gen && objects_[h.index].obj &&
+               !objects_[h.index].obj->destroyed_;
+    }
     Component* resolve(Handle component) const;
     GameObject* resolveObject(Handle object) const;
     template <class F>

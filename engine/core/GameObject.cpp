@@ -84,27 +84,31 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     if (activeInHierarchy()) engine_->activate(raw);
 }
 
+namespace {
+[[gnu::cold, gnu::noinline]] void noReceiver(Name op) {
+    log().error(std::string("SendMessage ") + std::string(op.text) + " has no receiver!");
+}
+}  // namespace
+
 bool GameObject::sendMessage(Name op, const Arg& arg, bool requireReceiver) {
     bool answered = false;
     if (!destroyed_ && activeInHierarchy()) {
         // Components added by a receiver do not get this message.
         const size_t n = components_.size();
-        const Handle self = ref_;
         for (size_t i = 0; i < n; ++i) {
             Component* c = components_[i].get();
             if (c->destroyed_) continue;
-            const CallTable* t = c->calls();
-            const CallEntry* entry = t ? t->find(op) : nullptr;
+            const CallTable* t = c->table_;
+            const CallEntry* entry = t ? t->find(op.hash) : nullptr;
             if (!entry || (entry->arg != ArgKind::None && entry->arg != arg.kind)) continue;
             answered = true;
-            Sequence s = entry->invoke(*c, arg);
-            if (s.valid()) engine_->sequences().start(c->ref_, op.hash, std::move(s));
-            // The receiver may have destroyed this object; it stays in memory until the frame ends.
-            if (!engine_->aliveObject(self)) break;
+            if (entry->sequence) engine_->sequences().start(c->ref_, op.hash, entry->make(*c, arg));
+            else entry->run(*c, arg);
+            // A receiver may have destroyed this object; its memory stays until the frame ends.
+            if (destroyed_) break;
         }
     }
-    if (!answered && requireReceiver)
-        log().error(std::string("SendMessage ") + std::string(op.text) + " has no receiver!");
+    if (!answered && requireReceiver) noReceiver(op);
     return answered;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -11,8 +12,11 @@ struct Name {
     std::string_view text;
 
     constexpr Name() = default;
-    constexpr Name(std::string_view s) : hash(hashOf(s)), text(s) {}
-    constexpr Name(const char* s) : Name(std::string_view(s)) {}
+    // A name written in the code is hashed by the compiler.
+    template <std::size_t N>
+    consteval Name(const char (&s)[N]) : hash(hashOf(std::string_view(s, N - 1))), text(s, N - 1) {}
+    // A name that arrives at run time (a script, a setting).
+    constexpr explicit Name(std::string_view s) : hash(hashOf(s)), text(s) {}
 
     static constexpr uint64_t hashOf(std::string_view s) {
         uint64_t h = 1469598103934665603ull;  // FNV-1a

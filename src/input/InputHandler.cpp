@@ -32,7 +32,7 @@ void InputHandler::update() {
     currentSwipe = secondPressPos - firstPressPos;
     if (auto* label = swipeDistanceText.get()) label->text = FormatSwipe(currentSwipe);
     const char* message = Classify(currentSwipe, swipeAmount);
-    e.sendMessage(MessageTarget.get(), message, {}, false);
+    e.sendMessage(MessageTarget.get(), eng::Name(std::string_view(message)), {}, false);
     firstPressPos = {};
     secondPressPos = {};
 }

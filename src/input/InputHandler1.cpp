@@ -1,6 +1,6 @@
 #include "src/input/InputHandler1.h"
 
-#include <string>
+#include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
@@ -26,8 +26,10 @@ void InputHandler1::update() {
     if (!in.pointerUp) return;
     secondPressPos = in.pointerPos;
     currentSwipe = secondPressPos - firstPressPos;
-    eng::log().info(std::to_string(currentSwipe.x));
+    char line[32];
+    std::snprintf(line, sizeof line, "%g", double(currentSwipe.x));
+    eng::log().info(line);
     if (const char* message = Classify(currentSwipe, minMovement, isPointerOverUI))
-        e.sendMessage(MessageTarget.get(), message, {}, false);
+        e.sendMessage(MessageTarget.get(), eng::Name(std::string_view(message)), {}, false);
     isPointerOverUI = false;
 }

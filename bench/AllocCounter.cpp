@@ -7,9 +7,13 @@
 namespace {
 
 std::atomic<std::uint64_t> gAllocations{0};
+// The same count for the calling thread only: the preference store's writer and the sound device
+// allocate on threads of their own, which a frame does not wait for.
+thread_local std::uint64_t tAllocations = 0;
 
 void* allocate(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
+    ++tAllocations;
     void* p = std::malloc(size == 0 ? 1 : size);
     if (!p) throw std::bad_alloc();
     return p;
@@ -17,6 +21,7 @@ void* allocate(std::size_t size) {
 
 void* allocateAligned(std::size_t size, std::align_val_t align) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
+    ++tAllocations;
     std::size_t a = static_cast<std::size_t>(align);
     // aligned_alloc wants the size to be a multiple of the alignment.
     std::size_t rounded = (size + a - 1) / a * a;
@@ -30,6 +35,7 @@ void* allocateAligned(std::size_t size, std::align_val_t align) {
 namespace eng_bench {
 
 std::uint64_t allocCount() { return gAllocations.load(std::memory_order_relaxed); }
+std::uint64_t threadAllocCount() { return tAllocations; }
 
 }  // namespace eng_bench
 

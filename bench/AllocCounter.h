@@ -6,5 +6,7 @@
 namespace eng_bench {
 
 std::uint64_t allocCount();
+// Allocations made by the calling thread.
+std::uint64_t threadAllocCount();
 
 }  // namespace eng_bench

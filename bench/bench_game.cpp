@@ -1,7 +1,7 @@
 // The whole game, headless: a classic run driven by the built-in player for ten minutes of game
 // time, restarted from the menu whenever it ends. Reports frames simulated per second, the median
 // and 99th-percentile CPU time of a frame, and heap allocations per frame outside frames in which
-// rings are created or a run starts or ends.
+// rings are created or a run starts or ends ("quiet"), and outside those that also score ("steady").
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -15,6 +15,7 @@
 #include "src/game/GameController.h"
 #include "src/modes/LevelBase.h"
 #include "src/player/PlayerData.h"
+#include "src/rings/RingBase.h"
 #include "src/ui/UIController.h"
 
 namespace {
@@ -38,36 +39,52 @@ void BM_ClassicAutoplayTenMinutes(benchmark::State& state) {
         app.setAutoplay(true);
         std::vector<double> cpu;
         cpu.reserve(size_t(frames));
-        uint64_t quietAllocs = 0, quietFrames = 0, runs = 0, bestScore = 0;
-        size_t lastRings = 0;
-        bool tapNext = false;
+        uint64_t quietAllocs = 0, quietFrames = 0, steadyAllocs = 0, steadyFrames = 0, runs = 0, bestScore = 0;
+        int lastScore = 0;
+        uint64_t lastNewest = 0;  // handle of the newest ring: when it changes, a ring was made
+        int tapStage = 0;  // 1: press on the next frame, 2: release on the next frame
         double wall0 = threadSeconds();
         for (long f = 0; f < frames; ++f) {
             eng::FrameInput in;
-            if (tapNext) {
+            in.pointerPos = {320, 300};
+            if (tapStage == 1) {
                 in.pointerDown = in.pointerHeld = true;
-                in.pointerPos = {320, 300};
-                tapNext = false;
+                tapStage = 2;
+            } else if (tapStage == 2) {
+                in.pointerUp = true;
+                tapStage = 0;
             }
             GameController* gc = GameController::_instance;
             bool wasPlaying = gc && gc->isGameStarted;
-            uint64_t a0 = eng_bench::allocCount();
+            uint64_t a0 = eng_bench::threadAllocCount();
             double t0 = threadSeconds();
             app.step(in);
             double t1 = threadSeconds();
-            uint64_t a1 = eng_bench::allocCount();
+            uint64_t a1 = eng_bench::threadAllocCount();
             cpu.push_back(t1 - t0);
             gc = GameController::_instance;
             LevelBase* level = gc ? gc->levelController.get() : nullptr;
-            size_t rings = level ? level->GetRings().size() : 0;
+            uint64_t newest = 0;
+            if (level) {
+                auto rings = level->GetRings();
+                if (!rings.empty() && rings.back()) newest = rings.back()->ref().packed();
+            }
             bool playing = gc && gc->isGameStarted;
-            if (playing && wasPlaying && rings <= lastRings && gc->CurrentGameState == GameController::CurrentState::Playing) {
+            if (playing && wasPlaying && newest == lastNewest &&
+                gc->CurrentGameState == GameController::CurrentState::Playing) {
                 quietAllocs += a1 - a0;
                 ++quietFrames;
+                // Frames that score format texts and report achievements; the others should not allocate.
+                int score = PlayerData::instance ? PlayerData::instance->currentScore : 0;
+                if (score == lastScore) {
+                    steadyAllocs += a1 - a0;
+                    ++steadyFrames;
+                }
             }
-            lastRings = rings;
-            if (!playing && UIController::_instance && UIController::_instance->canStartGame && !in.pointerDown) {
-                tapNext = true;
+            lastScore = PlayerData::instance ? PlayerData::instance->currentScore : 0;
+            lastNewest = newest;
+            if (!playing && tapStage == 0 && UIController::_instance && UIController::_instance->canStartGame) {
+                tapStage = 1;
                 ++runs;
             }
             if (PlayerData::instance) bestScore = std::max<uint64_t>(bestScore, uint64_t(PlayerData::instance->highScore));
@@ -79,6 +96,7 @@ void BM_ClassicAutoplayTenMinutes(benchmark::State& state) {
         state.counters["p99_us"] = cpu[size_t(double(cpu.size()) * 0.99)] * 1e6;
         state.counters["allocs/quiet_frame"] = quietFrames ? double(quietAllocs) / double(quietFrames) : 0;
         state.counters["quiet_frames"] = double(quietFrames);
+        state.counters["allocs/steady_frame"] = steadyFrames ? double(steadyAllocs) / double(steadyFrames) : 0;
         state.counters["runs"] = double(runs);
         state.counters["best"] = double(bestScore);
         std::filesystem::remove_all(o.dataDir);

@@ -230,7 +230,8 @@ void Engine::removeDestroyed() {
     if (destroyQueue_.empty() && componentDestroyQueue_.empty()) return;
     // onDestroy may destroy more; keep going until nothing is left.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<Component*> comps;
+        // Swap with scratch lists that keep their capacity, so a steady game frees without allocating.
+        std::vector<Component*>& comps = componentScratch_;
         comps.swap(componentDestroyQueue_);
         for (Component* c : comps) {
             if (c->awoken_) c->onDestroy();
@@ -244,7 +245,8 @@ void Engine::removeDestroyed() {
             auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
             if (it != list.end()) list.erase(it);
         }
-        std::vector<GameObject*> objs;
+        comps.clear();
+        std::vector<GameObject*>& objs = objectScratch_;
         objs.swap(destroyQueue_);
         for (GameObject* o : objs)
             for (auto& c : o->components_)
@@ -268,6 +270,7 @@ void Engine::removeDestroyed() {
             freeObjects_.push_back(index);
             objects_[index].obj.reset();
         }
+        objs.clear();
     }
 }
 

@@ -181,6 +181,8 @@ private:
     std::vector<Component*> startScratch_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    std::vector<Component*> componentScratch_;
+    std::vector<GameObject*> objectScratch_;
     bool orderDirty_ = false;
 
     Input input_;

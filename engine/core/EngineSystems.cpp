@@ -20,6 +20,8 @@ Engine::Engine() {
     startScratch_.reserve(256);
     destroyQueue_.reserve(256);
     componentDestroyQueue_.reserve(64);
+    componentScratch_.reserve(64);
+    objectScratch_.reserve(256);
     colliders_.reserve(128);
     contactEvents_.reserve(64);
     tweens_ = std::make_unique<TweenSystem>();

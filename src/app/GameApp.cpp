@@ -16,6 +16,9 @@
 #include "src/art/GameArt.h"
 #include "src/autoplay/AutoPlayer.h"
 #include "src/scenes/SceneCatalog.h"
+#include "src/ui/UIController.h"
+#include "src/sounds/SoundBank.h"
+#include "src/startup/AudioController.h"
 
 namespace twq {
 
@@ -51,6 +54,8 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
     std::filesystem::path gameData = options.gameDataDir.empty() ? std::filesystem::path(TWIRQS_DATA_DIR)
                                                                  : std::filesystem::path(options.gameDataDir);
     config_ = GameConfig::Load(gameData);
+    sounds_ = std::make_unique<SoundBank>();
+    AudioController::soundBank = sounds_.get();
 
     engine_ = std::make_unique<eng::Engine>();
     eng::Engine& e = *engine_;
@@ -76,6 +81,7 @@ GameApp::~GameApp() {
         audioDevice_.reset();
         engine_.reset();
     }
+    if (AudioController::soundBank == sounds_.get()) AudioController::soundBank = nullptr;
 }
 
 void GameApp::boot() {
@@ -124,7 +130,20 @@ int GameApp::runScreenshot(const std::string& path, double atSeconds) {
         return 1;
     }
     boot();
-    while (engine_->time() + 1e-9 < atSeconds && !engine_->quitRequested()) step({});
+    bool startTapped = false;
+    while (engine_->time() + 1e-9 < atSeconds && !engine_->quitRequested()) {
+        // With --autoplay the picture is of a run: the first ready menu gets the starting tap.
+        eng::FrameInput in;
+        if (autoplay_ && !startTapped && UIController::_instance && UIController::_instance->canStartGame) {
+            startTapped = true;
+            in.pointerDown = in.pointerHeld = true;
+            in.pointerPos = {320, 300};
+            step(in);
+            in = {};
+            in.pointerUp = true;
+        }
+        step(in);
+    }
     engine_->setRenderer(&renderer);
     step({});
     engine_->setRenderer(nullptr);

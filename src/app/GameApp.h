@@ -12,6 +12,7 @@ namespace eng {
 class AudioDevice;
 class Window;
 }  // namespace eng
+class SoundBank;
 
 namespace twq {
 
@@ -52,6 +53,8 @@ private:
     AppOptions options_;
     std::filesystem::path dataDir_;
     GameConfig config_;
+    // The clips: made before the sound device opens and gone only after it and the mixer.
+    std::unique_ptr<SoundBank> sounds_;
     std::unique_ptr<eng::Engine> engine_;
     std::unique_ptr<eng::AudioDevice> audioDevice_;
     bool booted_ = false;

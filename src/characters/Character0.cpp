@@ -8,13 +8,15 @@
 #include "src/modes/LevelController0.h"
 #include "src/modes/PlayServices.h"
 #include "src/rings/RingPiece.h"
+#include "src/startup/AudioController.h"
 
 namespace {
 // The background music's pitch: the death effect winds it down and back up. The tween has no
 // target so that it ends where it was going even if the ball goes first.
 void TweenMusicPitch(eng::Engine& e, float to, float seconds) {
-    eng::AudioChannel& music = e.audio().music();
-    auto binding = eng::TweenBinding::fast(1, &music, &eng::AudioChannel::readPitch, &eng::AudioChannel::writePitch);
+    AudioController* audio = AudioController::instance;
+    eng::AudioChannel* music = audio && audio->bgSource ? audio->bgSource : &e.audio().music();
+    auto binding = eng::TweenBinding::fast(1, music, &eng::AudioChannel::readPitch, &eng::AudioChannel::writePitch);
     eng::startTween(0, binding, eng::TweenValue(to), seconds, {});
 }
 }  // namespace
@@ -165,13 +167,14 @@ void Character0::PlayDeathAnim() {
     if (auto* r = spr.get()) r->setEnabled(false);
     if (auto* d = deathAnim.get()) {
         d->gameObject().setActive(true);
-        if (auto* shards = d->spr.get()) shards->color = GetShownColor();
-        d->Play(DeathEffect::kDeathAnim);
+        // The shards burst in the colour the ball had.
+        if (auto* shards = d->gameObject().getComponent<eng::SpriteRenderer>()) shards->color = GetShownColor();
+        d->play(kDeathAnim);
     }
 }
 
 void Character0::ReverseAnim() {
-    if (auto* d = deathAnim.get()) d->Play(DeathEffect::kDeathReverse);
+    if (auto* d = deathAnim.get()) d->play(kDeathReverse);
     TweenMusicPitch(gameObject().engine(), 1, kPitchSeconds);
     invoke("ClearDeathAnim", kClearDeathAnimDelay);
 }

@@ -7,7 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/characters/CharBase.h"
-#include "src/characters/DeathEffect.h"
+#include "engine/ui/Animator.h"
 
 class LevelController0;
 
@@ -32,9 +32,12 @@ public:
     int trailIndex = 0;
     eng::Color lastColor;                           // the shown colour at the moment of death
     bool isDead = false;
-    eng::Ref<DeathEffect> deathAnim;                // on the death-effect object
+    eng::Ref<eng::Animator> deathAnim;              // on the death-effect object
     eng::Color currentColor;                        // the colour reported on contact
 
+    // The death effect's animator states.
+    static constexpr const char* kDeathAnim = "DeathAnim";
+    static constexpr const char* kDeathReverse = "DeathReverse";
     static constexpr float kTrailInterval = 0.06f;  // before multiplication by the speed divider
     static constexpr float kPitchSeconds = 0.6f;
     static constexpr float kClearDeathAnimDelay = 0.3f;

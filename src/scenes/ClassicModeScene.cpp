@@ -11,7 +11,7 @@
 #include "src/art/RingArt.h"
 #include "src/art/RingGeometry.h"
 #include "src/characters/Character0.h"
-#include "src/characters/DeathEffect.h"
+#include "engine/ui/Animator.h"
 #include "src/game/GameConfig.h"
 #include "src/game/GameController.h"
 #include "src/modes/LevelController0.h"
@@ -26,13 +26,19 @@ namespace {
 // from the 0.1 at which an unresolved ring is taken away.
 constexpr eng::Vec2 kOrbitCenter{0, 0};
 constexpr float kOrbitRadius = 1.5f;
-constexpr float kBallScale = 0.5f;
-constexpr float kBallColliderRadius = 0.4f;  // in the 1x1 picture: 0.2 world units at kBallScale
+constexpr float kBallScale = 0.6f;
+constexpr float kBallColliderRadius = 0.4f;  // in the 1x1 picture: 0.24 world units at kBallScale
 // The ball starts turning clockwise (up from its place left of the centre) at the classic speed.
 constexpr eng::Vec3 kStartDirection{0, 0, 1};
 constexpr int kTrailPieces = 10;  // a piece lives 0.45 s and one is dropped every 0.078 s
 constexpr eng::Vec2 kTrailAnchor{0, -0.3f};  // behind the ball's picture, which faces +y
 constexpr float kCameraSize = 5;
+// The death burst, in the ball's local scale: from a dot to a wide ring of shards and back.
+constexpr float kBurstRest = 0.3f;
+constexpr float kBurstWide = 2.4f;
+constexpr float kBurstTurn = 60;
+constexpr float kBurstSeconds = 0.6f;
+constexpr float kRewindSeconds = 0.3f;
 
 // Draw order: rings, trail, ball, death burst.
 constexpr int kRingOrder = 0;
@@ -127,11 +133,23 @@ void buildClassicModeScene(eng::Engine& e, const GameConfig& config) {
     anchor.transform.localPosition = {kTrailAnchor.x, kTrailAnchor.y, 0};
 
     auto& burst = e.createObject("DeathEffect", &ballObj);
-    auto& burstSprite = burst.addComponent<eng::SpriteRenderer>(art::paths::kDeathBurst, ballColor);
-    burstSprite.sortingOrder = kDeathOrder;
-    auto& death = burst.addComponent<DeathEffect>();
-    death.spr = &burstSprite;
-    burst.transform.localScale = {DeathEffect::kRestScale, DeathEffect::kRestScale, 1};
+    burst.addComponent<eng::SpriteRenderer>(art::paths::kDeathBurst, ballColor).sortingOrder = kDeathOrder;
+    burst.transform.localScale = {kBurstRest, kBurstRest, 1};
+    auto& death = burst.addComponent<eng::Animator>();
+    // The shards fly out and turn, then hold until the rewind pulls them back in.
+    auto& out = death.addState(Character0::kDeathAnim, kBurstSeconds);
+    out.track(eng::AnimProperty::Scale)
+        .withCurve(eng::AnimCurve::Smooth)
+        .key(0, eng::Vec3{kBurstRest, kBurstRest, 1})
+        .key(kBurstSeconds * 0.35f, eng::Vec3{kBurstWide * 0.8f, kBurstWide * 0.8f, 1})
+        .key(kBurstSeconds, eng::Vec3{kBurstWide, kBurstWide, 1});
+    out.track(eng::AnimProperty::Rotation).withCurve(eng::AnimCurve::Smooth).key(0, 0).key(kBurstSeconds, kBurstTurn);
+    auto& back = death.addState(Character0::kDeathReverse, kRewindSeconds);
+    back.track(eng::AnimProperty::Scale)
+        .withCurve(eng::AnimCurve::Smooth)
+        .key(0, eng::Vec3{kBurstWide, kBurstWide, 1})
+        .key(kRewindSeconds, eng::Vec3{kBurstRest, kBurstRest, 1});
+    back.track(eng::AnimProperty::Rotation).withCurve(eng::AnimCurve::Smooth).key(0, kBurstTurn).key(kRewindSeconds, 0);
     burst.setActive(false);
 
     auto& ball = ballObj.addComponent<Character0>();

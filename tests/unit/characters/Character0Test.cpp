@@ -81,12 +81,12 @@ TEST_F(Characters_Ball, DeathRewindAndRespawn) {
     EXPECT_FALSE(ball->circleCollider->enabled());
     ASSERT_TRUE(ball->deathAnim);
     EXPECT_TRUE(ball->deathAnim->gameObject().activeSelf());
-    EXPECT_EQ(ball->deathAnim->state, "DeathAnim");
+    EXPECT_EQ(ball->deathAnim->currentState(), "DeathAnim");
     frames(40);
     EXPECT_NEAR(engine.audio().music().pitch(), 0, 1e-4);
 
     ball->ReverseAnim();
-    EXPECT_EQ(ball->deathAnim->state, "DeathReverse");
+    EXPECT_EQ(ball->deathAnim->currentState(), "DeathReverse");
     frames(int(0.3 * 60) + 1);
     EXPECT_TRUE(ball->spr->enabled());
     EXPECT_FALSE(ball->deathAnim->gameObject().activeSelf());

@@ -104,17 +104,26 @@ struct Input_Handler : ::testing::Test {
 TEST_F(Input_Handler, PressAndReleaseAcrossFrames) {
     struct Case {
         eng::Vec2 from, to;
+        int held;  // frames between press and release
         const char* message;
     } cases[] = {
-        {{300, 400}, {301, 400}, "OnTap"},
-        {{300, 400}, {302, 400}, "OnSwipeRight"},
-        {{300, 400}, {250, 420}, "OnSwipeLeft"},
-        {{300, 100}, {300, 800}, "OnTap"},  // a long vertical drag
+        {{300, 400}, {301, 400}, 1, "OnTap"},
+        {{300, 400}, {300, 400}, 180, "OnTap"},  // a long press
+        {{300, 400}, {302, 400}, 1, "OnSwipeRight"},
+        {{300, 400}, {250, 420}, 5, "OnSwipeLeft"},
+        {{300, 100}, {300, 800}, 20, "OnTap"},   // a long vertical drag
+        {{300, 800}, {300, 100}, 20, "OnTap"},
     };
     for (auto& c : cases) {
         inbox->got.clear();
         down(c.from);
-        engine.frame({});
+        for (int i = 0; i < c.held; ++i) {
+            eng::FrameInput hold;
+            hold.pointerHeld = true;
+            hold.pointerPos = c.from;
+            engine.frame(hold);
+        }
+        EXPECT_TRUE(inbox->got.empty());
         up(c.to);
         ASSERT_EQ(inbox->got.size(), 1u);
         EXPECT_EQ(inbox->got[0], c.message);

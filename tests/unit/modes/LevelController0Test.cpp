@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/tween/Tweens.h"
+#include "src/scenario/GameStateDump.h"
 #include "tests/unit/modes/ClassicFixture.h"
 
 using namespace classic;
@@ -369,6 +370,53 @@ TEST_F(Modes_ClassicRun, RingsSpawnAndShrinkInAHeadlessRun) {
     ASSERT_EQ(lc().ringsList.size(), 2u);
     EXPECT_LT(lc().ringsList[0]->transform().localScale.x, lc().ringsList[1]->transform().localScale.x);
     EXPECT_LT(lc().ringsList[0]->transform().localScale.x, 0.6f);
+}
+
+TEST_F(Modes_ClassicRun, DumpSectionsShowTheRun) {
+    ball().circleCollider->setEnabled(false);
+    start();
+    const LevelBase* bound = gc().levelController.get();
+    ASSERT_EQ(bound, &lc());
+    auto level = twq::GameStateDump::level();
+    EXPECT_EQ(level["controller"], "LevelController0");
+    EXPECT_EQ(level["startSpawn"], true);
+    EXPECT_EQ(level["maxColorsInRing"], 3);
+    EXPECT_EQ(level["palette"].size(), lc().colorPaletteNew.size());
+    auto rings = twq::GameStateDump::rings();
+    ASSERT_EQ(rings.size(), 1u);
+    EXPECT_EQ(rings[0]["kind"], "Ring");
+    EXPECT_EQ(rings[0]["type"], "normal");
+    EXPECT_EQ(rings[0]["colors"].size(), 3u);
+    EXPECT_EQ(rings[0]["pieces"].size(), 6u);
+    EXPECT_EQ(rings[0]["pieces"][0]["collided"], false);
+    auto b = twq::GameStateDump::ball();
+    EXPECT_EQ(b["active"], true);
+    EXPECT_EQ(b["isDead"], false);
+    EXPECT_EQ(b["sprite"].get<std::string>().rfind("CharSprites/Chars_General/", 0), 0u);
+}
+
+TEST_F(Modes_ClassicRun, ARunEndsAndTheNextOneStartsClean) {
+    network().setReachable(false);
+    start();
+    lc().scoreMultiplier = 2;
+    touch(true);
+    lc().SpawnRing();
+    touch(false);
+    ASSERT_TRUE(lc().gameEnd);
+    seconds(3);
+    EXPECT_EQ(gc().CurrentGameState, GameController::CurrentState::MainMenu);
+    EXPECT_FALSE(gc().isGameStarted);
+    EXPECT_FLOAT_EQ(ball().degreesPerSecond, -3.7f);
+    EXPECT_FALSE(ball().isDead);
+    EXPECT_TRUE(lc().ringsList.empty());
+    EXPECT_EQ(lc().scoreMultiplier, 1);
+    EXPECT_EQ(pd().currentScore, 0);
+    EXPECT_EQ(pd().currency, 2);
+
+    start();
+    EXPECT_FALSE(lc().gameEnd);
+    EXPECT_EQ(lc().ringsList.size(), 1u);
+    EXPECT_EQ(gc().CurrentGameState, GameController::CurrentState::Playing);
 }
 
 }  // namespace

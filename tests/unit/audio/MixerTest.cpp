@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -532,6 +533,9 @@ TEST(Audio_MixerThreads, TheGameAndTheAudioThreadCanWorkAtOnce) {
         if (i % 7 == 0) mixer.effect(i % 5)->stop();
         mixer.advance(kFrame);
     }
+    // On a busy machine the audio thread may not have run yet: give it a moment to mix once.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (mixer.framesMixed() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     done = true;
     audio.join();
     EXPECT_GT(mixer.framesMixed(), 0u);

@@ -296,9 +296,10 @@ void Engine::frame(const FrameInput& in) {
 
     // 1. Input and application events.
     input_.pointerDown = in.pointerDown || in.pressKey;
-    input_.keyPress = in.pressKey;
+    // A key press releases on the next frame; both frames count as the key's, wherever the mouse is.
+    input_.keyPress = in.pressKey || pendingPointerUp_;
     input_.pointerUp = in.pointerUp || pendingPointerUp_;
-    pendingPointerUp_ = in.pressKey;  // a key press releases on the next frame
+    pendingPointerUp_ = in.pressKey;
     input_.pointerHeld = in.pointerHeld || in.pressKey;
     input_.pointerPos = in.pointerPos;
     input_.backKey = in.backKey;

@@ -187,6 +187,9 @@ GameConfig GameConfig::FromJsonText(const std::string& text, const std::string& 
         float len = FloatAt(*ad, "advertLength", c.advertLength);
         c.advertLength = len > 0 ? len : c.advertLength;
         c.placementName = StringAt(*ad, "placement", c.placementName);
+        c.alphaKey = StringAt(*ad, "alphaKey", c.alphaKey);
+        c.deltaAppId = StringAt(*ad, "deltaAppId", c.deltaAppId);
+        c.deltaInterstitialUnitId = StringAt(*ad, "deltaInterstitialUnitId", c.deltaInterstitialUnitId);
     }
 
     if (auto ch = j.find("characters"); ch != j.end() && ch->is_array()) {

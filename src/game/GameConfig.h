@@ -45,11 +45,15 @@ struct GameConfig {
     // One per mode 0 to 3: [mode][0] normal speed, [mode][1] fast speed.
     std::vector<std::vector<std::string>> leaderboards;
 
-    // Advert settings (the mediation reads them; placeholders until it exists).
-    float adFill = 1.0f;         // share of requests a network fills
+    // Advert settings. Fill, load time and length drive the desktop's stand-in networks (scenarios
+    // script them instead): fill 1 means every load finds an advert, 0 none (values round).
+    float adFill = 1.0f;
     float adLoadTime = 2.0f;     // seconds a load takes
     float advertLength = 5.0f;   // seconds an advert plays
-    std::string placementName = "DefaultRewardedVideo";
+    std::string placementName = "rewardedVideo";  // network Charlie's rewarded placement
+    std::string alphaKey;        // network Alpha's app key; TWIRQS_ALPHA_KEY overrides it
+    std::string deltaAppId = "delta-app-desktop";
+    std::string deltaInterstitialUnitId = "delta-interstitial-desktop";
 
     std::vector<Character> characters;
     std::vector<int> characterPrices;

@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/InterfaceDump.h"
 #include "engine/ui/RectTransform.h"
+#include "src/ads/Ads_Controller.h"
+#include "src/ads/AdvertOverlay.h"
 #include "src/game/GameController.h"
 #include "src/characters/CharBase.h"
 #include "src/modes/LevelBase.h"
@@ -43,6 +45,20 @@ json GameStateDump::game(eng::Engine& e) {
     g["selectedColorPallete"] = palette;
     g["lastUnclockedCharacterName"] = gc ? gc->lastUnclockedCharacterName : std::string();
     g["totalTimeSpentInGame"] = gc ? gc->totalTimeSpentInGame : 0;
+    // The advert mediation.
+    const Ads_Controller* ads = Ads_Controller::instance;
+    using Net = Ads_Controller::NetworkList;
+    auto owed = ads ? ads->rewardOwedBy() : std::nullopt;
+    g["ads"] = {
+        {"rewardedCondition", Ads_Controller::RewardedName(ads ? ads->RewardedCondition : Ads_Controller::Rewarded::None)},
+        {"currentInterstitialIndex", ads ? ads->CurrentInterstitialIndex : 0},
+        {"currentRewardedIndex", ads ? ads->CurrentRewardedIndex : 0},
+        {"interstitialNetwork", Ads_Controller::NetworkName(ads ? ads->interstitialNetwork : Net::Alpha)},
+        {"rewardedNetwork", Ads_Controller::NetworkName(ads ? ads->rewardedNetwork : Net::Alpha)},
+        {"rewardOwedBy", owed ? json(Ads_Controller::NetworkName(*owed)) : json()},
+        {"videoRewardAmount", Ads_Controller::VIDEO_REWARD_AMOUNT},
+        {"overlayShown", AdvertOverlay::instance && AdvertOverlay::instance->Shown()},
+    };
     return g;
 }
 

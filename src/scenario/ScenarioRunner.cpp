@@ -122,7 +122,8 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
             if (!frame()) return false;
         }
     } else if (v == "tap" || v == "down" || v == "up" || v == "move") {
-        if (a.size() == 2) pointer_ = {std::stof(a[0]), std::stof(a[1])};
+        // Without a place, the pointer goes to the centre of the canvas.
+        pointer_ = a.size() == 2 ? eng::Vec2{std::stof(a[0]), std::stof(a[1])} : eng::Vec2{320, 480};
         if (v == "move") return true;
         if (v == "tap" || v == "down") {
             eng::FrameInput in;

@@ -10,8 +10,10 @@
 #include "src/ads/Ads_Controller.h"
 #include "src/game/GameConfig.h"
 #include "src/game/GameController.h"
+#include "src/input/InputHandler.h"
 #include "src/rewards/GiftsController.h"
 #include "src/rewards/NotificationController.h"
+#include "src/scenes/AdsScene.h"
 #include "src/services/AchievementController.h"
 #include "src/startup/AudioController.h"
 #include "src/themes/DayNightController.h"
@@ -20,13 +22,10 @@
 #include "src/tutorial/TutorialManager.h"
 #include "src/ui/CharactersUI.h"
 #include "src/ui/LogoAnimation.h"
+#include "src/ui/MainMenuLayout.h"
 #include "src/ui/RateUsController.h"
 #include "src/ui/UIController.h"
 #include "src/ui/_321.h"
-#if __has_include("src/input/InputHandler.h")
-#include "src/input/InputHandler.h"
-#define TWQ_HAVE_INPUT 1
-#endif
 
 void buildMainScene(eng::Engine& e, const GameConfig& config) {
     // The game controller first: it starts before the others read its state.
@@ -38,26 +37,30 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
     auto& camera = e.createObject("Main Camera");
     camera.addComponent<eng::Camera>();
 
+    // The interface, bottom layer first: later children are drawn over earlier ones.
     auto& canvas = e.createObject("Canvas");
     canvas.addComponent<eng::RectTransform>();
     canvas.addComponent<eng::Canvas>();
     auto& ui = canvas.addComponent<UIController>();
-    ui.CreateWidgets();
-    if (auto* countdown = ui._321.object.get()) countdown->addComponent<_321>();
+    MainMenuLayout::BuildPlayDisplay(ui, canvas);
+    auto& logo = BuildLogo(e, canvas);
+    auto& giftButton = MainMenuLayout::BuildMenu(ui, canvas);
+    auto& gifts = giftButton.addComponent<GiftsController>();
 
-    // Interface objects whose widgets come with their own work: a layout rectangle for now.
+    // The carousel's objects come with their own work: a layout rectangle for now.
     auto uiObject = [&](const char* name) -> eng::GameObject& {
         auto& o = e.createObject(name, &canvas);
         o.addComponent<eng::RectTransform>();
         return o;
     };
-    auto& charUnlock = uiObject("btn_CharUnlock");
-    charUnlock.setActive(false);
     auto& carousel = uiObject("CharactersUI").addComponent<CharactersUI>();
     carousel.Configure(config);
-    auto& logo = uiObject("LogoAnimation").addComponent<LogoAnimation>();
-    auto& gifts = uiObject("GiftsBtn").addComponent<GiftsController>();
-    auto& rate = uiObject("RateUsController").addComponent<RateUsController>();
+    auto& charUnlock = uiObject("btn_CharUnlock");
+    charUnlock.setActive(false);
+
+    MainMenuLayout::BuildPanels(ui, canvas, &controllers);
+    ui._321.Bind(Build321(e, canvas).gameObject());
+    auto& rate = BuildRatePrompt(e, canvas);
 
     e.createObject("AudioController").addComponent<AudioController>();
     // The advert mediation outlives scene changes; a second main scene keeps the first one's.
@@ -66,6 +69,7 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
         ads.addComponent<Ads_Controller>();
         e.keepAcrossLoads(&ads);
     }
+    buildAdverts(e, config);
     auto& themes = e.createObject("ThemeController").addComponent<ThemeController>();
     themes.Configure(config);
     auto& dayNight = e.createObject("DayNightController").addComponent<DayNightController>();
@@ -75,10 +79,9 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
     achievements.Configure(config);
     e.createObject("NotificationController").addComponent<NotificationController>();
     e.createObject("EventSystem").addComponent<eng::EventSystem>();
-#ifdef TWQ_HAVE_INPUT
     // Taps and swipes go to the interface controller.
-    e.createObject("InputHandler").addComponent<InputHandler>().MessageTarget = &canvas;
-#endif
+    auto& input = e.createObject("InputHandler").addComponent<InputHandler>();
+    input.MessageTarget = &canvas;
 
     gc.uiController = &ui;
     gc.achievementController = &achievements;
@@ -96,4 +99,5 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
     ui.gameController = &gc;
     ui.charactersUI = &carousel;
     ui.giftsController = &gifts;
+    ui._inputHandler = &input;
 }

@@ -2,34 +2,92 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Services.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Animator.h"
-#include "engine/ui/RectTransform.h"
+#include "src/ads/Ads_Controller.h"
 #include "src/game/GameController.h"
+#include "src/input/InputHandler.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
+#include "src/rewards/GiftsController.h"
 #include "src/startup/AudioController.h"
 #include "src/themes/DayNightController.h"
 #include "src/ui/CharactersUI.h"
-#if __has_include("src/input/InputHandler.h")
-#include "src/input/InputHandler.h"
-#define TWQ_HAVE_INPUT 1
-#endif
+#include "src/ui/GModeUI.h"
 
 namespace {
-// The settings button lands last: 0.35 s delay and a 0.5 s slide.
-constexpr float kMenuReadyDelay = 0.85f;
-// The multiplier pops for 0.3 s and flies for 0.3 s before it rests.
-constexpr float kMultiplierFlight = 0.6f;
 constexpr eng::Color kScoreGrey{0.57f, 0.57f, 0.57f, 1};
 constexpr eng::Color kGameOverGrey{0.32f, 0.32f, 0.32f, 1};
+constexpr eng::Color kScoreEffectGrey{0.7f, 0.7f, 0.7f, 1};
+constexpr float kOverlayAlpha = 0.3f;
+constexpr float kFooterAway = -300;
+constexpr float kHintHeight = 454;
+constexpr float kFirstSessionHintHeight = 200;
+constexpr float kHintPulseAlpha = 0.8f;
+constexpr float kScoreSwap = 2;      // seconds each score line stays
+constexpr float kScoreFade = 0.3f;
+constexpr float kFacesSwap = 1;      // the free-coins faces
+constexpr float kCoinTick = 0.03f;   // seconds per tick of the count-up
+constexpr int kCoinTicks = 50;       // a change is counted in about this many ticks
+constexpr eng::Vec2 kCoinChangeFrom{180, 65};
+constexpr float kCoinChangeTo = -28;
+constexpr float kDrawerOpenY = 300;
+constexpr float kDrawerButtonsOpenY = 190;
+constexpr float kDrawerAnimatorSpeed = 2.5f;
+const eng::Vec3 kMenuButtonScale{1.2f, 1.2f, 1.2f};
+const eng::Vec3 kToggleScale{1.2f, 1.2f, 1};
+
+// The menu's elastic slide: out-elastic with amplitude 0.3 and period 0.5 s.
+eng::TweenOptions E1(float delay = 0) {
+    eng::TweenOptions o;
+    o.ease = eng::EaseType::OutElastic;
+    o.amplitude = 0.3f;
+    o.period = 0.5f;
+    o.delay = delay;
+    return o;
+}
+
+eng::TweenOptions Elastic(float amplitude, float period) {
+    eng::TweenOptions o;
+    o.ease = eng::EaseType::OutElastic;
+    o.amplitude = amplitude;
+    o.period = period;
+    return o;
+}
+
+eng::TweenOptions After(float delay, std::function<void()> done = {}) {
+    eng::TweenOptions o;
+    o.delay = delay;
+    o.onComplete = std::move(done);
+    return o;
+}
 
 void PlayEffect(const char* name, float volume) {
     if (AudioController::instance) AudioController::instance->PlayEffect(name, volume);
+}
+
+int LifeTimePlays() {
+    return PlayerData::instance ? PlayerData::instance->lifeTimePlays : 0;
+}
+
+GModeUI* PanelOf(const UIWidget& w) {
+    auto* o = w.object.get();
+    return o ? o->getComponent<GModeUI>() : nullptr;
+}
+
+void ShowPanel(GModeUI* p) {
+    if (p) p->Show();
+}
+
+void HidePanel(GModeUI* p) {
+    if (p) p->Hide();
 }
 }  // namespace
 
@@ -38,20 +96,49 @@ const eng::CallTable* UIController::calls() const {
         eng::call<&UIController::OnTap>("OnTap"),
         eng::call<&UIController::OnSwipeLeft>("OnSwipeLeft"),
         eng::call<&UIController::OnSwipeRight>("OnSwipeRight"),
-        eng::call<&UIController::SpawnScore>("SpawnScore"),
-        eng::call<&UIController::AnimateCurrency>("AnimateCurrency"),
-        eng::call<&UIController::ResetToMainMenu>("ResetToMainMenu"),
+        eng::call<&UIController::StartGame>("StartGame"),
+        eng::call<&UIController::SpawnMainMenuBtns>("SpawnMainMenuBtns"),
+        eng::call<&UIController::RemoveMainMenuBtns>("RemoveMainMenuBtns"),
         eng::call<&UIController::MenuReady>("MenuReady"),
-        eng::call<&UIController::MultiplierArrived>("MultiplierArrived"),
-        eng::call<&UIController::TryFastMenuE>("TryFastMenuE"),
+        eng::call<&UIController::ToggleScoreText>("ToggleScoreText"),
+        eng::call<&UIController::ShowBestScore>("ShowBestScore"),
+        eng::call<&UIController::ShowLastScore>("ShowLastScore"),
+        eng::call<&UIController::ToggleWatchAds>("ToggleWatchAds"),
+        eng::call<&UIController::ShowPlayBtn>("ShowPlayBtn"),
+        eng::call<&UIController::ShowCoinsBtn>("ShowCoinsBtn"),
+        eng::call<&UIController::GetCenterCharAndUpdate>("GetCenterCharAndUpdate"),
         eng::call<&UIController::NormalMode>("NormalMode"),
         eng::call<&UIController::FastMode>("FastMode"),
         eng::call<&UIController::OnClick_ChangeMode>("OnClick_ChangeMode"),
-        eng::call<&UIController::CancelBtn>("CancelBtn"),
-        eng::call<&UIController::ReadyBtn>("ReadyBtn"),
         eng::call<&UIController::SwitchToDay>("SwitchToDay"),
         eng::call<&UIController::SwitchToNight>("SwitchToNight"),
+        eng::call<&UIController::TryFastMenuE>("TryFastMenuE"),
+        eng::call<&UIController::SpawnScore>("SpawnScore"),
+        eng::call<&UIController::PlayScoreEffect>("PlayScoreEffect"),
+        eng::call<&UIController::UpdateMultiplier>("UpdateMultiplier"),
+        eng::call<&UIController::UpdateCurrency>("UpdateCurrency"),
+        eng::call<&UIController::AnimateCurrency>("AnimateCurrency"),
+        eng::call<&UIController::SetupForMainMenu>("SetupForMainMenu"),
+        eng::call<&UIController::ResetValues>("ResetValues"),
+        eng::call<&UIController::GameEnd>("GameEnd"),
+        eng::call<&UIController::ResetToMainMenu>("ResetToMainMenu"),
+        eng::call<&UIController::ResetGameOverMenu>("ResetGameOverMenu"),
+        eng::call<&UIController::CancelBtn>("CancelBtn"),
+        eng::call<&UIController::ReadyBtn>("ReadyBtn"),
         eng::call<&UIController::GameModeBtn>("GameModeBtn"),
+        eng::call<&UIController::ShopBtn>("ShopBtn"),
+        eng::call<static_cast<void (UIController::*)(int)>(&UIController::PromptPanelMenu)>("PromptPanelMenu"),
+        eng::call<&UIController::RewardedBtnMode>("RewardedBtnMode"),
+        eng::call<&UIController::WatchAds>("WatchAds"),
+        eng::call<&UIController::GiftsBtn>("GiftsBtn"),
+        eng::call<&UIController::SettingsBtn>("SettingsBtn"),
+        eng::call<&UIController::ToggleSoundBtn>("ToggleSoundBtn"),
+        eng::call<&UIController::ToggleSFXBtn>("ToggleSFXBtn"),
+        eng::call<&UIController::ShareBtn>("ShareBtn"),
+        eng::call<&UIController::RateAppBtn>("RateAppBtn"),
+        eng::call<&UIController::LikePageBtn>("LikePageBtn"),
+        eng::call<&UIController::ShowAchievements>("ShowAchievements"),
+        eng::call<&UIController::ShowLeaderboards>("ShowLeaderboards"),
     };
     return &table;
 }
@@ -64,195 +151,26 @@ void UIController::onDestroy() {
     if (_instance == this) _instance = nullptr;
 }
 
-namespace {
-
-struct Layout {
-    eng::Vec2 anchor{0.5f, 0.5f};
-    eng::Vec2 pos{0, 0};
-    eng::Vec2 size{100, 100};
-};
-
-eng::GameObject& MakeObject(eng::Engine& e, eng::GameObject& parent, const char* name, const Layout& l) {
-    auto& o = e.createObject(name, &parent);
-    auto& rt = o.addComponent<eng::RectTransform>();
-    rt.setAnchors(l.anchor);
-    rt.anchoredPosition = l.pos;
-    rt.sizeDelta = l.size;
-    return o;
+void UIController::start() {
+    defaultScoreEffectTrans = scoreEffect.anchoredPosition();
+    if (StoredKeys::ReadInt(GameController::SOUND_OFF_KEY) == 1 && soundImage.image) soundImage.image->sprite = SoundOff;
+    if (StoredKeys::ReadInt(GameController::SFX_OFF_KEY) == 1 && SFXImage.image) SFXImage.image->sprite = SfxOff;
+    if (StoredKeys::ReadInt(StoredKeys::TryFastMenuShown) == 1) showRelaxNormalBtns = true;
 }
 
-// A label: it never takes the pointer, so taps through it reach the game.
-eng::Text& AddLabel(eng::GameObject& o, const char* text, float fontSize, eng::Color c) {
-    auto& t = o.addComponent<eng::Text>(text, fontSize, c);
-    t.raycastTarget = false;
-    return t;
+CharactersUI* UIController::Carousel() const {
+    if (auto* c = charactersUI.get()) return c;
+    return CharactersUI::_instance;
 }
 
-eng::Image& AddPicture(eng::GameObject& o, const std::string& sprite, eng::Color c, bool takesPointer) {
-    auto& img = o.addComponent<eng::Image>(c, sprite);
-    img.preserveAspect = true;
-    img.raycastTarget = takesPointer;
-    return img;
+InputHandler* UIController::Input() const {
+    if (auto* h = _inputHandler.get()) return h;
+    return InputHandler::_instance;
 }
 
-// A button that sends an operation of the interface controller by name.
-template <class... A>
-void AddButton(eng::GameObject& o, eng::GameObject& target, const char* op, A... arg) {
-    o.addComponent<eng::Button>().bindCall(&target, op, arg...);
-}
-
-constexpr eng::Color kLabel{0.35f, 0.35f, 0.35f, 1};
-
-}  // namespace
-
-void UIController::CreateWidgets() {
-    auto& e = gameObject().engine();
-    auto& root = gameObject();
-    auto bind = [](UIWidget& w, eng::GameObject& o, bool active = true) -> eng::GameObject& {
-        w.Bind(o);
-        o.setActive(active);
-        return o;
-    };
-    const eng::Vec2 top{0.5f, 1}, bottom{0.5f, 0}, centre{0.5f, 0.5f}, topLeft{0, 1};
-
-    // Behind everything: the menu's tint.
-    auto& overlay = MakeObject(e, root, "mainMenuOverlay", {centre, {0, 0}, {640, 960}});
-    overlay.getComponent<eng::RectTransform>()->stretch();
-    AddPicture(overlay, "UI/Overlay", {0, 0, 0, 0}, false);
-    bind(mainMenuOverlay, overlay);
-
-    auto& centreImage = MakeObject(e, root, "centerImageForTickTok", {centre, {0, 0}, {220, 220}});
-    AddPicture(centreImage, "UI/TikTokDial", {1, 1, 1, 1}, false);
-    bind(centerImageForTickTok, centreImage).transform.localScale = {0, 0, 0};
-
-    // The in-run figures.
-    auto& score = MakeObject(e, root, "scoreText", {top, {0, -150}, {400, 120}});
-    AddLabel(score, "0", 110, kScoreGrey);
-    bind(scoreText, score, false);
-    auto& effect = MakeObject(e, root, "scoreEffect", {top, {0, -240}, {200, 60}});
-    AddLabel(effect, "", 44, {0.7f, 0.7f, 0.7f, 0});
-    bind(scoreEffect, effect);
-    auto& multiplier = MakeObject(e, root, "multiplierText", {top, {0, -290}, {200, 60}});
-    AddLabel(multiplier, "x 1", 40, kLabel);
-    bind(multiplierText, multiplier, false);
-    auto& multiplierTemp = MakeObject(e, root, "multiplierTempText", {centre, {0, 0}, {240, 90}});
-    AddLabel(multiplierTemp, "", 64, {0.35f, 0.35f, 0.35f, 0});
-    bind(multiplierTempText, multiplierTemp);
-
-    // The main menu: its buttons sit in a group the game controller switches off during a run.
-    auto& menu = MakeObject(e, root, "MainMenuCanvas", {centre, {0, 0}, {640, 960}});
-    menu.getComponent<eng::RectTransform>()->stretch();
-    menu.addComponent<eng::CanvasGroup>();
-    bind(MainMenuCanvas, menu);
-    auto& best = MakeObject(e, menu, "bestScoreText", {top, {0, -330}, {400, 50}});
-    AddLabel(best, "Best 0", 36, {0.35f, 0.35f, 0.35f, 0});
-    bind(bestScoreText, best);
-    auto& last = MakeObject(e, menu, "lastScoreText", {top, {0, -330}, {400, 50}});
-    AddLabel(last, "Score 0", 36, {0.35f, 0.35f, 0.35f, 0});
-    bind(lastScoreText, last);
-    auto& badge = MakeObject(e, menu, "newRecordText", {top, {0, -380}, {300, 50}});
-    AddLabel(badge, "NEW RECORD", 32, {0.95f, 0.55f, 0.2f, 1});
-    bind(newRecordText, badge, false);
-    auto& coins = MakeObject(e, menu, "currencyText", {topLeft, {170, -45}, {300, 50}});
-    AddLabel(coins, "^ 0", 34, kLabel).alignment = eng::TextAlign::Left;
-    bind(currencyText, coins, false);
-    auto& coinChange = MakeObject(e, coins, "currencyUpdateText", {centre, {180, 65}, {200, 40}});
-    AddLabel(coinChange, "", 28, {0.3f, 0.7f, 0.3f, 1});
-    bind(currencyUpdateText, coinChange, false);
-    auto& shopCoins = MakeObject(e, menu, "ThemecurrencyText", {topLeft, {170, -100}, {300, 50}});
-    AddLabel(shopCoins, "^ 0", 34, kLabel);
-    bind(ThemecurrencyText, shopCoins, false);
-
-    // The two toggles fade in as a run starts and as the menu comes back.
-    auto toggle = [&](UIWidget& w, const char* name) -> eng::GameObject& {
-        auto& o = MakeObject(e, menu, name, {centre, {0, 0}, {640, 960}});
-        o.getComponent<eng::RectTransform>()->stretch();
-        o.addComponent<eng::CanvasGroup>();
-        auto& anim = o.addComponent<eng::Animator>();
-        anim.addState("FadeIn", 0.4f).track(eng::AnimProperty::GroupAlpha).key(0, 0).key(0.4f, 1);
-        w.Bind(o);
-        return o;
-    };
-    auto& speedToggle = toggle(RelaxNormalToggle, "RelaxNormalToggle");
-    auto& dayNightToggle = toggle(DayNightToggle, "DayNightToggle");
-
-    auto& normal = MakeObject(e, speedToggle, "NormalModeBtn", {bottom, {-200, 230}, {90, 90}});
-    AddPicture(normal, "Icons/NormalSpeed", kLabel, true);
-    AddButton(normal, root, "OnClick_ChangeMode");
-    bind(NormalModeBtn, normal).transform.localScale = {0, 0, 0};
-    auto& fast = MakeObject(e, speedToggle, "FastModeBtn", {bottom, {-200, 230}, {90, 90}});
-    AddPicture(fast, "Icons/FastSpeed", kLabel, true);
-    AddButton(fast, root, "OnClick_ChangeMode");
-    bind(FastModeBtn, fast).transform.localScale = {0, 0, 0};
-    auto& day = MakeObject(e, dayNightToggle, "DayBtn", {bottom, {200, 230}, {90, 90}});
-    AddPicture(day, "Icons/Day", kLabel, true);
-    AddButton(day, root, "SwitchToDay", true);
-    bind(DayBtn, day).transform.localScale = {0, 0, 0};
-    auto& night = MakeObject(e, dayNightToggle, "NightBtn", {bottom, {200, 230}, {90, 90}});
-    AddPicture(night, "Icons/Night", kLabel, true);
-    AddButton(night, root, "SwitchToNight", true);
-    bind(NightBtn, night).transform.localScale = {0, 0, 0};
-
-    // The tap-to-start hint, on the tap canvas.
-    auto& tap = MakeObject(e, root, "OntapCanvas", {centre, {0, 0}, {640, 960}});
-    tap.getComponent<eng::RectTransform>()->stretch();
-    tap.addComponent<eng::CanvasGroup>();
-    bind(OntapCanvas, tap);
-    auto& hint = MakeObject(e, tap, "tts", {bottom, {0, 454}, {400, 60}});
-    AddLabel(hint, "TAP TO PLAY", 40, {0.35f, 0.35f, 0.35f, 0});
-    bind(tts, hint, false);
-
-    // Panels above the rest: they take the pointer, so taps on them do not reach the game.
-    auto& saveMe = MakeObject(e, root, "SaveMeMenu", {centre, {0, 0}, {420, 420}});
-    AddPicture(saveMe, "UI/Panel", {1, 1, 1, 1}, true);
-    saveMe.addComponent<eng::CanvasGroup>();
-    bind(SaveMeMenu, saveMe, false);
-    auto& fillRing = MakeObject(e, saveMe, "SaveMeBtnFill", {centre, {0, 30}, {220, 220}});
-    AddPicture(fillRing, "UI/SaveMeRing", {0.3f, 0.75f, 0.4f, 1}, false).fillType = eng::ImageFill::Radial360;
-    bind(SaveMeBtnFill, fillRing);
-    auto& cancel = MakeObject(e, saveMe, "CancelBtn", {bottom, {0, 50}, {80, 80}});
-    AddPicture(cancel, "Icons/Close", kLabel, true);
-    AddButton(cancel, root, "CancelBtn");
-
-    auto& pause = MakeObject(e, root, "PauseMenu", {centre, {0, 0}, {420, 320}});
-    AddPicture(pause, "UI/Panel", {1, 1, 1, 1}, true);
-    bind(PauseMenu, pause, false);
-    auto& ready = MakeObject(e, pause, "ReadyBtn", {centre, {0, 0}, {110, 110}});
-    AddPicture(ready, "Icons/Play", kLabel, true);
-    AddButton(ready, root, "ReadyBtn");
-
-    auto& countdown = MakeObject(e, root, "_321", {centre, {0, 0}, {300, 200}});
-    AddLabel(countdown, "3", 150, kLabel);
-    bind(_321, countdown, false);
-}
-
-std::vector<std::pair<const char*, const UIWidget*>> UIController::Widgets() const {
-    return {{"tts", &tts},
-            {"centerImageForTickTok", &centerImageForTickTok},
-            {"mainMenuOverlay", &mainMenuOverlay},
-            {"lastScoreText", &lastScoreText},
-            {"bestScoreText", &bestScoreText},
-            {"newRecordText", &newRecordText},
-            {"MainMenuCanvas", &MainMenuCanvas},
-            {"OntapCanvas", &OntapCanvas},
-            {"DayNightToggle", &DayNightToggle},
-            {"RelaxNormalToggle", &RelaxNormalToggle},
-            {"NormalModeBtn", &NormalModeBtn},
-            {"FastModeBtn", &FastModeBtn},
-            {"DayBtn", &DayBtn},
-            {"NightBtn", &NightBtn},
-            {"SaveMeMenu", &SaveMeMenu},
-            {"SaveMeBtnFill", &SaveMeBtnFill},
-            {"PauseMenu", &PauseMenu},
-            {"_321", &_321},
-            {"scoreText", &scoreText},
-            {"scoreGameOverText", &scoreGameOverText},
-            {"scoreEffect", &scoreEffect},
-            {"multiplierText", &multiplierText},
-            {"multiplierTempText", &multiplierTempText},
-            {"currencyText", &currencyText},
-            {"ThemecurrencyText", &ThemecurrencyText},
-            {"currencyUpdateText", &currencyUpdateText}};
+// The click that opened or closed a panel is not also a tap on the game.
+void UIController::DropPendingPress() {
+    if (auto* h = Input()) h->mouseDown = false;
 }
 
 std::string UIController::FormatThousands(int value) {
@@ -268,49 +186,75 @@ std::string UIController::FormatThousands(int value) {
     return out;
 }
 
-void UIController::start() {
-    defaultScoreEffectTrans = scoreEffect.anchoredPosition();
-    if (StoredKeys::ReadInt(StoredKeys::TryFastMenuShown) == 1) showRelaxNormalBtns = true;
+std::string UIController::CoinText(int value) {
+    return "^ " + FormatThousands(value);
+}
+
+int UIController::CountStep(int change) {
+    int s = int(std::ceil(double(change) / kCoinTicks));
+    return s == 0 ? 1 : s;
 }
 
 // ---- Main menu ----
 
 void UIController::SpawnMainMenuBtns() {
     ClearMainMenuBtnAnims();
-    if (PlayerData::instance && PlayerData::instance->lifeTimePlays == 0) {
+    if (LifeTimePlays() == 0) {
         SpawnMainMenuForFirstSession();
         return;
     }
-    invoke("MenuReady", kMenuReadyDelay);
+    leaderboardsBtn.MoveYTo(footerPosY, 0.5f, E1(0.35f));
+    shopBtn.MoveYTo(footerPosY, 0.5f, E1(0.25f));
+    modesBtn.MoveYTo(footerPosY + 18, 0.5f, E1(0.15f));
+    shareBtn.MoveYTo(footerPosY, 0.5f, E1(0.25f));
+    // The settings button lands last; the menu takes taps from then on.
+    eng::TweenOptions last = E1(0.35f);
+    last.onComplete = [self = eng::Ref<UIController>(this)] {
+        if (auto* ui = self.get()) ui->MenuReady();
+    };
+    settingsBtn.MoveYTo(footerPosY, 0.5f, std::move(last));
+
     auto* gc = GameController::_instance;
     int mode = gc ? gc->currentGameModeIndex : 0;
-    if (mode == 1) {
-        if (auto* o = centerImageForTickTok.object.get()) eng::scaleTo(*o, {2, 2, 2}, 0.3f);
-    } else if (auto* cui = CharactersUI::_instance) {
-        cui->SpawnCharacterUI(mode == 2);
-    }
-    mainMenuOverlay.setAlpha(0.3f);
+    if (mode == 1) centerImageForTickTok.ScaleTo({2, 2, 2}, 0.3f);
+    else if (auto* cui = Carousel()) cui->SpawnCharacterUI(mode == 2);
+
+    eng::Color tint = mainMenuOverlay.color();
+    tint.a = kOverlayAlpha;
+    mainMenuOverlay.ColorTo(tint, 0.2f);
+
     currencyText.setActive(true);
-    // The last score comes first after a run of this launch, the best score before.
-    bool played = PlayerData::instance && PlayerData::instance->playsThisSession > 0;
-    lastScoreText.setAlpha(played ? 1.0f : 0.0f);
-    bestScoreText.setAlpha(played ? 0.0f : 1.0f);
+    ToggleScoreText();
     UpdateCurrency(true);
 }
 
 void UIController::MenuReady() {
     canStartGame = true;
     tts.setAlpha(0);
-    tts.setAnchoredPosition({tts.anchoredPosition().x, 454});
+    tts.setAnchoredPosition({tts.anchoredPosition().x, kHintHeight});
     tts.setActive(true);
-    // The hint's pulse starts once per launch.
-    if (ttpAnim) ttpAnim = false;
-    tts.setAlpha(0.8f);
-    bool dayNight = PlayerData::instance && PlayerData::instance->lifeTimePlays > 9;
-    for (UIWidget* w : {&DayBtn, &NightBtn})
-        if (dayNight) w->setScale({1, 1, 1});
-    for (UIWidget* w : {&NormalModeBtn, &FastModeBtn})
-        if (showRelaxNormalBtns) w->setScale({1.2f, 1.2f, 1});
+    // One pulse per launch; later menus only set the alpha back and the pulse carries on.
+    if (ttpAnim) {
+        ttpAnim = false;
+        eng::TweenOptions pulse;
+        pulse.loops = -1;
+        pulse.loopType = eng::LoopType::Yoyo;
+        tts.FadeTo(kHintPulseAlpha, 1, pulse);
+    }
+    watchAdsBtn.ScaleTo(kMenuButtonScale, 0.3f);
+    if (LifeTimePlays() > 9) {
+        DayBtn.ScaleTo({1, 1, 1}, 0.3f);
+        NightBtn.ScaleTo({1, 1, 1}, 0.3f);
+    }
+    if (showRelaxNormalBtns) {
+        for (const UIWidget* w : {&NormalModeBtn, &FastModeBtn, &selectionBtn, &modeBG}) w->ScaleTo(kToggleScale, 0.3f);
+    }
+    if (auto* gift = giftsController.get()) eng::scaleTo(gift->gameObject(), kMenuButtonScale, 0.3f);
+    // Nothing else starts the free-coins faces; they take turns from the first ready menu on.
+    if (!watchAdsFacesStarted_) {
+        watchAdsFacesStarted_ = true;
+        ToggleWatchAds();
+    }
 }
 
 void UIController::SpawnMainMenuForFirstSession() {
@@ -318,8 +262,11 @@ void UIController::SpawnMainMenuForFirstSession() {
     tts.setAlpha(0);
     tts.setActive(true);
     eng::log().info("FirstTime");
-    tts.setAnchoredPosition({tts.anchoredPosition().x, 200});
-    tts.setAlpha(0.8f);
+    tts.setAnchoredPosition({tts.anchoredPosition().x, kFirstSessionHintHeight});
+    eng::TweenOptions pulse;
+    pulse.loops = -1;
+    pulse.loopType = eng::LoopType::Yoyo;
+    tts.FadeTo(kHintPulseAlpha, 1, pulse);
     eng::log().info("FadingFirstSession");
     canStartGame = true;
 }
@@ -328,54 +275,115 @@ void UIController::RemoveMainMenuBtns() {
     ClearMainMenuBtnAnims();
     canStartGame = false;
     tts.setActive(false);
+
+    shopBtn.MoveYTo(kFooterAway, 0.5f, E1(0.15f));
+    leaderboardsBtn.MoveYTo(kFooterAway, 0.5f, E1(0.15f));
+    modesBtn.MoveYTo(kFooterAway, 0.5f, E1(0.2f));
+    shareBtn.MoveYTo(kFooterAway, 0.5f, E1(0.15f));
+    settingsBtn.MoveYTo(kFooterAway, 0.5f, E1(0.15f));
+    settingsDrawer.MoveYTo(kFooterAway, 0.5f, E1(0.15f));
     isDrawerOpen = false;
-    mainMenuOverlay.setAlpha(0);
-    bestScoreText.setAlpha(0);
-    lastScoreText.setAlpha(0);
+
+    eng::Color tint = mainMenuOverlay.color();
+    tint.a = 0;
+    mainMenuOverlay.ColorTo(tint, 0.2f);
+    bestScoreText.FadeTo(0, 0.2f);
+    lastScoreText.FadeTo(0, 0.2f);
     currencyText.setActive(false);
-    bool dayNight = PlayerData::instance && PlayerData::instance->lifeTimePlays > 9;
-    for (UIWidget* w : {&DayBtn, &NightBtn})
-        if (dayNight) w->setScale({0, 0, 0});
-    for (UIWidget* w : {&NormalModeBtn, &FastModeBtn}) w->setScale({0, 0, 0});
-    if (auto* o = centerImageForTickTok.object.get()) eng::scaleTo(*o, {0, 0, 0}, 0.3f);
-    if (auto* cui = CharactersUI::_instance) cui->RemoveCharacterUI();
+
+    const eng::Vec3 gone{0, 0, 0};
+    watchAdsBtn.ScaleTo(gone, 0.3f);
+    if (LifeTimePlays() > 9) {
+        DayBtn.ScaleTo(gone, 0.3f);
+        NightBtn.ScaleTo(gone, 0.3f);
+    }
+    for (const UIWidget* w : {&NormalModeBtn, &FastModeBtn, &selectionBtn, &modeBG}) w->ScaleTo(gone, 0.3f);
+    if (auto* gift = giftsController.get()) eng::scaleTo(gift->gameObject(), gone, 0.3f);
+    centerImageForTickTok.ScaleTo(gone, 0.3f);
+    if (auto* cui = Carousel()) cui->RemoveCharacterUI();
 }
 
 void UIController::ClearMainMenuBtnAnims() {
-    // Killing the settings button's slide also cancels the menu's readiness it leads to.
-    cancelInvoke("MenuReady");
-    if (auto* o = centerImageForTickTok.object.get()) eng::killTweens(*o);
+    // A killed tween runs no callback: the settings button's slide no longer makes the menu
+    // ready, and the score lines' cross-fade ends here.
+    for (const UIWidget* w : {&shareBtn, &modesBtn, &leaderboardsBtn, &shopBtn, &settingsBtn, &mainMenuOverlay,
+                              &lastScoreText, &bestScoreText, &centerImageForTickTok})
+        w->KillTweens();
 }
 
 void UIController::ShowCharactersUI(int state, bool shouldRotate) {
-    auto* cui = CharactersUI::_instance;
+    auto* cui = Carousel();
     if (!cui) return;
     if (state != 0) cui->SpawnCharacterUI(shouldRotate);
     else cui->RemoveCharacterUI();
 }
 
 void UIController::GetCenterCharAndUpdate() {
-    auto* cui = CharactersUI::_instance;
+    auto* cui = Carousel();
     auto* gc = GameController::_instance;
     if (!cui || !gc) return;
     std::string name = cui->GetCenterCharName();
     if (name != "LOCKED") gc->UpdateChar(name);
 }
 
+void UIController::ToggleScoreText() {
+    if (PlayerData::instance && PlayerData::instance->playsThisSession > 0) ShowLastScore(0);
+    else ShowBestScore(0);
+}
+
+void UIController::ShowBestScore(float delay) {
+    lastScoreText.FadeTo(0, kScoreFade, After(delay));
+    bestScoreText.FadeTo(1, kScoreFade, After(delay, [self = eng::Ref<UIController>(this)] {
+        if (auto* ui = self.get()) ui->ShowLastScore(kScoreSwap);
+    }));
+}
+
+void UIController::ShowLastScore(float delay) {
+    bestScoreText.FadeTo(0, kScoreFade, After(delay));
+    lastScoreText.FadeTo(1, kScoreFade, After(delay, [self = eng::Ref<UIController>(this)] {
+        if (auto* ui = self.get()) ui->ShowBestScore(kScoreSwap);
+    }));
+}
+
+void UIController::ToggleWatchAds() {
+    ShowPlayBtn(0);
+}
+
+void UIController::ShowPlayBtn(float delay) {
+    watchAdsImage1.FadeTo(0, kFacesSwap, After(delay));
+    watchAdsImage2.FadeTo(1, kFacesSwap, After(delay, [self = eng::Ref<UIController>(this)] {
+        if (auto* ui = self.get()) ui->ShowCoinsBtn(kFacesSwap);
+    }));
+}
+
+void UIController::ShowCoinsBtn(float delay) {
+    watchAdsImage2.FadeTo(0, kFacesSwap, After(delay));
+    watchAdsImage1.FadeTo(1, kFacesSwap, After(delay, [self = eng::Ref<UIController>(this)] {
+        if (auto* ui = self.get()) ui->ShowPlayBtn(kFacesSwap);
+    }));
+}
+
 void UIController::OnTap() {
     if (canStartGame && GameController::_instance) GameController::_instance->GameStart();
 }
 
+namespace {
+bool PanelOpen(const eng::Ref<GModeUI>& panel) {
+    auto* p = panel.get();
+    return p && p->gameObject().activeSelf();
+}
+}  // namespace
+
 void UIController::OnSwipeLeft() {
-    if (isGameModeBtn) return;
+    if (PanelOpen(gameModeUI)) return;
     PlayEffect("scrollSound", 0.7f);
-    if (auto* cui = CharactersUI::_instance) cui->MoveRight(true);
+    if (auto* cui = Carousel()) cui->MoveRight(true);
 }
 
 void UIController::OnSwipeRight() {
-    if (isGameModeBtn) return;
+    if (PanelOpen(gameModeUI)) return;
     PlayEffect("scrollSound", 0.7f);
-    if (auto* cui = CharactersUI::_instance) cui->MoveLeft(true);
+    if (auto* cui = Carousel()) cui->MoveLeft(true);
 }
 
 void UIController::NormalMode() {
@@ -384,11 +392,13 @@ void UIController::NormalMode() {
         gc->SpeedDivider = 1.3f;
         gc->isFastMode = false;
     }
+    selectionBtn.LocalXTo(-170, 0.5f);
     // The visible button of the pair switches to the other speed.
     NormalModeBtn.setActive(false);
     FastModeBtn.setActive(true);
-    NormalModeBtn.setInteractable(false);
+    FastModeBtn.setAsLastSibling();
     FastModeBtn.setInteractable(true);
+    NormalModeBtn.setInteractable(false);
 }
 
 void UIController::FastMode() {
@@ -397,10 +407,12 @@ void UIController::FastMode() {
         gc->SpeedDivider = 1.0f;
         gc->isFastMode = true;
     }
+    selectionBtn.LocalXTo(172, 0.5f);
     NormalModeBtn.setActive(true);
     FastModeBtn.setActive(false);
-    NormalModeBtn.setInteractable(true);
+    NormalModeBtn.setAsLastSibling();
     FastModeBtn.setInteractable(false);
+    NormalModeBtn.setInteractable(true);
 }
 
 void UIController::OnClick_ChangeMode() {
@@ -417,50 +429,114 @@ void UIController::OnClick_ChangeMode() {
 }
 
 void UIController::SwitchToDay(bool UpdateTheme) {
-    DayBtn.setAlpha(0);
-    NightBtn.setAlpha(1);
+    DayBtn.FadeTo(0, 1);
+    NightBtn.FadeTo(1, 1);
     if (auto* dn = DayNightController::_instance) dn->DayTheme(UpdateTheme);
+    NightBtn.setAsLastSibling();
     NightBtn.setInteractable(true);
     DayBtn.setInteractable(false);
 }
 
 void UIController::SwitchToNight(bool UpdateTheme) {
-    DayBtn.setAlpha(1);
-    NightBtn.setAlpha(0);
+    DayBtn.FadeTo(1, 1);
+    NightBtn.FadeTo(0, 1);
     if (auto* dn = DayNightController::_instance) dn->NightTheme(UpdateTheme);
+    DayBtn.setAsLastSibling();
     NightBtn.setInteractable(false);
     DayBtn.setInteractable(true);
 }
 
-void UIController::GameModeBtn(int state) {
-    // The mode panel comes with the panels; this keeps its open flag.
-    isGameModeBtn = state != 0;
+void UIController::OpenMenu(GModeUI* gModeUI) {
+    if (!gModeUI) return;
+    CurrentPanel.emplace_back(gModeUI);
+    gModeUI->Show();
+}
+
+void UIController::GModeUIPanel_Open(GModeUI* Panel) {
+    if (Panel) {
+        GModeUIPanel.emplace_back(Panel);
+        Panel->Show();
+    }
+    DropPendingPress();
+}
+
+void UIController::GModeUIPanel_Close(GModeUI* Panel) {
+    // The panel stays in GModeUIPanel: the back key takes it off when it gets there.
+    HidePanel(Panel);
+    DropPendingPress();
 }
 
 eng::Sequence UIController::TryFastMenuE() {
     co_await eng::WaitSeconds{1.7f};
     PlayEffect("scoreSound", 1);
+    GModeUIPanel_Open(TryFastMenu.get());
     co_await eng::WaitSeconds{1.0f};
     PlayEffect("tapSound", 0.8f);
-    NormalModeBtn.setScale({1.2f, 1.2f, 1});
-    FastModeBtn.setScale({1.2f, 1.2f, 1});
+    ShowPanel(PanelOf(FastModeBtn));
+    NormalModeBtn.setScale(kToggleScale);
+    ShowPanel(PanelOf(selectionBtn));
+    ShowPanel(PanelOf(modeBG));
     co_await eng::WaitSeconds{1.0f};
     PlayEffect("tapSound", 0.8f);
+    GModeUIPanel_Open(btnCoolTryFast.get());
+    if (auto* cancel = TryFastCancel.get()) cancel->setEnabled(true);
     MainMenuCanvas.setInteractable(true);
-#ifdef TWQ_HAVE_INPUT
     if (InputHandler::_instance) InputHandler::_instance->CAN_DETECT_INPUT = true;
-#endif
     showRelaxNormalBtns = true;
 }
 
-// ---- In-run display and coins ----
-
-void UIController::SpawnScore() {
-    int best = PlayerData::instance ? PlayerData::instance->highScore : 0;
-    bestScoreText.setText("Best " + std::to_string(best));
-    scoreText.setColor(kScoreGrey);
-    scoreText.setActive(true);
+void UIController::BackKey() {
+    auto* gc = GameController::_instance;
+    if (gc && gc->CurrentGameState != GameController::CurrentState::MainMenu) {
+        if (GameController::isPaused) ReadyBtn();
+        else gc->PauseGame();
+        return;
+    }
+    if (!CurrentPanel.empty()) {
+        GModeUI* top = CurrentPanel.back().get();
+        CurrentPanel.pop_back();
+        HidePanel(top);
+        return;
+    }
+    if (!GModeUIPanel.empty()) {
+        GModeUI* top = GModeUIPanel.back().get();
+        GModeUIPanel.pop_back();
+        GModeUIPanel_Close(top);
+        return;
+    }
+    if (isGameModeBtn) {
+        GameModeBtn(0);
+        isGameModeBtn = false;
+    } else if (isShopBtn) {
+        ShopBtn(0);
+        isShopBtn = false;
+    } else if (isPromptPanel) {
+        PromptPanelMenu(0, false);
+        isPromptPanel = false;
+    } else if (isRewardedPanel) {
+        RewardedBtnMode(0);
+        isRewardedPanel = false;
+    } else if (isFirstClick) {
+        gameObject().engine().quit();
+    } else {
+        isFirstClick = true;
+    }
 }
+
+// The back key: pause or resume a run, close the last panel, or on the bare main menu quit on a
+// second press within `timeForClick`.
+void UIController::update() {
+    auto& e = gameObject().engine();
+    if (e.input().backKey) BackKey();
+    if (isFirstClick && CurrentTime > timeForClick) {
+        isFirstClick = false;
+        CurrentTime = 0;
+    } else if (isFirstClick) {
+        CurrentTime += e.deltaTime();
+    }
+}
+
+// ---- In-run display and coins ----
 
 void UIController::StartGame() {
     newRecord = false;
@@ -469,53 +545,80 @@ void UIController::StartGame() {
     scoreText.setColor(kScoreGrey);
 }
 
+void UIController::SpawnScore() {
+    int best = PlayerData::instance ? PlayerData::instance->highScore : 0;
+    bestScoreText.setText("Best " + std::to_string(best));
+    scoreText.setColor(kScoreGrey);
+    scoreText.setActive(true);
+}
+
 void UIController::UpdateScore(int score, int highScore, int currency) {
+    scoreText.ShakeScale(0.1f, 1);
     scoreText.setText(std::to_string(score));
     scoreGameOverText.setText(std::to_string(score));
     if (highScore != -1) {
         newRecord = true;
         bestScoreText.setText("Best " + std::to_string(highScore));
     }
-    if (currency != -1) {
-        Currency_Count = FormatThousands(currency);
-        currencyText.setText("^ " + Currency_Count);
-        ThemecurrencyText.setText("^ " + Currency_Count);
-    }
+    if (currency != -1) ShowCoins(currency);
 }
 
 void UIController::PlayScoreEffect(int scoreOffset) {
-    if (auto* o = scoreEffect.object.get()) eng::killTweens(*o);
+    scoreEffect.KillTweens();
     scoreEffect.setText((scoreOffset > 0 ? "+" : "") + std::to_string(scoreOffset));
     scoreEffect.setAnchoredPosition(defaultScoreEffectTrans);
-    scoreEffect.setColor({0.7f, 0.7f, 0.7f, 1});
+    scoreEffect.setColor(kScoreEffectGrey);
+    scoreEffect.FadeTo(0, 1);
+    eng::TweenOptions up;
+    up.relative = true;
+    scoreEffect.MoveYTo(100, 1, up);
 }
 
 void UIController::UpdateMultiplier(int multiplier) {
     auto* gc = GameController::_instance;
     multiplierTempText.setText("x " + std::to_string(multiplier));
     multiplierTempText.setAnchoredPosition({0, (gc && gc->currentGameModeIndex == 1) ? 90.0f : 0.0f});
-    multiplierTempText.setAlpha(1);
-    pendingMultiplier_ = multiplier;
-    invoke("MultiplierArrived", kMultiplierFlight);
-}
-
-void UIController::MultiplierArrived() {
-    multiplierTempText.setAlpha(0);
-    PlayEffect("multiplierMovementSound", 1);
-    if (pendingMultiplier_ > 1) multiplierText.setActive(true);
-    multiplierText.setText("x " + std::to_string(pendingMultiplier_));
+    multiplierTempText.FadeTo(1, 0.01f);
+    // The scale is not reset: from the second pop-up on it starts at 1.5.
+    eng::TweenOptions pop = E1();
+    pop.onComplete = [self = eng::Ref<UIController>(this), multiplier] {
+        auto* ui = self.get();
+        if (!ui) return;
+        ui->multiplierTempText.FadeTo(0, 0.4f);
+        PlayEffect("multiplierMovementSound", 1);
+        // The flight ends where the resting text stands on the canvas.
+        eng::Vec2 to = ui->multiplierTempText.anchoredPosition();
+        auto* from = ui->multiplierTempText.rect.get();
+        auto* rest = ui->multiplierText.rect.get();
+        if (from && rest) to = to + (rest->canvasPivot() - from->canvasPivot());
+        eng::TweenOptions fly;
+        fly.onComplete = [self, multiplier] {
+            auto* u = self.get();
+            if (!u) return;
+            if (multiplier > 1) u->multiplierText.setActive(true);
+            u->multiplierText.setText("x " + std::to_string(multiplier));
+            u->multiplierText.ShakeScale(0.5f, 0.8f);
+        };
+        ui->multiplierTempText.AnchoredTo(to, 0.3f, std::move(fly));
+    };
+    multiplierTempText.ScaleTo({1.5f, 1.5f, 1.5f}, 0.3f, std::move(pop));
 }
 
 void UIController::ShowCoins(int value) {
     Currency_Count = FormatThousands(value);
-    currencyText.setText("^ " + Currency_Count);
-    ThemecurrencyText.setText("^ " + Currency_Count);
+    std::string text = "^ " + Currency_Count;
+    currencyText.setText(text);
+    ThemecurrencyText.setText(text);
 }
 
 void UIController::UpdateCurrency(bool shouldAnimate) {
+    currencyText.KillTweens();
+    ThemecurrencyText.KillTweens();
     auto* pd = PlayerData::instance;
     if (!pd) return;
     if (!shouldAnimate) {
+        currencyText.ShakeScale(0.5f, 0.3f, true);
+        if (ThemecurrencyText.shown()) ThemecurrencyText.ShakeScale(0.3f, 0.6f, true);
         ShowCoins(pd->currency);
         return;
     }
@@ -523,14 +626,25 @@ void UIController::UpdateCurrency(bool shouldAnimate) {
     long long diff = (long long)pd->currency - pd->tempCurrency;
     difference = diff > INT_MAX ? INT_MAX : (diff < INT_MIN ? INT_MIN : int(diff));
     std::string change = difference > 0 ? "+" : "";
-    step = int(std::ceil(double(difference) / 50.0));
-    if (step == 0) step = 1;
+    step = CountStep(difference);
     if (difference == 0) return;
+    // The count starts from the counted figure: the return to the menu has already written the
+    // new balance, which would otherwise stand until the first tick drops it back.
+    ShowCoins(pd->tempCurrency);
     currencyUpdateText.setText(change + std::to_string(difference));
-    currencyUpdateText.setAnchoredPosition({180, 65});
+    currencyUpdateText.setAnchoredPosition(kCoinChangeFrom);
     currencyUpdateText.setActive(true);
-    // The count starts once the change has flown onto the counter (0.2 s).
-    invokeRepeating("AnimateCurrency", 0.2f + 0.03f, 0.03f);
+    // The count starts once the change has flown onto the counter. A count already running is
+    // not cancelled: the two repetitions join and both end on the balance.
+    eng::TweenOptions landed;
+    landed.onComplete = [self = eng::Ref<UIController>(this)] {
+        auto* ui = self.get();
+        if (!ui) return;
+        ui->currencyText.ShakeScale(0.5f, 0.3f);
+        if (ui->ThemecurrencyText.shown()) ui->ThemecurrencyText.ShakeScale(0.5f, 0.3f);
+        ui->invokeRepeating("AnimateCurrency", kCoinTick, kCoinTick);
+    };
+    currencyUpdateText.MoveYTo(kCoinChangeTo, 0.2f, std::move(landed));
 }
 
 void UIController::AnimateCurrency() {
@@ -541,15 +655,20 @@ void UIController::AnimateCurrency() {
     }
     int old = pd->tempCurrency;
     pd->tempCurrency = StoredKeys::SaturatingAdd(pd->tempCurrency, step);
+    std::string change = old > pd->currency ? "" : "+";
     difference = StoredKeys::SaturatingAdd(difference, -step);
     PlayEffect("scoreSound", 1);
     ShowCoins(pd->tempCurrency);
-    currencyUpdateText.setText((old > pd->currency ? "" : "+") + std::to_string(difference));
+    currencyUpdateText.setText(change + std::to_string(difference));
     int t = pd->tempCurrency, c = pd->currency;
     if (t == c || (step < 0 && t < c) || (step > 0 && t > c)) {
+        // A change that is not a multiple of the step passes the balance on its last tick; the
+        // display still ends on the balance itself.
         cancelInvoke("AnimateCurrency");
         ShowCoins(c);
         currencyUpdateText.setActive(false);
+        currencyText.setScale({1, 1, 1});
+        ThemecurrencyText.setScale({1, 1, 1});
     }
 }
 
@@ -574,7 +693,8 @@ void UIController::GameEnd() {
 }
 
 void UIController::PlayGameOverAnim() {
-    if (!newRecord) bestScoreText.setAlpha(1);
+    gameOverScoreHolder.KillTweens();
+    if (!newRecord) bestScoreText.FadeTo(1, 0.5f);
     newRecordText.setActive(newRecord);
     lastScoreText.setText("Score " + scoreText.text());
     SpawnGameOverBtns();
@@ -585,12 +705,15 @@ void UIController::SpawnGameOverBtns() {
 }
 
 void UIController::ResetToMainMenu() {
+    multiplierText.KillTweens();
+    multiplierTempText.KillTweens();
     multiplierText.setActive(false);
     if (auto* gc = GameController::_instance) gc->ResetToMainMenu();
 }
 
 void UIController::ResetGameOverMenu() {
-    bestScoreText.setAlpha(0);
+    gameOverScoreHolder.KillTweens();
+    bestScoreText.FadeTo(0, 0.2f);
     newRecordText.setActive(false);
     ResetValues();
 }
@@ -601,7 +724,8 @@ void UIController::CancelBtn() {
     SaveMeMenu.setInteractable(false);
     PlayEffect("tapSound", 0.8f);
     if (gc) gc->StopTimer();
-    SaveMeMenu.setActive(false);
+    if (auto* panel = PanelOf(SaveMeMenu)) panel->Hide();
+    else SaveMeMenu.setActive(false);
     if (gc) gc->EndGame();
 }
 
@@ -629,28 +753,215 @@ void UIController::ReadyBtn() {
     if (AudioController::instance) AudioController::instance->UnMuteAllSound();
 }
 
-// The back key: pause or resume a run; on the bare main menu, a second press within
-// `timeForClick` quits.
-void UIController::update() {
-    auto& e = gameObject().engine();
-    auto* gc = GameController::_instance;
-    if (e.input().backKey && gc) {
-        if (gc->CurrentGameState != GameController::CurrentState::MainMenu) {
-            if (GameController::isPaused) ReadyBtn();
-            else gc->PauseGame();
-        } else if (isGameModeBtn) {
-            GameModeBtn(0);
-            isGameModeBtn = false;
-        } else if (isFirstClick) {
-            e.quit();
-        } else {
-            isFirstClick = true;
+// ---- The menu's buttons and the panels they open ----
+
+void UIController::GameModeBtn(int state) {
+    if (state == 1) {
+        isGameModeBtn = true;
+        tts.setActive(false);
+        headerHolder.setActive(false);
+        ShowPanel(gameModeUI.get());
+    } else {
+        headerHolder.setActive(true);
+        // The game controller's close at start-up comes before the menu: it must not show the hint.
+        if (isFirstTime) isFirstTime = false;
+        else tts.setActive(true);
+        HidePanel(gameModeUI.get());
+    }
+    DropPendingPress();
+}
+
+void UIController::ShopBtn(int state) {
+    if (state == 1) {
+        isShopBtn = true;
+        tts.setActive(false);
+        headerHolder.setActive(false);
+        ShowPanel(ShopUI.get());
+    } else {
+        headerHolder.setActive(true);
+        if (isFirstTime) isFirstTime = false;
+        else tts.setActive(true);
+        HidePanel(ShopUI.get());
+    }
+    DropPendingPress();
+}
+
+void UIController::PromptPanelMenu(int state, bool isError) {
+    if (state == 1) {
+        ShowPanel(PromptPanel.get());
+        BtnClose.setActive(isError);
+        BtnCool.setActive(!isError);
+        isPromptPanel = true;
+        if (auto* bg = promptBG.image.get()) bg->sprite = isError ? SorryIMG : congratesIMG;
+    } else {
+        HidePanel(PromptPanel.get());
+    }
+    DropPendingPress();
+}
+
+void UIController::PromptPanelMenu(int state) {
+    if (state == 1) {
+        ShowPanel(PromptPanel.get());
+    } else {
+        if (AudioController::instance) AudioController::instance->UnMuteAllSound();
+        HidePanel(PromptPanel.get());
+    }
+    DropPendingPress();
+}
+
+void UIController::RewardedBtnMode(int state) {
+    if (state == 1) {
+        ShowPanel(RewardedNotAvailable.get());
+        isRewardedPanel = true;
+    } else {
+        if (isFirstTime) isFirstTime = false;
+        HidePanel(RewardedNotAvailable.get());
+    }
+    DropPendingPress();
+}
+
+void UIController::WatchAds() {
+    auto* ads = Ads_Controller::instance;
+    if (ads && ads->Has_Rewarded()) ads->Show_Rewarded(Ads_Controller::Rewarded::Coins);
+    else RewardedBtnMode(1);
+}
+
+void UIController::GiftsBtn() {
+    // The gift answers "CollectGift" itself.
+    if (auto* gift = giftsController.get()) gift->gameObject().sendMessage("CollectGift");
+}
+
+void UIController::SettingsBtn() {
+    settingsDrawer.KillTweens();
+    auto* drawer = settingsDrawer.object.get();
+    auto* anim = drawer ? drawer->getComponent<eng::Animator>() : nullptr;
+    if (isDrawerOpen) {
+        if (anim) {
+            anim->play("FadeOut");
+            anim->speed = kDrawerAnimatorSpeed;
         }
+        rateBtn.MoveYTo(0, 0.3f);
+        SoundBtn.MoveYTo(0, 0.3f);
+        settingsDrawer.MoveYTo(footerPosY, 0.4f, Elastic(0.7f, 0.5f));
+    } else {
+        if (anim) {
+            anim->play("FadeIn");
+            anim->speed = kDrawerAnimatorSpeed;
+        }
+        rateBtn.MoveYTo(kDrawerButtonsOpenY, 0.4f);
+        SoundBtn.MoveYTo(kDrawerButtonsOpenY, 0.4f);
+        settingsDrawer.MoveYTo(kDrawerOpenY, 0.4f, Elastic(1, 0.5f));
     }
-    if (isFirstClick && CurrentTime > timeForClick) {
-        isFirstClick = false;
-        CurrentTime = 0;
-    } else if (isFirstClick) {
-        CurrentTime += e.deltaTime();
+    isDrawerOpen = !isDrawerOpen;
+}
+
+void UIController::ToggleSoundBtn() {
+    auto* audio = AudioController::instance;
+    if (!audio) return;
+    // The picture of the state after the switch.
+    if (auto* img = soundImage.image.get()) img->sprite = audio->isEffectsEnabled ? SoundOff : SoundOn;
+    audio->ToggleSound();
+}
+
+void UIController::ToggleSFXBtn() {
+    auto* audio = AudioController::instance;
+    if (!audio) return;
+    if (auto* img = SFXImage.image.get()) img->sprite = audio->isSFXEnabled ? SfxOff : SfxOn;
+    audio->ToggleSFX();
+}
+
+void UIController::ShareBtn() {
+    int best = PlayerData::instance ? PlayerData::instance->highScore : 0;
+    std::string text = best != 0 ? "OMG, I scored " + std::to_string(best) +
+                                       " in TWIRQS!\nBet you can't beat my score!\n"
+                                 : std::string("OMG, I just found this amazing game! Check it out:\n");
+    text += GameController::GAME_LINK_ANDROID;
+    gameObject().engine().services().shareSheet().share("Twirqs", text, "Share via...");
+}
+
+void UIController::RateAppBtn() {
+    gameObject().engine().services().urls().open(GameController::GAME_LINK_ANDROID);
+    if (StoredKeys::ReadInt(StoredKeys::RateClicked) != 1) {
+        if (auto* gc = GameController::_instance) gc->UpdateCurrency(1000);
+        eng::log().info("Rate Clicked");
+        StoredKeys::Write(StoredKeys::RateClicked, 1);
     }
+}
+
+void UIController::LikePageBtn() {
+    gameObject().engine().services().urls().open(GameController::SOCIAL_PAGE_LINK);
+}
+
+namespace {
+// Opens a native screen of the game services, or asks for a sign-in first.
+void OpenServicesScreen(bool achievements) {
+    PlayEffect("Tap", 0.8f);
+    auto& services = eng::engine().services().gameServices();
+    if (services.isSignedIn()) {
+        if (achievements) services.showAchievementsUI();
+        else services.showLeaderboardUI();
+        return;
+    }
+    services.authenticate([](bool ok) { eng::log().info(ok ? "Sign-in succeeded" : "Sign-in failed"); });
+    if (auto* gc = GameController::_instance) gc->startSequence("CheckSignIn");
+}
+}  // namespace
+
+void UIController::ShowAchievements() {
+    OpenServicesScreen(true);
+}
+
+void UIController::ShowLeaderboards() {
+    OpenServicesScreen(false);
+}
+
+std::vector<std::pair<const char*, const UIWidget*>> UIController::Widgets() const {
+    return {{"tts", &tts},
+            {"centerImageForTickTok", &centerImageForTickTok},
+            {"mainMenuOverlay", &mainMenuOverlay},
+            {"leaderboardsBtn", &leaderboardsBtn},
+            {"shopBtn", &shopBtn},
+            {"modesBtn", &modesBtn},
+            {"shareBtn", &shareBtn},
+            {"settingsBtn", &settingsBtn},
+            {"settingsDrawer", &settingsDrawer},
+            {"rateBtn", &rateBtn},
+            {"SoundBtn", &SoundBtn},
+            {"watchAdsBtn", &watchAdsBtn},
+            {"watchAdsImage1", &watchAdsImage1},
+            {"watchAdsImage2", &watchAdsImage2},
+            {"DayBtn", &DayBtn},
+            {"NightBtn", &NightBtn},
+            {"NormalModeBtn", &NormalModeBtn},
+            {"FastModeBtn", &FastModeBtn},
+            {"selectionBtn", &selectionBtn},
+            {"modeBG", &modeBG},
+            {"headerHolder", &headerHolder},
+            {"lastScoreText", &lastScoreText},
+            {"bestScoreText", &bestScoreText},
+            {"newRecordText", &newRecordText},
+            {"gameOverScoreHolder", &gameOverScoreHolder},
+            {"MainMenuCanvas", &MainMenuCanvas},
+            {"OntapCanvas", &OntapCanvas},
+            {"DayNightToggle", &DayNightToggle},
+            {"RelaxNormalToggle", &RelaxNormalToggle},
+            {"SaveMeMenu", &SaveMeMenu},
+            {"SaveMeBtnFill", &SaveMeBtnFill},
+            {"PauseMenu", &PauseMenu},
+            {"_321", &_321},
+            {"PromptHeadingText", &PromptHeadingText},
+            {"infoText", &infoText},
+            {"BtnCool", &BtnCool},
+            {"BtnClose", &BtnClose},
+            {"promptBG", &promptBG},
+            {"soundImage", &soundImage},
+            {"SFXImage", &SFXImage},
+            {"scoreText", &scoreText},
+            {"scoreGameOverText", &scoreGameOverText},
+            {"scoreEffect", &scoreEffect},
+            {"multiplierText", &multiplierText},
+            {"multiplierTempText", &multiplierTempText},
+            {"currencyText", &currencyText},
+            {"ThemecurrencyText", &ThemecurrencyText},
+            {"currencyUpdateText", &currencyUpdateText}};
 }

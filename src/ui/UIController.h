@@ -5,24 +5,32 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "src/ui/UIWidget.h"
 
 class GameController;
 class CharactersUI;
 class GiftsController;
+class InputHandler;
+class GModeUI;
 
 // The interface controller of the main scene: the main menu, the in-run figures, the coin counter,
-// the speed and day/night toggles, the game-over return and the back key. It lives on "Canvas" and
-// receives the input handler's "OnTap", "OnSwipeLeft" and "OnSwipeRight".
+// the speed and day/night toggles, the panel stacks and the back key. It lives on "Canvas" and
+// receives the input handler's "OnTap", "OnSwipeLeft" and "OnSwipeRight". Every widget sits on an
+// object named after the field that holds it; MainMenuLayout builds them.
 class UIController : public eng::ComponentOf<UIController> {
 public:
     static inline UIController* _instance = nullptr;
+    // The anchored height of the footer buttons while the menu is up.
     static inline float footerPosY = 105;
 
     // Links to other controllers (scene references).
     eng::Ref<GameController> gameController;
     eng::Ref<CharactersUI> charactersUI;
-    eng::Ref<GiftsController> giftsController;
+    eng::Ref<GiftsController> giftsController;  // its object is the gift button
+    eng::Ref<InputHandler> _inputHandler;
+    eng::Ref<GModeUI> gameModeUI;
+    eng::Ref<GModeUI> ShopUI;
 
     // Main menu.
     UIWidget tts;
@@ -31,21 +39,28 @@ public:
     bool isFirstTime = true;
     bool canStartGame = false;
     UIWidget mainMenuOverlay;
+    UIWidget leaderboardsBtn, shopBtn, modesBtn, shareBtn, settingsBtn;
+    UIWidget settingsDrawer;
     bool isDrawerOpen = false;
+    UIWidget rateBtn, SoundBtn;
+    UIWidget watchAdsBtn;
+    UIWidget watchAdsImage1;  // the coins face
+    UIWidget watchAdsImage2;  // the play face
+    UIWidget DayBtn, NightBtn;
+    UIWidget NormalModeBtn, FastModeBtn;
+    UIWidget selectionBtn, modeBG;
     bool showRelaxNormalBtns = false;
-    UIWidget lastScoreText;
-    UIWidget bestScoreText;
+    UIWidget headerHolder;
+    UIWidget lastScoreText, bestScoreText;
     UIWidget newRecordText;
-    UIWidget MainMenuCanvas;
-    UIWidget OntapCanvas;
-    UIWidget DayNightToggle;     // the group of DayBtn and NightBtn
-    UIWidget RelaxNormalToggle;  // the group of NormalModeBtn and FastModeBtn
-    UIWidget NormalModeBtn;
-    UIWidget FastModeBtn;
-    UIWidget DayBtn;
-    UIWidget NightBtn;
+    UIWidget gameOverScoreHolder;
+    UIWidget MainMenuCanvas, OntapCanvas;
+    UIWidget DayNightToggle;     // the group of DayBtn and NightBtn, with its "FadeIn"
+    UIWidget RelaxNormalToggle;  // the group of the speed toggle, with its "FadeIn"
 
-    // Panels.
+    // Panels and the back key.
+    std::vector<eng::Ref<GModeUI>> CurrentPanel;  // opened with OpenMenu, last on top
+    std::vector<eng::Ref<GModeUI>> GModeUIPanel;  // opened with GModeUIPanel_Open, last on top
     bool isGameModeBtn = false;
     bool isShopBtn = false;
     bool isPromptPanel = false;
@@ -53,10 +68,28 @@ public:
     bool isFirstClick = false;
     float CurrentTime = 0;
     float timeForClick = 0.5f;
+    eng::Ref<GModeUI> TryFastMenu;
+    eng::Ref<GModeUI> btnCoolTryFast;
+    eng::Ref<eng::Button> TryFastCancel;
+    eng::Ref<GModeUI> CoinsShop;
+
+    // Panels of the game over, the save-me offer, the pause and the prompts.
     UIWidget SaveMeMenu;
     UIWidget SaveMeBtnFill;
     UIWidget PauseMenu;
     UIWidget _321;
+    eng::Ref<GModeUI> RewardedNotAvailable;
+    eng::Ref<GModeUI> PromptPanel;
+    UIWidget PromptHeadingText, infoText;
+    UIWidget BtnCool, BtnClose;
+    UIWidget promptBG;
+    std::string congratesIMG = "UI/PromptCongrats";
+    std::string SorryIMG = "UI/PromptSorry";
+    UIWidget soundImage, SFXImage;
+    std::string SoundOn = "Icons/MusicOn";
+    std::string SoundOff = "Icons/MusicOff";
+    std::string SfxOn = "Icons/EffectsOn";
+    std::string SfxOff = "Icons/EffectsOff";
 
     // In-run display.
     UIWidget scoreText;
@@ -88,9 +121,16 @@ public:
     void SpawnMainMenuForFirstSession();
     void RemoveMainMenuBtns();
     void ClearMainMenuBtnAnims();
+    // The settings button has landed: a tap starts a run from now on.
     void MenuReady();
     void ShowCharactersUI(int state, bool shouldRotate);
     void GetCenterCharAndUpdate();
+    void ToggleScoreText();
+    void ShowBestScore(float delay);
+    void ShowLastScore(float delay);
+    void ToggleWatchAds();
+    void ShowPlayBtn(float delay);
+    void ShowCoinsBtn(float delay);
     void OnTap();
     void OnSwipeLeft();
     void OnSwipeRight();
@@ -99,8 +139,12 @@ public:
     void OnClick_ChangeMode();
     void SwitchToDay(bool UpdateTheme);
     void SwitchToNight(bool UpdateTheme);
-    void GameModeBtn(int state);
+    void OpenMenu(GModeUI* gModeUI);
+    void GModeUIPanel_Open(GModeUI* Panel);
+    void GModeUIPanel_Close(GModeUI* Panel);
     eng::Sequence TryFastMenuE();
+    // The back key, once per press.
+    void BackKey();
 
     // In-run display and coins.
     void SpawnScore();
@@ -121,15 +165,38 @@ public:
     void CancelBtn();
     void ReadyBtn();
 
-    // Creates a child object of "Canvas" for every widget, named after its field.
-    void CreateWidgets();
-    // Every widget by its field name, for the state dump.
+    // The menu's buttons and the panels they open.
+    void GameModeBtn(int state);
+    void ShopBtn(int state);
+    void PromptPanelMenu(int state, bool isError);
+    void PromptPanelMenu(int state);
+    void RewardedBtnMode(int state);
+    void WatchAds();
+    void GiftsBtn();
+    void SettingsBtn();
+    void ToggleSoundBtn();
+    void ToggleSFXBtn();
+    void ShareBtn();
+    void RateAppBtn();
+    void LikePageBtn();
+    void ShowAchievements();
+    void ShowLeaderboards();
+
+    // Every widget by its field name, for tests and tools.
     std::vector<std::pair<const char*, const UIWidget*>> Widgets() const;
-    // "{0:n0}": the number with thousands grouped by ",".
+    // "{0:n0}": the number with its thousands grouped by ",", a minus sign before negatives.
     static std::string FormatThousands(int value);
+    // The coin counter's text: "^ " and the grouped number.
+    static std::string CoinText(int value);
+    // Coins per tick of the count-up for a change of `difference`: the ceiling of a fiftieth,
+    // 1 where that is 0.
+    static int CountStep(int difference);
 
 private:
-    void MultiplierArrived();
+    CharactersUI* Carousel() const;
+    InputHandler* Input() const;
+    void DropPendingPress();
     void ShowCoins(int value);
-    int pendingMultiplier_ = 1;
+    // The free-coins faces take turns from the first menu that is ready on.
+    bool watchAdsFacesStarted_ = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -37,6 +38,10 @@ struct UIWidget {
     bool shown() const { return object && object->activeInHierarchy(); }
     void setActive(bool on) const {
         if (object) object->setActive(on);
+    }
+    // Drawn over its siblings from now on.
+    void setAsLastSibling() const {
+        if (object) object->setAsLastSibling();
     }
 
     std::string text() const { return label ? label->text : std::string(); }
@@ -91,4 +96,21 @@ struct UIWidget {
     void setScale(eng::Vec3 s) const {
         if (object) object->transform.localScale = s;
     }
+
+    // Tweens of the element. Each is keyed by the part it moves (the object for scale, shake and
+    // position, the widget for alpha, colour and anchored position), so KillTweens() stops them
+    // all. On an element without the part they do nothing and never call back.
+    void KillTweens() const;
+    // The group's alpha, else the text's and the image's; the callback comes once.
+    void FadeTo(float alpha, float duration, eng::TweenOptions opt = {}) const;
+    // The colour of the image, else of the text.
+    void ColorTo(eng::Color to, float duration, eng::TweenOptions opt = {}) const;
+    void ScaleTo(eng::Vec3 to, float duration, eng::TweenOptions opt = {}) const;
+    // The anchored height (relative in opt: an offset from where it starts).
+    void MoveYTo(float y, float duration, eng::TweenOptions opt = {}) const;
+    void AnchoredTo(eng::Vec2 to, float duration, eng::TweenOptions opt = {}) const;
+    // The transform's local x (the pivot's offset from the parent's pivot).
+    void LocalXTo(float x, float duration, eng::TweenOptions opt = {}) const;
+    // Shakes the scale; with resetScale it is set to 1 when the shake ends.
+    void ShakeScale(float duration, float strength, bool resetScale = false) const;
 };

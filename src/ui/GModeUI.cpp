@@ -1,0 +1,35 @@
+#include "src/ui/GModeUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+
+const eng::CallTable* GModeUI::calls() const {
+    static const eng::CallTable table{
+        eng::call<&GModeUI::Show>("Show"),
+        eng::call<&GModeUI::Hide>("Hide"),
+        eng::call<&GModeUI::CloseBtn>("CloseBtn"),
+    };
+    return &table;
+}
+
+void GModeUI::Show() {
+    auto& o = gameObject();
+    o.setActive(true);
+    // Not reset first: a hidden panel (scale 1) swells to 1.2 and rests there.
+    eng::TweenOptions opt;
+    opt.ease = eng::EaseType::OutElastic;
+    opt.amplitude = kShowAmplitude;
+    opt.period = kShowPeriod;
+    const float s = kShownScale;
+    eng::scaleTo(o, {s, s, s}, kShowDuration, opt);
+}
+
+void GModeUI::Hide() {
+    auto& o = gameObject();
+    o.setActive(false);
+    o.transform.localScale = {1, 1, 1};
+}
+
+void GModeUI::CloseBtn() {
+    Hide();
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/Component.h"
+
+// Marks an interface object as a panel that pops up. Show swells it in with an elastic ease and
+// leaves it at 1.2; Hide takes it away at once and back to scale 1, so the next Show swells again.
+class GModeUI : public eng::ComponentOf<GModeUI> {
+public:
+    static constexpr float kShownScale = 1.2f;
+    static constexpr float kShowDuration = 0.4f;
+    static constexpr float kShowAmplitude = 1.5f;
+    static constexpr float kShowPeriod = 0.5f;
+
+    const char* typeName() const override { return "GModeUI"; }
+    const eng::CallTable* calls() const override;
+
+    void Show();
+    void Hide();
+    // Bound to the panel's own close button.
+    void CloseBtn();
+};

@@ -105,6 +105,7 @@ void Engine::cloneTree(const GameObject& src, GameObject* parent, int scene, Clo
         Component* raw = copy.get();
         raw->object_ = &o;
         o.components_.push_back(std::move(copy));
+        ++o.componentsVersion_;
         registerComponent(raw);
         map.components.emplace_back(c.get(), raw);
     }
@@ -244,6 +245,7 @@ void Engine::removeDestroyed() {
             auto& list = o->components_;
             auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
             if (it != list.end()) list.erase(it);
+            ++o->componentsVersion_;
         }
         comps.clear();
         std::vector<GameObject*>& objs = objectScratch_;

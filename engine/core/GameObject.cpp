@@ -80,6 +80,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
+    ++componentsVersion_;
     engine_->registerComponent(raw);
     if (activeInHierarchy()) engine_->activate(raw);
 }
@@ -90,26 +91,48 @@ namespace {
 }
 }  // namespace
 
-bool GameObject::sendMessage(Name op, const Arg& arg, bool requireReceiver) {
-    bool answered = false;
-    if (!destroyed_ && activeInHierarchy()) {
-        // Components added by a receiver do not get this message.
-        const size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i].get();
-            if (c->destroyed_) continue;
-            const CallTable* t = c->table_;
-            const CallEntry* entry = t ? t->find(op.hash) : nullptr;
-            if (!entry || (entry->arg != ArgKind::None && entry->arg != arg.kind)) continue;
-            answered = true;
+bool GameObject::sendMessageSlow(Name op, const Arg& arg, bool requireReceiver) {
+    if (destroyed_ || !activeInHierarchy()) {
+        if (requireReceiver) noReceiver(op);
+        return false;
+    }
+    if (op.hash == cacheHash_ && cacheVersion_ == componentsVersion_) {
+        Component* c = cacheComponent_;
+        const CallEntry* entry = cacheEntry_;
+        if (!c->destroyed_ && (entry->arg == ArgKind::None || entry->arg == arg.kind)) {
             if (entry->sequence) engine_->sequences().start(c->ref_, op.hash, entry->make(*c, arg));
             else entry->run(*c, arg);
-            // A receiver may have destroyed this object; its memory stays until the frame ends.
-            if (destroyed_) break;
+            return true;
         }
     }
+    int answered = 0;
+    Component* only = nullptr;
+    const CallEntry* onlyEntry = nullptr;
+    // Components added by a receiver do not get this message.
+    const size_t n = components_.size();
+    const uint32_t version = componentsVersion_;
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i].get();
+        if (c->destroyed_) continue;
+        const CallTable* t = c->table_;
+        const CallEntry* entry = t ? t->find(op.hash) : nullptr;
+        if (!entry || (entry->arg != ArgKind::None && entry->arg != arg.kind)) continue;
+        ++answered;
+        only = c;
+        onlyEntry = entry;
+        if (entry->sequence) engine_->sequences().start(c->ref_, op.hash, entry->make(*c, arg));
+        else entry->run(*c, arg);
+        // A receiver may have destroyed this object; its memory stays until the frame ends.
+        if (destroyed_) return true;
+    }
+    if (answered == 1 && version == componentsVersion_) {
+        cacheHash_ = op.hash;
+        cacheComponent_ = only;
+        cacheEntry_ = onlyEntry;
+        cacheVersion_ = version;
+    }
     if (!answered && requireReceiver) noReceiver(op);
-    return answered;
+    return answered > 0;
 }
 
 GameObject* CloneMap::map(GameObject* original) const {

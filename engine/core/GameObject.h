@@ -60,11 +60,25 @@ public:
 
     // A message by operation name to every component that has the operation. With a receiver
     // required, nobody answering writes one error line to the log. Returns whether anyone answered.
-    bool sendMessage(Name op, const Arg& arg = {}, bool requireReceiver = true);
+    bool sendMessage(Name op, const Arg& arg = {}, bool requireReceiver = true) {
+        // The common case, a repeated message with one receiver on a root object in play, stays
+        // inline; everything else takes the full walk.
+        if (op.hash == cacheHash_ && cacheVersion_ == componentsVersion_ && !parent_ && active_ && !template_ &&
+            !destroyed_) {
+            Component* c = cacheComponent_;
+            if (!c->destroyed_ && !cacheEntry_->sequence &&
+                (cacheEntry_->arg == ArgKind::None || cacheEntry_->arg == arg.kind)) {
+                cacheEntry_->run(*c, arg);
+                return true;
+            }
+        }
+        return sendMessageSlow(op, arg, requireReceiver);
+    }
 
 private:
     friend class Engine;
     void attach(std::unique_ptr<Component> c);
+    bool sendMessageSlow(Name op, const Arg& arg, bool requireReceiver);
     void refreshActive(bool wasActive);
 
     Engine* engine_ = nullptr;
@@ -77,6 +91,13 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // The last message with exactly one receiver here, so that a repeated message skips the lookup.
+    // Any change to the component list makes it stale.
+    uint32_t componentsVersion_ = 0;
+    uint32_t cacheVersion_ = ~0u;
+    Component* cacheComponent_ = nullptr;
+    uint64_t cacheHash_ = 0;
+    const CallEntry* cacheEntry_ = nullptr;
 };
 
 // Maps a template's objects and components to their copies.

@@ -205,6 +205,34 @@ TEST_F(EngineFixture, MessagesByName) {
     EXPECT_EQ(a.pings, 2);
 }
 
+TEST_F(EngineFixture, RepeatedMessagesFollowChangesOfTheReceivers) {
+    GameObject* o = nullptr;
+    auto& a = make("a", &o);
+    o->sendMessage("Ping");
+    o->sendMessage("Ping");  // the second one takes the remembered receiver
+    auto& b = o->addComponent<Recorder>("b");
+    o->sendMessage("Ping");
+    EXPECT_EQ(a.pings, 3);
+    EXPECT_EQ(b.pings, 1);
+    engine.destroy(&a);
+    o->sendMessage("Ping");
+    EXPECT_EQ(b.pings, 2);
+    frames(1);  // a is gone from the list now
+    o->sendMessage("Ping");
+    o->sendMessage("Ping");
+    EXPECT_EQ(b.pings, 4);
+    // A child object, or one switched off, is checked the long way.
+    auto& child = engine.createObject("child", o);
+    auto& c = child.addComponent<Recorder>("c");
+    child.sendMessage("Ping");
+    child.setActive(false);
+    EXPECT_FALSE(child.sendMessage("Ping", {}, false));
+    EXPECT_EQ(c.pings, 1);
+    o->setActive(false);
+    EXPECT_FALSE(o->sendMessage("Ping", {}, false));
+    EXPECT_EQ(b.pings, 4);
+}
+
 TEST_F(EngineFixture, DestroyedObjectsEndTheirCallsQuietly) {
     GameObject* o = nullptr;
     auto& a = make("a", &o);

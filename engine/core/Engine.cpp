@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -225,6 +226,9 @@ void Engine::deliverAppEvents(const FrameInput& in) {
         each([](Component* c) { c->onQuit(); });
         quit_ = true;
     }
+    // Leaving the app saves the stored settings at once: the only frames that wait for the disk,
+    // and only after the game has heard of the event and written what it keeps.
+    if (in.focusLost || in.paused || in.quit) prefs_->flush();
 }
 
 void Engine::removeDestroyed() {

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "engine/log/Log.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
 
@@ -105,6 +110,32 @@ TEST_F(SystemsFixture, ContactsBeginOncePerOverlapWithScaledAndMirroredColliders
     frames(1);
     EXPECT_EQ(ballCount.triggers, 1);
     EXPECT_EQ(pieceCount.triggers, 1);
+}
+
+TEST_F(SystemsFixture, LeavingTheAppSavesTheStoredSettingsAtOnce) {
+    auto dir = std::filesystem::temp_directory_path() / ("twirqs-leave-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    // A writer that would wait a minute before saving on its own.
+    engine.setPrefs(std::make_unique<PrefStore>(dir, std::chrono::milliseconds(60000)));
+    auto onDisk = [&] {
+        std::ifstream f(dir / PrefStore::kFileName);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        return ss.str();
+    };
+    struct Case {
+        const char* key;
+        FrameInput event;
+    } cases[] = {{"blur", {.focusLost = true}}, {"pause", {.paused = true}}, {"quit", {.quit = true}}};
+    for (auto& c : cases) {
+        engine.prefs().setInt(c.key, 7);
+        engine.frame({});
+        EXPECT_EQ(onDisk().find(c.key), std::string::npos) << c.key;
+        engine.frame(c.event);
+        EXPECT_NE(onDisk().find(c.key), std::string::npos) << c.key;
+    }
+    engine.setPrefs(std::make_unique<PrefStore>());
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -16,8 +17,8 @@ public:
     void setClipboard(ClipboardSink sink) { clipboard_ = std::move(sink); }
 
     void share(std::string_view subject, std::string_view text, std::string_view chooserTitle) override {
-        ScriptedShareSheet::share(subject, text, chooserTitle);
         if (clipboard_) clipboard_(text);
+        record({std::string(subject), std::string(text), std::string(chooserTitle), bool(clipboard_)});
     }
 
 private:

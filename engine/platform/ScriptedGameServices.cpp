@@ -14,12 +14,23 @@ void ScriptedGameServices::authenticate(Done done) {
         answer(std::move(done), true);
         return;
     }
+    tell(Event::SignInStarted);
     bool ok = defaultAnswer_;
     if (!answers_.empty()) {
         ok = answers_.front();
         answers_.pop_front();
     }
     answer(std::move(done), ok, ok ? 1 : 0);
+}
+
+void ScriptedGameServices::showAchievementsUI() {
+    ++achievementsUiShown_;
+    tell(Event::AchievementsScreen);
+}
+
+void ScriptedGameServices::showLeaderboardUI() {
+    ++leaderboardUiShown_;
+    tell(Event::LeaderboardsScreen);
 }
 
 void ScriptedGameServices::loadAchievements(Done done) { answer(std::move(done), signedIn_); }
@@ -50,7 +61,10 @@ void ScriptedGameServices::update(double unscaledDt) {
     now_ += unscaledDt;
 
     for (Pending& p : firing_) {
-        if (p.signIn >= 0) signedIn_ = p.signIn == 1;
+        if (p.signIn >= 0) {
+            signedIn_ = p.signIn == 1;
+            tell(signedIn_ ? Event::SignedIn : Event::SignInFailed);
+        }
         if (p.done) p.done(p.result);
     }
     firing_.clear();

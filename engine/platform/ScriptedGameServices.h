@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/GameServices.h"
@@ -12,6 +15,12 @@ namespace eng {
 // signs the player in when it arrives. Reports while signed out fail and are not recorded.
 class ScriptedGameServices final : public GameServices {
 public:
+    // What a player would see of the platform here: its native screens and its sign-in dialog.
+    enum class Event : std::uint8_t { AchievementsScreen, LeaderboardsScreen, SignInStarted, SignedIn, SignInFailed };
+    // Screens are told at once, inside the call that asks for them; a sign-in is told when it
+    // starts (signed out) and when its answer is handed out, before the game's callback.
+    using Listener = std::function<void(Event)>;
+
     struct Progress {
         std::string id;
         double progress = 0;
@@ -26,6 +35,8 @@ public:
     void setDefaultSignInAnswer(bool ok) { defaultAnswer_ = ok; }
     // Unscaled seconds before an answer comes; 0 means the next update.
     void setAnswerDelay(double seconds) { answerDelay_ = seconds; }
+    // One listener: the desktop's stand-in screens.
+    void setListener(Listener listener) { listener_ = std::move(listener); }
 
     bool isSignedIn() const override { return signedIn_; }
     void activate() override { activated_ = true; }
@@ -33,8 +44,8 @@ public:
     void loadAchievements(Done done) override;
     void reportProgress(std::string_view achievementId, double progress, Done done) override;
     void reportScore(std::string_view leaderboardId, std::int64_t score, Done done) override;
-    void showAchievementsUI() override { ++achievementsUiShown_; }
-    void showLeaderboardUI() override { ++leaderboardUiShown_; }
+    void showAchievementsUI() override;
+    void showLeaderboardUI() override;
     void update(double unscaledDt) override;
 
     bool activated() const { return activated_; }
@@ -52,6 +63,9 @@ private:
         Done done;
     };
     void answer(Done done, bool result, int signIn = -1);
+    void tell(Event e) const {
+        if (listener_) listener_(e);
+    }
 
     bool signedIn_ = false;
     bool activated_ = false;
@@ -66,6 +80,7 @@ private:
     int leaderboardUiShown_ = 0;
     std::vector<Progress> achievements_;
     std::vector<Score> leaderboards_;
+    Listener listener_;
 };
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/ShareSheet.h"
@@ -11,16 +13,28 @@ class ScriptedShareSheet : public ShareSheet {
 public:
     struct Share {
         std::string subject, text, title;
+        bool copied = false;  // the text went to the clipboard
     };
+    // One listener (the desktop's stand-in sheet), told at once, inside the call that shared.
+    using Listener = std::function<void(const Share&)>;
 
     void share(std::string_view subject, std::string_view text, std::string_view chooserTitle) override {
-        shares_.push_back({std::string(subject), std::string(text), std::string(chooserTitle)});
+        record({std::string(subject), std::string(text), std::string(chooserTitle), false});
     }
     const std::vector<Share>& shares() const { return shares_; }
     void clear() { shares_.clear(); }
+    void setListener(Listener listener) { listener_ = std::move(listener); }
+
+protected:
+    void record(Share s) {
+        shares_.push_back(s);
+        // The listener gets its own copy: it may share again.
+        if (listener_) listener_(s);
+    }
 
 private:
     std::vector<Share> shares_;
+    Listener listener_;
 };
 
 }  // namespace eng

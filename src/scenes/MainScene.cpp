@@ -14,6 +14,7 @@
 #include "src/rewards/GiftsController.h"
 #include "src/rewards/NotificationController.h"
 #include "src/scenes/AdsScene.h"
+#include "src/services/NativeScreens.h"
 #include "src/services/AchievementController.h"
 #include "src/startup/AudioController.h"
 #include "src/themes/DayNightController.h"
@@ -70,6 +71,7 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
         e.keepAcrossLoads(&ads);
     }
     buildAdverts(e, config);
+    buildNativeScreens(e);
     auto& themes = e.createObject("ThemeController").addComponent<ThemeController>();
     themes.Configure(config);
     auto& dayNight = e.createObject("DayNightController").addComponent<DayNightController>();

@@ -1,0 +1,245 @@
+#include "src/services/NativeScreensOverlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/ScriptedAdScreen.h"
+#include "engine/platform/Services.h"
+#include "engine/ui/Text.h"
+
+using Event = eng::ScriptedGameServices::Event;
+
+const eng::CallTable* NativeScreensOverlay::calls() const {
+    static const eng::CallTable table{
+        eng::call<&NativeScreensOverlay::Close>("Close"),
+        eng::call<&NativeScreensOverlay::NextPage>("NextPage"),
+        eng::call<&NativeScreensOverlay::PreviousPage>("PreviousPage"),
+    };
+    return &table;
+}
+
+eng::ScriptedGameServices* NativeScreensOverlay::GameServices() {
+    return eng::engine().services().standIns().gameServices;
+}
+
+void NativeScreensOverlay::awake() {
+    instance = this;
+    eng::Engine& e = gameObject().engine();
+    const eng::Services::StandIns& in = e.services().standIns();
+    auto self = eng::Ref<NativeScreensOverlay>(this);
+    if (in.gameServices)
+        in.gameServices->setListener([self](Event ev) {
+            if (NativeScreensOverlay* o = self.get()) o->OnServices(ev);
+        });
+    if (in.shareSheet)
+        in.shareSheet->setListener([self](const eng::ScriptedShareSheet::Share& s) {
+            if (NativeScreensOverlay* o = self.get()) o->OpenShare(s);
+        });
+    e.addFrameHook([self](double) {
+        if (NativeScreensOverlay* o = self.get()) o->TakeKeys();
+    });
+}
+
+void NativeScreensOverlay::onDestroy() {
+    if (instance != this) return;
+    instance = nullptr;
+    const eng::Services::StandIns& in = gameObject().engine().services().standIns();
+    if (in.gameServices) in.gameServices->setListener(nullptr);
+    if (in.shareSheet) in.shareSheet->setListener(nullptr);
+}
+
+void NativeScreensOverlay::update() {
+    Refresh(false);
+    if (noteUntil_ >= 0 && gameObject().engine().unscaledTime() >= noteUntil_) {
+        noteUntil_ = -1;
+        if (eng::GameObject* n = signInNote.get()) n->setActive(false);
+    }
+}
+
+void NativeScreensOverlay::OnServices(Event ev) {
+    switch (ev) {
+        case Event::AchievementsScreen: OpenAchievements(); break;
+        case Event::LeaderboardsScreen: OpenLeaderboards(); break;
+        case Event::SignInStarted: Note("Signing in...", kSignInWait); break;
+        case Event::SignedIn: Note("Signed in to game services", noteSeconds); break;
+        case Event::SignInFailed: Note("Sign-in failed", noteSeconds); break;
+    }
+}
+
+void NativeScreensOverlay::Note(const char* text, double seconds) {
+    if (eng::Text* t = signInText.get()) t->text = text;
+    if (eng::GameObject* n = signInNote.get()) n->setActive(true);
+    noteUntil_ = gameObject().engine().unscaledTime() + seconds;
+}
+
+void NativeScreensOverlay::OpenAchievements() {
+    Show(Screen::Achievements);
+    achievements.FirstPage();
+    Refresh(true);
+}
+
+void NativeScreensOverlay::OpenLeaderboards() {
+    Show(Screen::Leaderboards);
+    leaderboards.FirstPage();
+    Refresh(true);
+}
+
+void NativeScreensOverlay::OpenShare(const eng::ScriptedShareSheet::Share& share) {
+    if (eng::Text* t = shareTitle.get()) t->text = share.title;
+    if (eng::Text* t = shareSubject.get()) t->text = share.subject;
+    if (eng::Text* t = shareText.get()) t->text = Wrap(share.text, shareLineLength);
+    if (eng::Text* t = shareStatus.get()) t->text = share.copied ? "Copied to clipboard" : "Nothing copied: no clipboard here";
+    if (eng::GameObject* m = shareCopiedMark.get()) m->setActive(share.copied);
+    Show(Screen::Share);
+}
+
+void NativeScreensOverlay::Close() { Show(Screen::None); }
+
+void NativeScreensOverlay::NextPage() {
+    if (NativeListView* l = OpenList()) l->Turn(1);
+}
+
+void NativeScreensOverlay::PreviousPage() {
+    if (NativeListView* l = OpenList()) l->Turn(-1);
+}
+
+NativeListView* NativeScreensOverlay::OpenList() {
+    if (open_ == Screen::Achievements) return &achievements;
+    if (open_ == Screen::Leaderboards) return &leaderboards;
+    return nullptr;
+}
+
+void NativeScreensOverlay::Show(Screen s) {
+    open_ = s;
+    auto set = [](eng::GameObject* o, bool on) {
+        if (o && o->activeSelf() != on) o->setActive(on);
+    };
+    set(achievements.screen.get(), s == Screen::Achievements);
+    set(leaderboards.screen.get(), s == Screen::Leaderboards);
+    set(shareScreen.get(), s == Screen::Share);
+}
+
+void NativeScreensOverlay::Refresh(bool force) {
+    NativeListView* list = OpenList();
+    eng::ScriptedGameServices* gs = GameServices();
+    if (!list || !gs) return;
+    bool achievementsOpen = open_ == Screen::Achievements;
+    std::size_t reports = achievementsOpen ? gs->achievements().size() : gs->leaderboards().size();
+    if (!force && reports == listedReports_) return;
+    listedReports_ = reports;
+    list->Fill(achievementsOpen ? AchievementEntries(gs->achievements()) : LeaderboardEntries(gs->leaderboards()));
+}
+
+void NativeScreensOverlay::TakeKeys() {
+    if (open_ == Screen::None) return;
+    // An advert shows over these screens and has the keys first.
+    eng::Engine& e = gameObject().engine();
+    if (eng::ScriptedAdScreen* ad = e.services().standIns().adScreen; ad && ad->busy()) return;
+    eng::Input& in = e.inputState();
+    if (in.keyPress) {
+        in.keyPress = false;
+        in.pointerDown = false;
+    }
+    if (in.backKey) {
+        in.backKey = false;
+        Close();
+    }
+}
+
+std::string NativeScreensOverlay::Percent(double progress) {
+    // Tenths at most; a progress that is no number reads as none.
+    double tenths = progress >= 0 ? std::round(std::min(progress, 100.0) * 10) : 0;
+    char buf[32];
+    if (std::fmod(tenths, 10) == 0) std::snprintf(buf, sizeof buf, "%d%%", int(tenths / 10));
+    else std::snprintf(buf, sizeof buf, "%.1f%%", tenths / 10);
+    return buf;
+}
+
+std::vector<NativeListView::Entry> NativeScreensOverlay::AchievementEntries(
+    const std::vector<eng::ScriptedGameServices::Progress>& reports) {
+    std::vector<std::string> ids;
+    std::vector<double> best;
+    for (const auto& r : reports) {
+        auto it = std::find(ids.begin(), ids.end(), r.id);
+        if (it == ids.end()) {
+            ids.push_back(r.id);
+            best.push_back(r.progress);
+        } else {
+            double& b = best[std::size_t(it - ids.begin())];
+            b = std::max(b, r.progress);
+        }
+    }
+    std::vector<NativeListView::Entry> out;
+    out.reserve(ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) out.push_back({ids[i], Percent(best[i]), best[i] >= 100.0});
+    return out;
+}
+
+std::vector<NativeListView::Entry> NativeScreensOverlay::LeaderboardEntries(
+    const std::vector<eng::ScriptedGameServices::Score>& reports) {
+    std::vector<std::string> ids;
+    std::vector<std::int64_t> best;
+    for (const auto& r : reports) {
+        auto it = std::find(ids.begin(), ids.end(), r.id);
+        if (it == ids.end()) {
+            ids.push_back(r.id);
+            best.push_back(r.score);
+        } else {
+            std::int64_t& b = best[std::size_t(it - ids.begin())];
+            b = std::max(b, r.score);
+        }
+    }
+    std::vector<NativeListView::Entry> out;
+    out.reserve(ids.size());
+    for (std::size_t i = 0; i < ids.size(); ++i) out.push_back({ids[i], std::to_string(best[i]), false});
+    return out;
+}
+
+std::string NativeScreensOverlay::Wrap(std::string_view text, std::size_t length) {
+    if (length == 0) return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 8);
+    std::size_t lineStart = 0;
+    while (lineStart <= text.size()) {
+        std::size_t lineEnd = text.find('\n', lineStart);
+        if (lineEnd == std::string_view::npos) lineEnd = text.size();
+        std::string_view line = text.substr(lineStart, lineEnd - lineStart);
+        // Words onto lines of at most `length` characters.
+        std::size_t col = 0;
+        std::size_t i = 0;
+        while (i < line.size()) {
+            std::size_t wordEnd = line.find(' ', i);
+            if (wordEnd == std::string_view::npos) wordEnd = line.size();
+            std::string_view word = line.substr(i, wordEnd - i);
+            while (word.size() > length) {
+                if (col > 0) {
+                    out += '\n';
+                    col = 0;
+                }
+                // Never inside a character of several bytes.
+                std::size_t cut = length;
+                while (cut > 1 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+                out.append(word.substr(0, cut));
+                out += '\n';
+                word.remove_prefix(cut);
+            }
+            if (col > 0 && col + 1 + word.size() > length) {
+                out += '\n';
+                col = 0;
+            } else if (col > 0) {
+                out += ' ';
+                ++col;
+            }
+            out.append(word);
+            col += word.size();
+            i = wordEnd + 1;
+        }
+        if (lineEnd == text.size()) break;
+        out += '\n';
+        lineStart = lineEnd + 1;
+    }
+    return out;
+}

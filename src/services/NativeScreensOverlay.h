@@ -1,0 +1,88 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/ScriptedGameServices.h"
+#include "engine/platform/ScriptedShareSheet.h"
+#include "src/services/NativeListView.h"
+
+namespace eng {
+class Text;
+}
+
+// The desktop's stand-ins for the platform's own screens, which a phone draws over the game: the
+// game services' achievements and leaderboards screens, listing what was reported, their sign-in
+// note, and the share sheet, showing what was shared. A screen opens inside the call that asks
+// for it, above the whole interface but below an advert; it takes every press, Space and Enter
+// with them, and the back key closes it as its close button does. With real services in place
+// (no stand-ins) nothing here shows.
+class NativeScreensOverlay : public eng::ComponentOf<NativeScreensOverlay> {
+public:
+    static inline NativeScreensOverlay* instance = nullptr;
+
+    enum class Screen : std::uint8_t { None, Achievements, Leaderboards, Share };
+
+    // Scene references, set by the builder.
+    NativeListView achievements;
+    NativeListView leaderboards;
+    eng::ObjectRef shareScreen;
+    eng::Ref<eng::Text> shareTitle, shareSubject, shareText, shareStatus;
+    eng::ObjectRef shareCopiedMark;
+    eng::ObjectRef signInNote;
+    eng::Ref<eng::Text> signInText;
+    // Unscaled seconds a sign-in answer stays on the note; a sign-in that has not been answered
+    // keeps its note up to kSignInWait.
+    float noteSeconds = 2.5f;
+    static constexpr float kSignInWait = 15.0f;
+    // Characters per line of the shared text before it wraps.
+    std::size_t shareLineLength = 38;
+
+    const char* typeName() const override { return "NativeScreensOverlay"; }
+    const eng::CallTable* calls() const override;
+    void awake() override;
+    void onDestroy() override;
+    void update() override;
+
+    void OpenAchievements();
+    void OpenLeaderboards();
+    void OpenShare(const eng::ScriptedShareSheet::Share& share);
+    // The close buttons and the back key.
+    void Close();
+    // The page buttons of the open list.
+    void NextPage();
+    void PreviousPage();
+
+    Screen Open() const { return open_; }
+
+    // What a list shows: each id once, in the order first reported, with the best progress or
+    // score it was given.
+    static std::vector<NativeListView::Entry> AchievementEntries(
+        const std::vector<eng::ScriptedGameServices::Progress>& reports);
+    static std::vector<NativeListView::Entry> LeaderboardEntries(
+        const std::vector<eng::ScriptedGameServices::Score>& reports);
+    // "100%", "42.5%".
+    static std::string Percent(double progress);
+    // Breaks lines longer than `length` characters at spaces (a longer word on a line of its own
+    // is cut); the line breaks already there stay.
+    static std::string Wrap(std::string_view text, std::size_t length);
+
+private:
+    static eng::ScriptedGameServices* GameServices();
+    void OnServices(eng::ScriptedGameServices::Event e);
+    // Step 1 of the frame, after the input is read: keys belong to an open screen.
+    void TakeKeys();
+    void Show(Screen s);
+    NativeListView* OpenList();
+    // Fills the open list again when reports came in since it was filled.
+    void Refresh(bool force);
+    void Note(const char* text, double seconds);
+
+    Screen open_ = Screen::None;
+    std::size_t listedReports_ = 0;  // reports the open list was filled from
+    double noteUntil_ = -1;
+};

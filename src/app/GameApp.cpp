@@ -15,6 +15,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "src/art/GameArt.h"
 #include "src/autoplay/AutoPlayer.h"
+#include "src/game/GameController.h"
 #include "src/scenes/SceneCatalog.h"
 #include "src/ui/UIController.h"
 #include "src/sounds/SoundBank.h"
@@ -105,6 +106,23 @@ void GameApp::injectAutoplay(eng::FrameInput& in) {
     }
 }
 
+void GameApp::autoStart(eng::FrameInput& in) {
+    // With --autoplay the built-in player also starts every run from the menu, as a player would.
+    if (!options_.autoplay) return;
+    if (autoStartHeld_) {
+        in.pointerUp = true;
+        autoStartHeld_ = false;
+        return;
+    }
+    GameController* gc = GameController::_instance;
+    UIController* ui = UIController::_instance;
+    if (gc && ui && ui->canStartGame && !gc->isGameStarted && !in.pointerDown) {
+        in.pointerDown = in.pointerHeld = true;
+        in.pointerPos = {320, 300};
+        autoStartHeld_ = true;
+    }
+}
+
 void GameApp::step(eng::FrameInput in) {
     if (!booted_) boot();
     if (autoplay_) injectAutoplay(in);
@@ -114,7 +132,9 @@ void GameApp::step(eng::FrameInput in) {
 int GameApp::runHeadless(long frames) {
     boot();
     for (long i = 0; (frames < 0 || i < frames) && !engine_->quitRequested(); ++i) {
-        step({});
+        eng::FrameInput in;
+        autoStart(in);
+        step(in);
         if (i == 0 && frames >= 0) {
             double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_processStart).count();
             std::printf("first-frame %.1f\n", ms);
@@ -130,18 +150,9 @@ int GameApp::runScreenshot(const std::string& path, double atSeconds) {
         return 1;
     }
     boot();
-    bool startTapped = false;
     while (engine_->time() + 1e-9 < atSeconds && !engine_->quitRequested()) {
-        // With --autoplay the picture is of a run: the first ready menu gets the starting tap.
         eng::FrameInput in;
-        if (autoplay_ && !startTapped && UIController::_instance && UIController::_instance->canStartGame) {
-            startTapped = true;
-            in.pointerDown = in.pointerHeld = true;
-            in.pointerPos = {320, 300};
-            step(in);
-            in = {};
-            in.pointerUp = true;
-        }
+        autoStart(in);
         step(in);
     }
     engine_->setRenderer(&renderer);
@@ -175,7 +186,9 @@ int GameApp::runWindow() {
     eng::FrameLoop loop;
     long frames = 0;
     bool first = true;
-    auto stepFn = [&](const eng::FrameInput& in) {
+    auto stepFn = [&](const eng::FrameInput& input) {
+        eng::FrameInput in = input;
+        autoStart(in);
         step(in);
         ++frames;
         if (options_.frames >= 0 && frames >= options_.frames) loop.stop();

@@ -49,6 +49,7 @@ public:
 
 private:
     void injectAutoplay(eng::FrameInput& in);
+    void autoStart(eng::FrameInput& in);
 
     AppOptions options_;
     std::filesystem::path dataDir_;
@@ -60,6 +61,7 @@ private:
     bool booted_ = false;
     bool autoplay_ = false;
     bool autoplayHeld_ = false;
+    bool autoStartHeld_ = false;
 };
 
 }  // namespace twq

@@ -14,11 +14,13 @@
 #include "src/player/StoredKeys.h"
 #include "src/rewards/GiftsController.h"
 #include "src/rewards/NotificationController.h"
+#include "src/rings/RingBase.h"
 #include "src/services/AchievementController.h"
 #include "src/startup/AudioController.h"
 #include "src/themes/DayNightController.h"
 #include "src/tutorial/TutorialManager.h"
 #include "src/ui/CharactersUI.h"
+#include "src/ui/GModeUI.h"
 #include "src/ui/LogoAnimation.h"
 #include "src/ui/RateUsController.h"
 #include "src/ui/UIController.h"
@@ -43,6 +45,11 @@ namespace {
 
 void PlayEffect(const char* name, float volume) {
     if (AudioController::instance) AudioController::instance->PlayEffect(name, volume);
+}
+
+GModeUI* PanelOf(const UIWidget& w) {
+    auto* o = w.object.get();
+    return o ? o->getComponent<GModeUI>() : nullptr;
 }
 
 // The mode controller of a mode scene's "LevelController" object; mode 4 carries a classic one.
@@ -348,6 +355,7 @@ void GameController::PauseGame() {
         CAN_TAKE_INPUT = false;
         BALL_MOVING = false;
         eng::pauseAllTweens();
+        tweensHeldByPause_ = true;
         if (ui) {
             ui->PauseMenu.setActive(true);
             ui->_321.setActive(false);
@@ -477,7 +485,10 @@ void GameController::ShowSaveMeFeature() {
     auto* ui = uiController.get();
     if (ui) ui->SaveMeMenu.setInteractable(true);
     PlayEffect("tapSound", 0.8f);
-    if (ui) ui->SaveMeMenu.setActive(true);
+    if (ui) {
+        if (auto* panel = PanelOf(ui->SaveMeMenu)) panel->Show();
+        else ui->SaveMeMenu.setActive(true);
+    }
     StartTimer();
 }
 
@@ -512,7 +523,17 @@ eng::Sequence GameController::SaveMeCount() {
 
 void GameController::SavePlayer() {
     auto* ui = uiController.get();
-    if (ui) ui->PauseMenu.setActive(false);
+    if (ui) {
+        ui->PauseMenu.setActive(false);
+        // Still up when the video ended without its reward and the pause led on: it must not
+        // stand over the run that goes on.
+        if (auto* panel = PanelOf(ui->SaveMeMenu)) panel->Hide();
+        else ui->SaveMeMenu.setActive(false);
+    }
+    // The continue no longer waits for the video: a reward that comes late must not bring the
+    // pause menu up in the middle of the run.
+    if (auto* ads = Ads_Controller::instance; ads && ads->RewardedCondition == Ads_Controller::Rewarded::Respawn)
+        ads->RewardedCondition = Ads_Controller::Rewarded::None;
     After321State = _PlayerState::Respawning;
     if (ui) ui->_321.setActive(true);
 }
@@ -521,6 +542,7 @@ void GameController::ResumeGameAfter321() {
     After321State = _PlayerState::None;
     if (auto* ui = uiController.get()) ui->_321.setActive(false);
     eng::resumeAllTweens();
+    tweensHeldByPause_ = false;
     gameObject().engine().setTimeScale(1);
     BALL_MOVING = true;
     CAN_TAKE_INPUT = true;
@@ -536,6 +558,9 @@ void GameController::RespawnGameAfter321() {
     gameObject().engine().setTimeScale(1);
     BALL_MOVING = true;
     CAN_TAKE_INPUT = true;
+    // A pause on the way (the video took the focus, the back key) held every tween; nothing
+    // else would let them go.
+    ReleasePausedTweens();
 }
 
 void GameController::ResetForContinue() {
@@ -558,6 +583,19 @@ void GameController::TimeScaleaValue(int value) {
     gameObject().engine().setTimeScale(float(value));
 }
 
+void GameController::ReleasePausedTweens() {
+    if (!tweensHeldByPause_) return;
+    tweensHeldByPause_ = false;
+    eng::resumeAllTweens();
+    // The dead ball's rings stood still before the pause; they stay so while the offer is up.
+    if (CurrentGameState != CurrentState::RewardPanel) return;
+    if (auto* lc = levelController.get()) {
+        auto& tweens = gameObject().engine().tweens();
+        for (RingBase* ring : lc->GetRings())
+            if (ring) tweens.pauseTarget(eng::tweenTarget(ring->gameObject()));
+    }
+}
+
 // ---- Coins and the post-run schedule ----
 
 void GameController::UpdateCurrency(int currency) {
@@ -578,8 +616,9 @@ bool Spend(PlayerData* pd, UIController* ui, int cost) {
     return true;
 }
 
+// 0.3 s, vibrato 10, randomness 90, fading out; the label is back at scale 1 when it ends.
 void ShakeLabel(const UIWidget& label, float strength) {
-    if (auto* o = label.object.get()) eng::shakeScale(*o, 0.3f, {strength, strength, strength}, 10, 90, true);
+    label.ShakeScale(0.3f, strength, true);
 }
 }  // namespace
 

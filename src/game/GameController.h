@@ -134,6 +134,9 @@ public:
     void ResetForContinue();
     void EndGame();
     void TimeScaleaValue(int value);
+    // Lets go of the tweens that PauseGame held, for the ways out of a pause that do not pass
+    // through ResumeGameAfter321; while the save-me offer is up the rings of the death stay held.
+    void ReleasePausedTweens();
 
     // Coins and the post-run schedule.
     void UpdateCurrency(int currency);
@@ -153,4 +156,5 @@ private:
     eng::Sequence RestartAfterContinueE();
     eng::Sequence UpdateSpriteE(std::string SpriteName);
     int sceneLoadedToken_ = 0;
+    bool tweensHeldByPause_ = false;
 };

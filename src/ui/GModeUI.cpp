@@ -1,5 +1,6 @@
 #include "src/ui/GModeUI.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -21,11 +22,12 @@ void GModeUI::Show() {
     opt.amplitude = kShowAmplitude;
     opt.period = kShowPeriod;
     const float s = kShownScale;
-    eng::scaleTo(o, {s, s, s}, kShowDuration, opt);
+    swell_ = eng::scaleTo(o, {s, s, s}, kShowDuration, opt);
 }
 
 void GModeUI::Hide() {
     auto& o = gameObject();
+    o.engine().tweens().kill(swell_);
     o.setActive(false);
     o.transform.localScale = {1, 1, 1};
 }

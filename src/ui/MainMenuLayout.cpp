@@ -127,6 +127,18 @@ eng::Animator& FadeStates(GameObject& o, bool switchesActive) {
     return anim;
 }
 
+// The state that UIController::ClosePanel plays: the panel shrinks away from its resting scale,
+// just inside the 0.4 s before it is switched off. The next Show swells it from there.
+void ClosingState(GameObject& panel) {
+    auto& anim = panel.addComponent<eng::Animator>();
+    const float rest = GModeUI::kShownScale;
+    anim.addState("ClosePanel", 0.3f)
+        .track(eng::AnimProperty::Scale)
+        .withCurve(eng::AnimCurve::Smooth)
+        .key(0, eng::Vec3{rest, rest, rest})
+        .key(0.3f, eng::Vec3{0, 0, 0});
+}
+
 void Bind(UIWidget& w, GameObject& o, bool active = true) {
     w.Bind(o);
     o.setActive(active);
@@ -140,6 +152,7 @@ GameObject& Panel(GameObject& canvas, const char* name, Vec2 cardSize, const cha
     auto& root = Fill(canvas, name);
     Picture(root, "", kDim, true);
     root.addComponent<GModeUI>();
+    ClosingState(root);
     root.setActive(false);
     auto& c = Node(root, "Card", kCentre, {0, 0}, {cardSize.x / kPanelScale, cardSize.y / kPanelScale});
     Picture(c, card, kWhite).preserveAspect = false;
@@ -301,31 +314,40 @@ GameObject& MainMenuLayout::BuildMenu(UIController& ui, GameObject& canvas) {
     speedButton(ui.NormalModeBtn, "NormalModeBtn", true);
     speedButton(ui.FastModeBtn, "FastModeBtn", false);
 
-    // The settings drawer rises out of the settings button: music, effects and rate.
+    // The settings drawer rises out of the settings button: music, effects, rate, the social page
+    // and the achievements, one above the other.
     const float footerAway = -300, settingsX = 240;
-    // Open, it stands at 300 and its buttons 190 above their anchors: music at 320, effects over
-    // it, rate at the top, all clear of the speed toggle.
+    // Open, it stands at 300 and its two moving buttons 190 above their anchors: music at 320,
+    // the rest 78 apart up to 632, all clear of the speed toggle below and the title above.
+    const float drawerButton = 64, drawerStep = 78;
+    const Color drawerDisc{0.95f, 0.96f, 0.98f, 1};
     auto& drawer = Node(menu, "settingsDrawer", kBottom, {settingsX, UIController::footerPosY}, {96, 340});
     drawer.addComponent<eng::CanvasGroup>(0.0f);
     FadeStates(drawer, true);
     Bind(ui.settingsDrawer, drawer, false);
-    auto& music = RoundButton(drawer, "SoundBtn", kBottom, {0, 0}, 72, "MusicOn", {0.95f, 0.96f, 0.98f, 1});
+    auto& music = RoundButton(drawer, "SoundBtn", kBottom, {0, 0}, drawerButton, "MusicOn", drawerDisc);
     music.getComponent<eng::Button>()->bindCall(&target, "ToggleSoundBtn");
     Bind(ui.SoundBtn, music);
     if (auto* icon = music.findChild("Icon")) {
         icon->name = "soundImage";
         ui.soundImage.Bind(*icon);
     }
-    auto& effects = RoundButton(music, "ToggleSFXBtn", kCentre, {0, 100}, 72, "EffectsOn", {0.95f, 0.96f, 0.98f, 1});
+    auto& effects = RoundButton(music, "ToggleSFXBtn", kCentre, {0, drawerStep}, drawerButton, "EffectsOn", drawerDisc);
     effects.getComponent<eng::Button>()->bindCall(&target, "ToggleSFXBtn");
     if (auto* icon = effects.findChild("Icon")) {
         icon->name = "SFXImage";
         ui.SFXImage.Bind(*icon);
     }
-    auto& rate = RoundButton(drawer, "rateBtn", {0.5f, 200.0f / 340}, {0, 0}, 72, "Rate", {0.95f, 0.96f, 0.98f, 1},
-                             kOrange);
+    auto& rate = RoundButton(drawer, "rateBtn", {0.5f, 2 * drawerStep / 340}, {0, 0}, drawerButton, "Rate",
+                             drawerDisc, kOrange);
     rate.getComponent<eng::Button>()->bindCall(&target, "RateAppBtn");
     Bind(ui.rateBtn, rate);
+    auto& like = RoundButton(rate, "LikePageBtn", kCentre, {0, drawerStep}, drawerButton, "Like", drawerDisc, kBlue);
+    like.getComponent<eng::Button>()->bindCall(&target, "LikePageBtn");
+    // The leaderboards button's twin.
+    auto& trophies = RoundButton(rate, "ShowAchievements", kCentre, {0, 2 * drawerStep}, drawerButton, "Achievements",
+                                 drawerDisc);
+    trophies.getComponent<eng::Button>()->bindCall(&target, "ShowAchievements");
 
     // The footer: it waits below the screen until the menu slides it in.
     struct FooterButton {
@@ -426,10 +448,14 @@ void MainMenuLayout::BuildPanels(UIController& ui, GameObject& canvas, GameObjec
     auto& shopCoin = Node(shopCoins, "CoinIcon", kLeftMiddle, {14 / kPanelScale, 1}, {34 / kPanelScale, 34 / kPanelScale});
     Picture(shopCoin, Icon("Coin"), kWhite);
     Bind(ui.ThemecurrencyText, shopCoins);
+    // The theme cards go in this holder; until there are any it says so.
+    auto& cards = Node(shop, "ThemeCards", kCentre, {0, -50 / kPanelScale}, {400 / kPanelScale, 180 / kPanelScale});
+    Note(cards, "ThemesEmpty", {0, 0}, {400, 80}, "New themes are on their way.", 24);
 
     auto& broke = Panel(canvas, "CoinsShop", {460, 400}, "NEED COINS?");
     ui.CoinsShop = broke.parent()->getComponent<GModeUI>();
-    CloseButton(broke, "CloseBtn").getComponent<eng::Button>()->bindCall(broke.parent(), "CloseBtn");
+    // It shrinks away as it closes.
+    CloseButton(broke, "ClosePanel").getComponent<eng::Button>()->bindCall(&target, "ClosePanel", std::string("CoinsShop"));
     Note(broke, "Info", {0, 20}, {400, 80}, "Watch a video for free coins.", 26);
     PillButton(broke, "WatchAds", {0, -100 / kPanelScale}, {300 / kPanelScale, 70 / kPanelScale}, "FREE COINS", kGreen)
         .getComponent<eng::Button>()
@@ -447,9 +473,13 @@ void MainMenuLayout::BuildPanels(UIController& ui, GameObject& canvas, GameObjec
     auto& heading = Node(prompt, "PromptHeadingText", kTop, {0, -70 / kPanelScale}, {460 / kPanelScale, 56 / kPanelScale});
     Label(heading, "", 40 / kPanelScale, kInk);
     Bind(ui.PromptHeadingText, heading);
+    // The message as written stays on infoText, undrawn; its lines are drawn over it.
     auto& info = Node(prompt, "infoText", kCentre, {0, 10 / kPanelScale}, {440 / kPanelScale, 120 / kPanelScale});
-    Label(info, "", 26 / kPanelScale, kInkSoft);
+    Label(info, "", 26 / kPanelScale, kClear);
     Bind(ui.infoText, info);
+    auto& lines = Fill(info, "infoTextLines");
+    Label(lines, "", 26 / kPanelScale, kInkSoft);
+    Bind(ui.infoTextLines, lines);
     auto& cool = PillButton(prompt, "BtnCool", {0, -130 / kPanelScale}, {240 / kPanelScale, 70 / kPanelScale}, "COOL",
                             kGreen);
     cool.getComponent<eng::Button>()->bindCall(&target, "PromptPanelMenu", 0);
@@ -477,26 +507,52 @@ void MainMenuLayout::BuildPanels(UIController& ui, GameObject& canvas, GameObjec
     });
     ui.TryFastCancel = &doneButton;
 
-    // The save-me offer and the pause menu.
-    // Shown and hidden as they are by the game controller, so laid out at scale 1.
-    auto& saveMe = Node(canvas, "SaveMeMenu", kCentre, {0, 0}, {420, 460});
+    // The message dialog: nothing in the game opens it yet.
+    auto& dialog = Panel(canvas, "dialogGo", {460, 360}, "MESSAGE");
+    ui.dialogGo.Bind(*dialog.parent());
+    CloseButton(dialog, "DialogClose").getComponent<eng::Button>()->bindCall(&target, "DialogClose");
+    auto& dialogText = Note(dialog, "dialogText", {0, 10}, {400, 120}, "", 26);
+    Bind(ui.dialogText, dialogText);
+    PillButton(dialog, "DialogOk", {0, -110 / kPanelScale}, {240 / kPanelScale, 70 / kPanelScale}, "OK", kOrange)
+        .getComponent<eng::Button>()
+        ->bindCall(&target, "DialogOk");
+
+    // The save-me offer: a card over the dead run (its score stays in sight above), the watch
+    // button in the middle of a ring that drains while the offer lasts, and "no thanks" below.
+    // It swells in as a panel, so it is laid out at the size it rests at, divided by 1.2.
+    auto& saveMe = Node(canvas, "SaveMeMenu", kCentre, {0, -60}, {420 / kPanelScale, 500 / kPanelScale});
     Picture(saveMe, Ui("Panel"), kWhite, true).preserveAspect = false;
     saveMe.addComponent<eng::CanvasGroup>();
     saveMe.addComponent<GModeUI>();
     Bind(ui.SaveMeMenu, saveMe, false);
-    auto& fillRing = Node(saveMe, "SaveMeBtnFill", kCentre, {0, 40}, {220, 220});
+    auto& saveTitle = Node(saveMe, "Title", kTop, {0, -50 / kPanelScale}, {400 / kPanelScale, 50 / kPanelScale});
+    Label(saveTitle, "CONTINUE?", 36 / kPanelScale, kInk);
+    const float ring = 230 / kPanelScale;
+    auto& track = Node(saveMe, "SaveMeRingTrack", kCentre, {0, 20 / kPanelScale}, {ring, ring});
+    Picture(track, Ui("SaveMeRing"), kTrack);
+    auto& fillRing = Node(saveMe, "SaveMeBtnFill", kCentre, {0, 20 / kPanelScale}, {ring, ring});
     Picture(fillRing, Ui("SaveMeRing"), kGreen).fillType = eng::ImageFill::Radial360;
     Bind(ui.SaveMeBtnFill, fillRing);
-    auto& cancel = RoundButton(saveMe, "CancelBtn", kBottom, {0, 70}, 72, "Close",
-                               {0.94f, 0.95f, 0.97f, 1}, kInkSoft);
+    auto& watch = RoundButton(saveMe, "SaveMeBtn", kCentre, {0, 20 / kPanelScale}, 150 / kPanelScale, "Video", kGreen,
+                              kWhite);
+    watch.getComponent<eng::Button>()->bindCall(&target, "SaveMeBtn");
+    Note(saveMe, "SaveMeHint", {0, -125}, {400, 40}, "Watch a video to go on", 24);
+    auto& cancel = PillButton(saveMe, "CancelBtn", {0, -190 / kPanelScale}, {240 / kPanelScale, 60 / kPanelScale},
+                              "NO THANKS", {0.94f, 0.95f, 0.97f, 1}, kInkSoft);
     cancel.getComponent<eng::Button>()->bindCall(&target, "CancelBtn");
 
+    // The pause menu over everything: the run stands still behind it until Ready.
     auto& pause = Fill(canvas, "PauseMenu");
     Picture(pause, "", kDim, true);
     pause.addComponent<GModeUI>();
     Bind(ui.PauseMenu, pause, false);
-    auto& pauseTitle = Node(pause, "Title", kCentre, {0, 130}, {400, 60});
+    // A card of its own, over the save-me offer's place, so it reads over the offer too.
+    auto& pauseCard = Node(pause, "PauseCard", kCentre, {0, -60}, {440, 520});
+    Picture(pauseCard, Ui("Panel"), kInk).preserveAspect = false;
+    auto& pauseTitle = Node(pauseCard, "Title", kTop, {0, -80}, {360, 60});
     Label(pauseTitle, "PAUSED", 44, kWhite);
-    auto& ready = RoundButton(pause, "ReadyBtn", kCentre, {0, 0}, 130, "Play", kOrange, kWhite);
+    auto& ready = RoundButton(pauseCard, "ReadyBtn", kCentre, {0, -5}, 130, "Play", kOrange, kWhite);
     ready.getComponent<eng::Button>()->bindCall(&target, "ReadyBtn");
+    auto& readyLabel = Node(pauseCard, "ReadyLabel", kBottom, {0, 125}, {300, 50});
+    Label(readyLabel, "READY", 32, kWhite);
 }

@@ -89,6 +89,17 @@ void ShowPanel(GModeUI* p) {
 void HidePanel(GModeUI* p) {
     if (p) p->Hide();
 }
+
+// The panel behaviour of an element, or plain switching where it has none.
+void ShowElement(const UIWidget& w) {
+    if (auto* p = PanelOf(w)) p->Show();
+    else w.setActive(true);
+}
+
+void HideElement(const UIWidget& w) {
+    if (auto* p = PanelOf(w)) p->Hide();
+    else w.setActive(false);
+}
 }  // namespace
 
 const eng::CallTable* UIController::calls() const {
@@ -123,6 +134,8 @@ const eng::CallTable* UIController::calls() const {
         eng::call<&UIController::GameEnd>("GameEnd"),
         eng::call<&UIController::ResetToMainMenu>("ResetToMainMenu"),
         eng::call<&UIController::ResetGameOverMenu>("ResetGameOverMenu"),
+        eng::call<&UIController::KillGameOverMenuTweeners>("KillGameOverMenuTweeners"),
+        eng::call<&UIController::SaveMeBtn>("SaveMeBtn"),
         eng::call<&UIController::CancelBtn>("CancelBtn"),
         eng::call<&UIController::ReadyBtn>("ReadyBtn"),
         eng::call<&UIController::GameModeBtn>("GameModeBtn"),
@@ -139,6 +152,10 @@ const eng::CallTable* UIController::calls() const {
         eng::call<&UIController::LikePageBtn>("LikePageBtn"),
         eng::call<&UIController::ShowAchievements>("ShowAchievements"),
         eng::call<&UIController::ShowLeaderboards>("ShowLeaderboards"),
+        eng::call<&UIController::WaitToDisable>("WaitToDisable"),
+        eng::call<&UIController::ClosePanelNamed>("ClosePanel"),
+        eng::call<&UIController::DialogOk>("DialogOk"),
+        eng::call<&UIController::DialogClose>("DialogClose"),
     };
     return &table;
 }
@@ -528,6 +545,7 @@ void UIController::BackKey() {
 void UIController::update() {
     auto& e = gameObject().engine();
     if (e.input().backKey) BackKey();
+    SyncPromptLines();
     if (isFirstClick && CurrentTime > timeForClick) {
         isFirstClick = false;
         CurrentTime = 0;
@@ -718,14 +736,38 @@ void UIController::ResetGameOverMenu() {
     ResetValues();
 }
 
+void UIController::KillGameOverMenuTweeners() {
+    gameOverScoreHolder.KillTweens();
+}
+
+void UIController::SaveMeBtn() {
+    auto* gc = GameController::_instance;
+    SaveMeMenu.setInteractable(false);
+    PlayEffect("tapSound", 0.8f);
+    if (gc) gc->StopTimer();
+    if (gameObject().engine().developmentMode()) {
+        // No video on a development run: straight to the pause menu, whose Ready continues.
+        HideElement(SaveMeMenu);
+        ShowElement(PauseMenu);
+        if (gc && gc->After321State == GameController::_PlayerState::None)
+            gc->After321State = GameController::_PlayerState::Respawning;
+    } else if (auto* ads = Ads_Controller::instance) {
+        // The network was found when the ball died; the reward swaps this panel for the pause menu.
+        ads->Show_Rewarded(Ads_Controller::Rewarded::Respawn);
+    }
+    if (gc) {
+        gc->CurrentGameState = GameController::CurrentState::Respawning;
+        gc->RespawnDone += 1;
+    }
+}
+
 void UIController::CancelBtn() {
     auto* gc = GameController::_instance;
     if (gc) gc->CurrentGameState = GameController::CurrentState::MainMenu;
     SaveMeMenu.setInteractable(false);
     PlayEffect("tapSound", 0.8f);
     if (gc) gc->StopTimer();
-    if (auto* panel = PanelOf(SaveMeMenu)) panel->Hide();
-    else SaveMeMenu.setActive(false);
+    HideElement(SaveMeMenu);
     if (gc) gc->EndGame();
 }
 
@@ -743,13 +785,16 @@ void UIController::ReadyBtn() {
                 break;
             case GameController::CurrentState::RewardPanel:
                 gc->TimeScaleaValue(1);
+                // The pause held every tween; the offer's own go on (the hint's pulse among
+                // them), the rings of the death stay where they stand.
+                gc->ReleasePausedTweens();
                 break;
             case GameController::CurrentState::MainMenu:
                 break;
         }
     }
     GameController::isPaused = false;
-    PauseMenu.setActive(false);
+    HideElement(PauseMenu);
     if (AudioController::instance) AudioController::instance->UnMuteAllSound();
 }
 
@@ -915,6 +960,97 @@ void UIController::ShowLeaderboards() {
     OpenServicesScreen(false);
 }
 
+eng::Sequence UIController::WaitToDisable() {
+    co_await eng::WaitSeconds{0.1f};
+    settingsDrawer.setActive(false);
+}
+
+void UIController::ClosePanel(eng::GameObject* panel) {
+    if (!panel) return;
+    if (auto* anim = panel->getComponent<eng::Animator>()) anim->play("ClosePanel");
+    startSequence(SwitchOffAfter(eng::ObjectRef(panel), kClosePanelSeconds));
+}
+
+void UIController::ClosePanelNamed(std::string panelName) {
+    // Only the interface's own panels: a name is looked up below this canvas, nowhere else.
+    if (auto* panel = gameObject().findChild(panelName)) ClosePanel(panel);
+    else eng::log().warning("ClosePanel: no such panel on the canvas");
+}
+
+eng::Sequence UIController::SwitchOffAfter(eng::ObjectRef panel, float seconds) {
+    co_await eng::WaitSeconds{seconds};
+    if (auto* p = panel.get()) p->setActive(false);
+}
+
+void UIController::ShowDialog(std::string type, std::string text) {
+    dialogType = std::move(type);
+    dialogText.setText(text);
+    ShowElement(dialogGo);
+}
+
+void UIController::DialogOk() {
+    if (dialogType == "crash") gameObject().engine().quit();
+    else DialogClose();
+}
+
+void UIController::DialogClose() {
+    HideElement(dialogGo);
+}
+
+std::string UIController::WrapLines(std::string_view text, size_t length) {
+    if (length == 0) return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 8);
+    size_t col = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        char c = text[i];
+        if (c == '\n') {
+            out += c;
+            col = 0;
+            ++i;
+            continue;
+        }
+        if (c == ' ') {
+            ++i;
+            continue;
+        }
+        size_t end = text.find_first_of(" \n", i);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view word = text.substr(i, end - i);
+        i = end;
+        while (!word.empty()) {
+            if (col == 0) {
+                if (word.size() <= length) {
+                    out += word;
+                    col = word.size();
+                    break;
+                }
+                // A word longer than a line is cut.
+                out += word.substr(0, length);
+                out += '\n';
+                word.remove_prefix(length);
+            } else if (col + 1 + word.size() <= length) {
+                out += ' ';
+                out += word;
+                col += 1 + word.size();
+                break;
+            } else {
+                out += '\n';
+                col = 0;
+            }
+        }
+    }
+    return out;
+}
+
+void UIController::SyncPromptLines() {
+    auto* source = infoText.label.get();
+    if (!source || !infoTextLines.label || source->text == promptLinesSource_) return;
+    promptLinesSource_ = source->text;
+    infoTextLines.setText(WrapLines(promptLinesSource_, kPromptLineLength));
+}
+
 std::vector<std::pair<const char*, const UIWidget*>> UIController::Widgets() const {
     return {{"tts", &tts},
             {"centerImageForTickTok", &centerImageForTickTok},
@@ -951,11 +1087,14 @@ std::vector<std::pair<const char*, const UIWidget*>> UIController::Widgets() con
             {"_321", &_321},
             {"PromptHeadingText", &PromptHeadingText},
             {"infoText", &infoText},
+            {"infoTextLines", &infoTextLines},
             {"BtnCool", &BtnCool},
             {"BtnClose", &BtnClose},
             {"promptBG", &promptBG},
             {"soundImage", &soundImage},
             {"SFXImage", &SFXImage},
+            {"dialogGo", &dialogGo},
+            {"dialogText", &dialogText},
             {"scoreText", &scoreText},
             {"scoreGameOverText", &scoreGameOverText},
             {"scoreEffect", &scoreEffect},

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -81,15 +82,23 @@ public:
     eng::Ref<GModeUI> RewardedNotAvailable;
     eng::Ref<GModeUI> PromptPanel;
     UIWidget PromptHeadingText, infoText;
+    // What the prompt draws: infoText keeps the message as the caller wrote it, this shows it in
+    // lines that fit the card.
+    UIWidget infoTextLines;
     UIWidget BtnCool, BtnClose;
     UIWidget promptBG;
     std::string congratesIMG = "UI/PromptCongrats";
     std::string SorryIMG = "UI/PromptSorry";
+    eng::Ref<GModeUI> followMenu;  // the carousel's follow-to-unlock panel
     UIWidget soundImage, SFXImage;
     std::string SoundOn = "Icons/MusicOn";
     std::string SoundOff = "Icons/MusicOff";
     std::string SfxOn = "Icons/EffectsOn";
     std::string SfxOff = "Icons/EffectsOff";
+    // The message dialog; nothing in the game opens it yet.
+    UIWidget dialogGo;
+    UIWidget dialogText;
+    std::string dialogType;  // "crash": OK quits the app
 
     // In-run display.
     UIWidget scoreText;
@@ -162,6 +171,8 @@ public:
     void SpawnGameOverBtns();
     void ResetToMainMenu();
     void ResetGameOverMenu();
+    void KillGameOverMenuTweeners();
+    void SaveMeBtn();
     void CancelBtn();
     void ReadyBtn();
 
@@ -181,6 +192,20 @@ public:
     void LikePageBtn();
     void ShowAchievements();
     void ShowLeaderboards();
+    eng::Sequence WaitToDisable();
+    // Plays the panel's "ClosePanel" state, then switches the panel off 0.4 s later.
+    void ClosePanel(eng::GameObject* panel);
+    void ShowDialog(std::string type, std::string text);
+    void DialogOk();
+    void DialogClose();
+
+    // Seconds from ClosePanel to the panel going off.
+    static constexpr float kClosePanelSeconds = 0.4f;
+    // The prompt's message in lines of at most this many characters.
+    static constexpr size_t kPromptLineLength = 31;
+    // Breaks a text at spaces into lines of at most `length` characters; a longer word is cut.
+    // Line breaks already in the text stay.
+    static std::string WrapLines(std::string_view text, size_t length);
 
     // Every widget by its field name, for tests and tools.
     std::vector<std::pair<const char*, const UIWidget*>> Widgets() const;
@@ -197,6 +222,12 @@ private:
     InputHandler* Input() const;
     void DropPendingPress();
     void ShowCoins(int value);
+    // By name the panel is a child of the canvas named by the argument.
+    void ClosePanelNamed(std::string panelName);
+    eng::Sequence SwitchOffAfter(eng::ObjectRef panel, float seconds);
+    // Keeps the prompt's lines in step with its message.
+    void SyncPromptLines();
+    std::string promptLinesSource_;
     // The free-coins faces take turns from the first menu that is ready on.
     bool watchAdsFacesStarted_ = false;
 };

@@ -105,3 +105,36 @@ void BM_ClassicAutoplayTenMinutes(benchmark::State& state) {
 BENCHMARK(BM_ClassicAutoplayTenMinutes)->Arg(600)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
+
+namespace {
+
+// The main menu left alone: CPU time and the game thread's heap allocations per frame, with the
+// frame's draw list filled as a window would (argument 1) or not (0).
+void BM_MenuIdleFrame(benchmark::State& state) {
+    const bool draw = state.range(0) != 0;
+    twq::AppOptions o;
+    o.headless = true;
+    o.freshData = true;
+    o.seed = 5;
+    o.dataDir = (std::filesystem::temp_directory_path() / "twirqs-bench-menu").string();
+    twq::GameApp app(o);
+    app.boot();
+    for (int i = 0; i < 60 * 10; ++i) app.step({});
+    uint64_t allocs = 0, frames = 0;
+    for (auto _ : state) {
+        uint64_t a0 = eng_bench::threadAllocCount();
+        app.step({});
+        if (draw) {
+            eng::DrawList& list = app.engine().drawList();
+            list.clear();
+            app.engine().fillDrawList(list);
+        }
+        allocs += eng_bench::threadAllocCount() - a0;
+        ++frames;
+    }
+    state.counters["allocs/frame"] = double(allocs) / double(frames ? frames : 1);
+    std::filesystem::remove_all(o.dataDir);
+}
+BENCHMARK(BM_MenuIdleFrame)->Arg(0)->Arg(1);
+
+}  // namespace

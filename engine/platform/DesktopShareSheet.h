@@ -12,13 +12,14 @@ namespace eng {
 // clipboard call) and the share is recorded.
 class DesktopShareSheet final : public ScriptedShareSheet {
 public:
-    using ClipboardSink = std::function<void(std::string_view text)>;
+    // Copies the text; false when the copy failed.
+    using ClipboardSink = std::function<bool(std::string_view text)>;
 
     void setClipboard(ClipboardSink sink) { clipboard_ = std::move(sink); }
 
     void share(std::string_view subject, std::string_view text, std::string_view chooserTitle) override {
-        if (clipboard_) clipboard_(text);
-        record({std::string(subject), std::string(text), std::string(chooserTitle), bool(clipboard_)});
+        bool copied = clipboard_ && clipboard_(text);
+        record({std::string(subject), std::string(text), std::string(chooserTitle), copied});
     }
 
 private:

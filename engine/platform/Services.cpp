@@ -123,7 +123,7 @@ Services Services::desktop(const DesktopServiceOptions& options) {
     return s;
 }
 
-void Services::setClipboard(std::function<void(std::string_view text)> clipboard) {
+void Services::setClipboard(std::function<bool(std::string_view text)> clipboard) {
     if (desktopShare_) desktopShare_->setClipboard(std::move(clipboard));
 }
 

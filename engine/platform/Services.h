@@ -41,7 +41,7 @@ class ScriptedUrlOpener;
 
 struct DesktopServiceOptions {
     bool offline = false;                                  // --offline: no network reachable
-    std::function<void(std::string_view text)> clipboard;  // where shared texts go
+    std::function<bool(std::string_view text)> clipboard;  // where shared texts go; false: not copied
     std::string urlLauncher = "xdg-open";
 };
 
@@ -95,7 +95,7 @@ public:
 
     const StandIns& standIns() const { return standIns_; }
     // The window backend hands in its clipboard once it exists (desktop only; else ignored).
-    void setClipboard(std::function<void(std::string_view text)> clipboard);
+    void setClipboard(std::function<bool(std::string_view text)> clipboard);
 
     // Step 1 of the frame: hands out due answers and events of every service.
     void update(double unscaledDt);

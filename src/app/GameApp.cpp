@@ -177,7 +177,8 @@ int GameApp::runWindow() {
         std::fprintf(stderr, "cannot open a window: %s\n", window.error().c_str());
         return 1;
     }
-    engine_->services().setClipboard([&window](std::string_view text) { window.setClipboardText(std::string(text)); });
+    engine_->services().setClipboard(
+        [&window](std::string_view text) { return window.setClipboardText(std::string(text)); });
     audioDevice_ = eng::openAudioDevice(engine_->audio(), options_.mute,
                                         [](std::string_view line) { eng::log().info(line); });
     engine_->setRenderer(nullptr);  // the loop draws once per image, not once per step

@@ -73,7 +73,11 @@ TEST(Native_PlatformEvents, ASheetToldOfEveryShareEvenOneMadeWhileItListens) {
         eng::ScriptedShareSheet scripted;
         eng::ScriptedShareSheet& sheet = c.desktop ? static_cast<eng::ScriptedShareSheet&>(desktop) : scripted;
         std::string clipboard;
-        if (c.clipboard) desktop.setClipboard([&](std::string_view t) { clipboard = t; });
+        if (c.clipboard)
+            desktop.setClipboard([&](std::string_view t) {
+                clipboard = t;
+                return true;
+            });
         std::vector<std::string> seen;
         sheet.setListener([&](const eng::ScriptedShareSheet::Share& s) {
             seen.push_back(s.subject + "|" + s.text + "|" + s.title + (s.copied ? "|copied" : ""));

@@ -225,7 +225,11 @@ TEST(Native_ShareSheet, ShowsTheShareAndSaysWhetherItWasCopied) {
         eng::Engine engine;
         std::string clipboard;
         eng::DesktopServiceOptions options;
-        if (c.clipboard) options.clipboard = [&](std::string_view t) { clipboard = t; };
+        if (c.clipboard)
+            options.clipboard = [&](std::string_view t) {
+                clipboard = t;
+                return true;
+            };
         engine.setServices(std::make_unique<eng::Services>(c.desktop ? eng::Services::desktop(options)
                                                                      : eng::Services::scripted()));
         buildNativeScreens(engine);

@@ -11,6 +11,7 @@
 #include "engine/platform/ScriptedAlphaAds.h"
 #include "engine/platform/ScriptedAppPlatform.h"
 #include "engine/platform/ScriptedGameServices.h"
+#include "engine/platform/ScriptedShareSheet.h"
 #include "engine/platform/ScriptedNetwork.h"
 #include "engine/platform/ScriptedNotifications.h"
 #include "engine/platform/ScriptedSocialSdk.h"
@@ -70,7 +71,10 @@ TEST(Platform_Services, DesktopSetUsesClipboardAndHonoursOffline) {
     std::string clipboard;
     DesktopServiceOptions options;
     options.offline = true;
-    options.clipboard = [&](std::string_view text) { clipboard = text; };
+    options.clipboard = [&](std::string_view text) {
+        clipboard = text;
+        return true;
+    };
     Services s = Services::desktop(options);
     EXPECT_FALSE(s.network().isReachable());
     EXPECT_FALSE(s.alpha().isReady(AdKind::Rewarded));
@@ -87,6 +91,18 @@ TEST(Platform_Services, DesktopSetUsesClipboardAndHonoursOffline) {
     online.charlie().show();
     for (int i = 0; i < 60 * 4; ++i) online.update(1.0 / 60);
     EXPECT_FALSE(online.standIns().adScreen->busy());
+}
+
+TEST(Platform_Services, AShareSaysCopiedOnlyWhenTheClipboardTookIt) {
+    for (bool works : {true, false}) {
+        DesktopServiceOptions options;
+        options.clipboard = [works](std::string_view) { return works; };
+        Services s = Services::desktop(options);
+        s.shareSheet().share("Twirqs", "text to share", "Share via...");
+        ASSERT_NE(s.standIns().shareSheet, nullptr);
+        ASSERT_EQ(s.standIns().shareSheet->shares().size(), 1u);
+        EXPECT_EQ(s.standIns().shareSheet->shares()[0].copied, works);
+    }
 }
 
 TEST(Platform_Services, DependencyCheckMayAnswerOnAnotherThread) {

@@ -84,6 +84,7 @@ Services Services::scripted() {
 
 Services Services::desktop(const DesktopServiceOptions& options) {
     Services s = scripted();
+    s.desktop_ = true;
     StandIns& in = s.standIns_;
     in.network->setReachable(!options.offline);
     ScriptedAdNetwork* networks[] = {in.alpha, in.bravo, in.charlie, in.delta};

@@ -94,6 +94,8 @@ public:
     Clock& clock() const { return *clock_; }
 
     const StandIns& standIns() const { return standIns_; }
+    // Made by desktop(): a player at a window, not a script.
+    bool isDesktop() const { return desktop_; }
     // The window backend hands in its clipboard once it exists (desktop only; else ignored).
     void setClipboard(std::function<bool(std::string_view text)> clipboard);
 
@@ -125,6 +127,7 @@ private:
     Clock* clock_ = nullptr;
     DesktopShareSheet* desktopShare_ = nullptr;
     StandIns standIns_;
+    bool desktop_ = false;
 };
 
 }  // namespace eng

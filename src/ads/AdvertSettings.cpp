@@ -30,4 +30,4 @@ void AdvertSettings::ApplyToStandIns(eng::Services& services, const GameConfig& 
     }
 }
 
-bool AdvertSettings::IsDesktopRun(const eng::Services& services) { return services.standIns().clock == nullptr; }
+bool AdvertSettings::IsDesktopRun(const eng::Services& services) { return services.isDesktop(); }

@@ -9,21 +9,11 @@ bool tweenTargetAlive(void* engine, uint64_t target) {
 }
 
 TweenHandle startTween(uint64_t target, TweenBinding binding, TweenValue end, float duration, TweenOptions opt) {
-    TweenParams p;
-    p.target = target;
-    p.property = std::move(binding);
-    p.end = end;
-    p.duration = duration;
-    p.ease = opt.ease;
-    p.amplitude = opt.amplitude;
-    p.period = opt.period;
-    p.delay = opt.delay;
-    p.loops = opt.loops;
-    p.loopType = opt.loopType;
-    p.time = opt.time;
-    p.relative = opt.relative;
-    p.onComplete = std::move(opt.onComplete);
-    return engine().tweens().to(std::move(p));
+    opt.target = target;
+    opt.property = std::move(binding);
+    opt.end = end;
+    opt.duration = duration;
+    return engine().tweens().to(std::move(opt));
 }
 
 namespace {

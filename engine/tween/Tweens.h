@@ -16,17 +16,9 @@
 
 namespace eng {
 
-struct TweenOptions {
-    EaseType ease = kDefaultEase;
-    float amplitude = 1;
-    float period = 0;
-    float delay = 0;
-    int loops = 1;
-    LoopType loopType = LoopType::Restart;
-    TimeBase time = TimeBase::Game;
-    bool relative = false;
-    std::function<void()> onComplete;
-};
+// How a shortcut tweens: the tween's own settings; target, property, end and duration are the
+// shortcut's to fill.
+using TweenOptions = TweenParams;
 
 // Tween target ids: an object's handle, or a component's handle with the top bit set.
 constexpr uint64_t kComponentTargetBit = 1ull << 63;

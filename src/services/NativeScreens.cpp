@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetBuild.h"
 #include "src/art/ArtPaths.h"
 #include "src/services/NativeScreensOverlay.h"
 
@@ -16,6 +17,7 @@ namespace {
 using eng::Color;
 using eng::GameObject;
 using eng::Vec2;
+namespace widgets = eng::widgets;
 
 // Above every canvas of the game, below the advert overlay (1000).
 constexpr int kSortOrder = 900;
@@ -36,55 +38,23 @@ constexpr Color kRow{0.1f, 0.12f, 0.18f, 0.05f};
 constexpr Color kKey{0.94f, 0.95f, 0.97f, 1};
 constexpr Color kNote{0.16f, 0.18f, 0.22f, 1};
 
-GameObject& Node(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
-                 Vec2 pivot = kCentre) {
-    auto& o = parent.engine().createObject(name, &parent);
-    auto& rt = o.addComponent<eng::RectTransform>();
-    rt.setAnchors(anchor);
-    rt.pivot = pivot;
-    rt.anchoredPosition = pos;
-    rt.sizeDelta = size;
-    return o;
-}
-
-GameObject& Fill(GameObject& parent, const std::string& name, float margin = 0) {
-    auto& o = parent.engine().createObject(name, &parent);
-    o.addComponent<eng::RectTransform>().stretch(margin, margin, margin, margin);
-    return o;
-}
-
-// Only the backdrops, windows and buttons take the pointer.
-eng::Image& Picture(GameObject& o, const std::string& sprite, Color c, bool takesPointer = false) {
-    auto& img = o.addComponent<eng::Image>(c, sprite);
-    img.preserveAspect = !sprite.empty();
-    img.raycastTarget = takesPointer;
-    return img;
-}
-
-eng::Text& Label(GameObject& o, const char* text, float size, Color c, eng::TextAlign align = eng::TextAlign::Center) {
-    auto& t = o.addComponent<eng::Text>(text, size, c);
-    t.alignment = align;
-    t.raycastTarget = false;
-    return t;
-}
-
 // A round key: a light disc that takes the pointer with an icon on it; the icon turned by
 // `iconTurn` degrees.
 GameObject& RoundKey(GameObject& parent, GameObject& target, const std::string& name, Vec2 anchor, Vec2 pos,
                      float size, const char* icon, const char* op, float iconTurn = 0) {
-    auto& b = Node(parent, name, anchor, pos, {size, size});
-    Picture(b, art::paths::ui("Disc"), kKey, true);
+    auto& b = widgets::node(parent, name, anchor, pos, {size, size});
+    widgets::picture(b, art::paths::ui("Disc"), kKey, true);
     b.addComponent<eng::Button>().bindCall(&target, op);
-    auto& glyph = Node(b, name + "Icon", kCentre, {0, 0}, {size * 0.5f, size * 0.5f});
-    Picture(glyph, art::paths::icon(icon), kInkSoft);
+    auto& glyph = widgets::node(b, name + "Icon", kCentre, {0, 0}, {size * 0.5f, size * 0.5f});
+    widgets::picture(glyph, art::paths::icon(icon), kInkSoft);
     glyph.transform.localRotation = iconTurn;
     return b;
 }
 
 // A full-screen layer that dims the game and takes every press meant for it.
 GameObject& Backdrop(GameObject& root, const char* name) {
-    auto& screen = Fill(root, name);
-    Picture(screen, "", kDim, true);
+    auto& screen = widgets::fill(root, name);
+    widgets::picture(screen, "", kDim, true);
     screen.setActive(false);
     return screen;
 }
@@ -94,38 +64,38 @@ GameObject& Backdrop(GameObject& root, const char* name) {
 void BuildList(GameObject& root, NativeListView& view, const std::string& plural, const std::string& singular,
                const char* icon, Color iconColor, const char* title, const char* emptyLine, bool marks) {
     auto& screen = Backdrop(root, (plural + "Screen").c_str());
-    auto& window = Node(screen, plural + "Window", kCentre, {0, 0}, {560, 760});
-    Picture(window, art::paths::ui("Panel"), kWhite, true).preserveAspect = false;
+    auto& window = widgets::node(screen, plural + "Window", kCentre, {0, 0}, {560, 760});
+    widgets::picture(window, art::paths::ui("Panel"), kWhite, true).preserveAspect = false;
 
-    Picture(Node(window, plural + "Icon", kTop, {0, -62}, {64, 64}), art::paths::icon(icon), iconColor);
-    Label(Node(window, plural + "Title", kTop, {0, -122}, {440, 48}), title, 34, kInk);
+    widgets::picture(widgets::node(window, plural + "Icon", kTop, {0, -62}, {64, 64}), art::paths::icon(icon), iconColor);
+    widgets::label(widgets::node(window, plural + "Title", kTop, {0, -122}, {440, 48}), title, 34, kInk);
     RoundKey(window, root, plural + "CloseBtn", kTopRight, {-46, -46}, 56, "Close", "Close");
 
     for (int i = 0; i < kRowsPerPage; ++i) {
         const std::string n = "_" + std::to_string(i);
-        auto& row = Node(window, singular + "Row" + n, kTop, {0, -192.0f - 62.0f * float(i)}, {488, 54});
-        Picture(row, "", kRow);
-        auto& id = Node(row, singular + "Id" + n, kLeft, {18, 0}, {300, 54}, {0, 0.5f});
-        auto& value = Node(row, singular + "Value" + n, kRight, {marks ? -54.0f : -18.0f, 0}, {150, 54}, {1, 0.5f});
+        auto& row = widgets::node(window, singular + "Row" + n, kTop, {0, -192.0f - 62.0f * float(i)}, {488, 54});
+        widgets::picture(row, "", kRow);
+        auto& id = widgets::node(row, singular + "Id" + n, kLeft, {18, 0}, {300, 54}, {0, 0.5f});
+        auto& value = widgets::node(row, singular + "Value" + n, kRight, {marks ? -54.0f : -18.0f, 0}, {150, 54}, {1, 0.5f});
         NativeListView::Row r;
         r.row = &row;
-        r.id = &Label(id, "", 22, kInk, eng::TextAlign::Left);
-        r.value = &Label(value, "", 22, kInkSoft, eng::TextAlign::Right);
+        r.id = &widgets::label(id, "", 22, kInk, eng::TextAlign::Left);
+        r.value = &widgets::label(value, "", 22, kInkSoft, eng::TextAlign::Right);
         if (marks) {
-            auto& mark = Node(row, singular + "Check" + n, kRight, {-26, 0}, {28, 28});
-            Picture(mark, art::paths::icon("Check"), kGreen);
+            auto& mark = widgets::node(row, singular + "Check" + n, kRight, {-26, 0}, {28, 28});
+            widgets::picture(mark, art::paths::icon("Check"), kGreen);
             r.mark = &mark;
         }
         row.setActive(false);
         view.rows.push_back(r);
     }
 
-    auto& empty = Node(window, plural + "Empty", kCentre, {0, 20}, {480, 60});
-    Label(empty, emptyLine, 24, kInkSoft);
-    auto& pager = Node(window, plural + "Pager", kBottom, {0, 58}, {340, 64});
+    auto& empty = widgets::node(window, plural + "Empty", kCentre, {0, 20}, {480, 60});
+    widgets::label(empty, emptyLine, 24, kInkSoft);
+    auto& pager = widgets::node(window, plural + "Pager", kBottom, {0, 58}, {340, 64});
     RoundKey(pager, root, plural + "PrevBtn", kLeft, {32, 0}, 56, "Back", "PreviousPage");
     RoundKey(pager, root, plural + "NextBtn", kRight, {-32, 0}, 56, "Back", "NextPage", 180);
-    view.pageLabel = &Label(Node(pager, plural + "Page", kCentre, {0, 0}, {180, 48}), "", 24, kInkSoft);
+    view.pageLabel = &widgets::label(widgets::node(pager, plural + "Page", kCentre, {0, 0}, {180, 48}), "", 24, kInkSoft);
     pager.setActive(false);
 
     view.screen = &screen;
@@ -138,35 +108,35 @@ void BuildList(GameObject& root, NativeListView& view, const std::string& plural
 void BuildShare(GameObject& root, NativeScreensOverlay& overlay) {
     auto& screen = Backdrop(root, "ShareScreen");
     // Its lower corners stay below the screen's edge.
-    auto& sheet = Node(screen, "ShareWindow", kBottom, {0, -40}, {640, 500}, {0.5f, 0});
-    Picture(sheet, art::paths::ui("PanelWide"), kWhite, true).preserveAspect = false;
-    Picture(Node(sheet, "ShareGrip", kTop, {0, -16}, {64, 6}), "", {kInkSoft.r, kInkSoft.g, kInkSoft.b, 0.35f});
+    auto& sheet = widgets::node(screen, "ShareWindow", kBottom, {0, -40}, {640, 500}, {0.5f, 0});
+    widgets::picture(sheet, art::paths::ui("PanelWide"), kWhite, true).preserveAspect = false;
+    widgets::picture(widgets::node(sheet, "ShareGrip", kTop, {0, -16}, {64, 6}), "", {kInkSoft.r, kInkSoft.g, kInkSoft.b, 0.35f});
 
-    Picture(Node(sheet, "ShareIcon", kTop, {0, -64}, {52, 52}), art::paths::icon("Share"), kBlue);
-    overlay.shareTitle = &Label(Node(sheet, "ShareTitle", kTop, {0, -116}, {460, 40}), "", 28, kInk);
+    widgets::picture(widgets::node(sheet, "ShareIcon", kTop, {0, -64}, {52, 52}), art::paths::icon("Share"), kBlue);
+    overlay.shareTitle = &widgets::label(widgets::node(sheet, "ShareTitle", kTop, {0, -116}, {460, 40}), "", 28, kInk);
     RoundKey(sheet, root, "ShareCloseBtn", kTopRight, {-46, -46}, 56, "Close", "Close");
-    overlay.shareSubject = &Label(Node(sheet, "ShareSubject", kTop, {0, -164}, {560, 36}), "", 26, kOrange);
+    overlay.shareSubject = &widgets::label(widgets::node(sheet, "ShareSubject", kTop, {0, -164}, {560, 36}), "", 26, kOrange);
 
-    auto& box = Node(sheet, "ShareBox", kTop, {0, -270}, {568, 150});
-    Picture(box, "", kRow);
-    overlay.shareText = &Label(Fill(box, "ShareText", 10), "", 23, kInk);
+    auto& box = widgets::node(sheet, "ShareBox", kTop, {0, -270}, {568, 150});
+    widgets::picture(box, "", kRow);
+    overlay.shareText = &widgets::label(widgets::fill(box, "ShareText", 10), "", 23, kInk);
 
-    auto& status = Node(sheet, "ShareStatusRow", kTop, {0, -382}, {560, 40});
-    auto& mark = Node(status, "ShareCopied", kCentre, {-158, 0}, {28, 28});
-    Picture(mark, art::paths::icon("Check"), kGreen);
+    auto& status = widgets::node(sheet, "ShareStatusRow", kTop, {0, -382}, {560, 40});
+    auto& mark = widgets::node(status, "ShareCopied", kCentre, {-158, 0}, {28, 28});
+    widgets::picture(mark, art::paths::icon("Check"), kGreen);
     overlay.shareCopiedMark = &mark;
-    overlay.shareStatus = &Label(Fill(status, "ShareStatus"), "", 24, kInkSoft);
+    overlay.shareStatus = &widgets::label(widgets::fill(status, "ShareStatus"), "", 24, kInkSoft);
     overlay.shareScreen = &screen;
 }
 
 // The sign-in note at the top: it lets every press through.
 void BuildSignInNote(GameObject& root, NativeScreensOverlay& overlay) {
     constexpr float w = 440, h = 60;
-    auto& note = Node(root, "SignInNote", kTop, {0, -70}, {w, h});
-    Picture(Node(note, "SignInNoteLeft", kLeft, {h / 2, 0}, {h, h}), art::paths::ui("Disc"), kNote);
-    Picture(Node(note, "SignInNoteRight", kRight, {-h / 2, 0}, {h, h}), art::paths::ui("Disc"), kNote);
-    Picture(Node(note, "SignInNoteMiddle", kCentre, {0, 0}, {w - h, h}), "", kNote);
-    overlay.signInText = &Label(Fill(note, "SignInText"), "", 23, kWhite);
+    auto& note = widgets::node(root, "SignInNote", kTop, {0, -70}, {w, h});
+    widgets::picture(widgets::node(note, "SignInNoteLeft", kLeft, {h / 2, 0}, {h, h}), art::paths::ui("Disc"), kNote);
+    widgets::picture(widgets::node(note, "SignInNoteRight", kRight, {-h / 2, 0}, {h, h}), art::paths::ui("Disc"), kNote);
+    widgets::picture(widgets::node(note, "SignInNoteMiddle", kCentre, {0, 0}, {w - h, h}), "", kNote);
+    overlay.signInText = &widgets::label(widgets::fill(note, "SignInText"), "", 23, kWhite);
     overlay.signInNote = &note;
     note.setActive(false);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetBuild.h"
 #include "src/art/ArtPaths.h"
 #include "src/ui/GModeUI.h"
 #include "src/ui/UIController.h"
@@ -18,6 +19,7 @@ namespace {
 using eng::Color;
 using eng::GameObject;
 using eng::Vec2;
+namespace widgets = eng::widgets;
 
 constexpr Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1};
 constexpr Vec2 kLeftMiddle{0, 0.5f};
@@ -37,37 +39,6 @@ constexpr Color kScoreGrey{0.57f, 0.57f, 0.57f, 1};
 
 // Panels rest at 1.2 once shown; they are laid out at the size they are seen at and built smaller.
 constexpr float kPanelScale = 1.2f;
-
-GameObject& Node(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size, Vec2 pivot = kCentre) {
-    auto& o = parent.engine().createObject(name, &parent);
-    auto& rt = o.addComponent<eng::RectTransform>();
-    rt.setAnchors(anchor);
-    rt.pivot = pivot;
-    rt.anchoredPosition = pos;
-    rt.sizeDelta = size;
-    return o;
-}
-
-GameObject& Fill(GameObject& parent, const char* name) {
-    auto& o = parent.engine().createObject(name, &parent);
-    o.addComponent<eng::RectTransform>().stretch();
-    return o;
-}
-
-// Pictures and labels let the pointer through unless asked: only buttons and panels take it.
-eng::Image& Picture(GameObject& o, const std::string& sprite, Color c, bool takesPointer = false) {
-    auto& img = o.addComponent<eng::Image>(c, sprite);
-    img.preserveAspect = !sprite.empty();
-    img.raycastTarget = takesPointer;
-    return img;
-}
-
-eng::Text& Label(GameObject& o, const char* text, float size, Color c, eng::TextAlign align = eng::TextAlign::Center) {
-    auto& t = o.addComponent<eng::Text>(text, size, c);
-    t.alignment = align;
-    t.raycastTarget = false;
-    return t;
-}
 
 // Figures that sit over the rings get a light rim, so they read over any colour.
 void Rim(eng::Text& t, float width = 3, Color c = kWhite) {
@@ -91,25 +62,25 @@ std::string Ui(const char* name) {
 // A round button: a disc that takes the pointer, a faint rim and an icon.
 GameObject& RoundButton(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, float size, const char* icon,
                         Color disc = kWhite, Color ink = kInk) {
-    auto& b = Node(parent, name, anchor, pos, {size, size});
-    Picture(b, Ui("Disc"), disc, true);
+    auto& b = widgets::node(parent, name, anchor, pos, {size, size});
+    widgets::picture(b, Ui("Disc"), disc, true);
     Clicks(b);
-    auto& rim = Node(b, "Rim", kCentre, {0, 0}, {size, size});
+    auto& rim = widgets::node(b, "Rim", kCentre, {0, 0}, {size, size});
     rim.getComponent<eng::RectTransform>()->stretch();
-    Picture(rim, Ui("Ring"), kRim);
-    auto& glyph = Node(b, "Icon", kCentre, {0, 0}, {size * 0.52f, size * 0.52f});
-    Picture(glyph, Icon(icon), ink);
+    widgets::picture(rim, Ui("Ring"), kRim);
+    auto& glyph = widgets::node(b, "Icon", kCentre, {0, 0}, {size * 0.52f, size * 0.52f});
+    widgets::picture(glyph, Icon(icon), ink);
     return b;
 }
 
 // A wide rounded button with a label.
 GameObject& PillButton(GameObject& parent, const char* name, Vec2 pos, Vec2 size, const char* text, Color fill,
                        Color ink = kWhite) {
-    auto& b = Node(parent, name, kCentre, pos, size);
-    Picture(b, Ui("Pill"), fill, true).preserveAspect = false;
+    auto& b = widgets::node(parent, name, kCentre, pos, size);
+    widgets::picture(b, Ui("Pill"), fill, true).preserveAspect = false;
     Clicks(b);
-    auto& l = Fill(b, "Label");
-    Label(l, text, size.y * 0.42f, ink);
+    auto& l = widgets::fill(b, "Label");
+    widgets::label(l, text, size.y * 0.42f, ink);
     return b;
 }
 
@@ -149,16 +120,16 @@ void Bind(UIWidget& w, GameObject& o, bool active = true) {
 GameObject& Panel(GameObject& canvas, const char* name, Vec2 cardSize, const char* title, std::string card = {}) {
     // The tall card for tall panels, the wide one otherwise: their corners stay round.
     if (card.empty()) card = Ui(cardSize.y > cardSize.x ? "Panel" : "PanelWide");
-    auto& root = Fill(canvas, name);
-    Picture(root, "", kDim, true);
+    auto& root = widgets::fill(canvas, name);
+    widgets::picture(root, "", kDim, true);
     root.addComponent<GModeUI>();
     ClosingState(root);
     root.setActive(false);
-    auto& c = Node(root, "Card", kCentre, {0, 0}, {cardSize.x / kPanelScale, cardSize.y / kPanelScale});
-    Picture(c, card, kWhite).preserveAspect = false;
+    auto& c = widgets::node(root, "Card", kCentre, {0, 0}, {cardSize.x / kPanelScale, cardSize.y / kPanelScale});
+    widgets::picture(c, card, kWhite).preserveAspect = false;
     if (title && *title) {
-        auto& t = Node(c, "Title", kTop, {0, -46 / kPanelScale}, {cardSize.x / kPanelScale, 50 / kPanelScale});
-        Label(t, title, 34 / kPanelScale, kInk);
+        auto& t = widgets::node(c, "Title", kTop, {0, -46 / kPanelScale}, {cardSize.x / kPanelScale, 50 / kPanelScale});
+        widgets::label(t, title, 34 / kPanelScale, kInk);
     }
     return c;
 }
@@ -171,9 +142,9 @@ GameObject& CloseButton(GameObject& card, const char* name) {
 
 GameObject& Note(GameObject& card, const char* name, Vec2 pos, Vec2 size, const char* text, float fontSize,
                  Color c = kInkSoft) {
-    auto& o = Node(card, name, kCentre, {pos.x / kPanelScale, pos.y / kPanelScale},
+    auto& o = widgets::node(card, name, kCentre, {pos.x / kPanelScale, pos.y / kPanelScale},
                    {size.x / kPanelScale, size.y / kPanelScale});
-    Label(o, text, fontSize / kPanelScale, c);
+    widgets::label(o, text, fontSize / kPanelScale, c);
     return o;
 }
 
@@ -181,56 +152,56 @@ GameObject& Note(GameObject& card, const char* name, Vec2 pos, Vec2 size, const 
 
 void MainMenuLayout::BuildPlayDisplay(UIController& ui, GameObject& canvas) {
     // The menu's tint over the play field: clear during a run.
-    auto& overlay = Fill(canvas, "mainMenuOverlay");
-    Picture(overlay, "", {1, 1, 1, 0});
+    auto& overlay = widgets::fill(canvas, "mainMenuOverlay");
+    widgets::picture(overlay, "", {1, 1, 1, 0});
     Bind(ui.mainMenuOverlay, overlay);
 
-    auto& dial = Node(canvas, "centerImageForTickTok", kCentre, {0, 0}, {220, 220});
-    Picture(dial, Ui("TikTokDial"), {0.8f, 0.82f, 0.86f, 1});
+    auto& dial = widgets::node(canvas, "centerImageForTickTok", kCentre, {0, 0}, {220, 220});
+    widgets::picture(dial, Ui("TikTokDial"), {0.8f, 0.82f, 0.86f, 1});
     Bind(ui.centerImageForTickTok, dial);
     dial.transform.localScale = {0, 0, 0};
 
-    auto& score = Node(canvas, "scoreText", kTop, {0, -150}, {420, 140});
-    Rim(Label(score, "0", 120, kScoreGrey), 4);
+    auto& score = widgets::node(canvas, "scoreText", kTop, {0, -150}, {420, 140});
+    Rim(widgets::label(score, "0", 120, kScoreGrey), 4);
     Bind(ui.scoreText, score, false);
 
-    auto& holder = Node(canvas, "gameOverScoreHolder", kTop, {0, -150}, {420, 140});
+    auto& holder = widgets::node(canvas, "gameOverScoreHolder", kTop, {0, -150}, {420, 140});
     Bind(ui.gameOverScoreHolder, holder, false);
-    auto& copy = Fill(holder, "scoreGameOverText");
-    Label(copy, "0", 120, kScoreGrey);
+    auto& copy = widgets::fill(holder, "scoreGameOverText");
+    widgets::label(copy, "0", 120, kScoreGrey);
     Bind(ui.scoreGameOverText, copy);
 
-    auto& gain = Node(canvas, "scoreEffect", kTop, {150, -185}, {160, 60});
-    Rim(Label(gain, "", 44, {0.7f, 0.7f, 0.7f, 0}));
+    auto& gain = widgets::node(canvas, "scoreEffect", kTop, {150, -185}, {160, 60});
+    Rim(widgets::label(gain, "", 44, {0.7f, 0.7f, 0.7f, 0}));
     Bind(ui.scoreEffect, gain);
 
-    auto& multiplier = Node(canvas, "multiplierText", kTop, {0, -250}, {200, 56});
-    Rim(Label(multiplier, "x 1", 40, kInkSoft));
+    auto& multiplier = widgets::node(canvas, "multiplierText", kTop, {0, -250}, {200, 56});
+    Rim(widgets::label(multiplier, "x 1", 40, kInkSoft));
     Bind(ui.multiplierText, multiplier, false);
-    auto& pop = Node(canvas, "multiplierTempText", kCentre, {0, 0}, {240, 90});
-    Rim(Label(pop, "", 64, {kOrange.r, kOrange.g, kOrange.b, 0}), 4);
+    auto& pop = widgets::node(canvas, "multiplierTempText", kCentre, {0, 0}, {240, 90});
+    Rim(widgets::label(pop, "", 64, {kOrange.r, kOrange.g, kOrange.b, 0}), 4);
     Bind(ui.multiplierTempText, pop);
 }
 
 GameObject& MainMenuLayout::BuildMenu(UIController& ui, GameObject& canvas) {
     // The menu's buttons sit in a group the game controller switches off during a run.
-    auto& menu = Fill(canvas, "MainMenuCanvas");
+    auto& menu = widgets::fill(canvas, "MainMenuCanvas");
     menu.addComponent<eng::CanvasGroup>();
     Bind(ui.MainMenuCanvas, menu);
     GameObject& target = ui.gameObject();
 
     // Header: coins on the left; free coins, the gift and day/night on the right.
-    auto& header = Fill(menu, "headerHolder");
+    auto& header = widgets::fill(menu, "headerHolder");
     Bind(ui.headerHolder, header);
 
-    auto& coins = Node(header, "currencyText", kTopLeft, {24, -50}, {300, 52}, kLeftMiddle);
-    Label(coins, "^ 0", 34, kInk, eng::TextAlign::Left);
+    auto& coins = widgets::node(header, "currencyText", kTopLeft, {24, -50}, {300, 52}, kLeftMiddle);
+    widgets::label(coins, "^ 0", 34, kInk, eng::TextAlign::Left);
     Bind(ui.currencyText, coins, false);
     // The coin stands over the "^ " that leads the count.
-    auto& coin = Node(coins, "CoinIcon", kLeftMiddle, {16, 1}, {38, 38});
-    Picture(coin, Icon("Coin"), kWhite);
-    auto& change = Node(coins, "currencyUpdateText", kLeftMiddle, {180, 65}, {160, 40});
-    Rim(Label(change, "", 28, kGreen), 2);
+    auto& coin = widgets::node(coins, "CoinIcon", kLeftMiddle, {16, 1}, {38, 38});
+    widgets::picture(coin, Icon("Coin"), kWhite);
+    auto& change = widgets::node(coins, "currencyUpdateText", kLeftMiddle, {180, 65}, {160, 40});
+    Rim(widgets::label(change, "", 28, kGreen), 2);
     Bind(ui.currencyUpdateText, change, false);
 
     const float headerY = -50, headerButton = 64;
@@ -238,11 +209,11 @@ GameObject& MainMenuLayout::BuildMenu(UIController& ui, GameObject& canvas) {
     ads.getComponent<eng::Button>()->bindCall(&target, "WatchAds");
     // Two faces that take turns: the coins and the play sign.
     if (auto* icon = ads.findChild("Icon")) icon->setActive(false);
-    auto& coinsFace = Node(ads, "watchAdsImage1", kCentre, {0, 0}, {36, 36});
-    Picture(coinsFace, Icon("Coin"), kWhite);
+    auto& coinsFace = widgets::node(ads, "watchAdsImage1", kCentre, {0, 0}, {36, 36});
+    widgets::picture(coinsFace, Icon("Coin"), kWhite);
     Bind(ui.watchAdsImage1, coinsFace);
-    auto& playFace = Node(ads, "watchAdsImage2", kCentre, {0, 0}, {34, 34});
-    Picture(playFace, Icon("Video"), {kOrange.r, kOrange.g, kOrange.b, 0});
+    auto& playFace = widgets::node(ads, "watchAdsImage2", kCentre, {0, 0}, {34, 34});
+    widgets::picture(playFace, Icon("Video"), {kOrange.r, kOrange.g, kOrange.b, 0});
     Bind(ui.watchAdsImage2, playFace);
     Bind(ui.watchAdsBtn, ads);
     ads.transform.localScale = {0, 0, 0};
@@ -251,7 +222,7 @@ GameObject& MainMenuLayout::BuildMenu(UIController& ui, GameObject& canvas) {
     gift.getComponent<eng::Button>()->bindCall(&target, "GiftsBtn");
     gift.transform.localScale = {0, 0, 0};
 
-    auto& dayNight = Fill(header, "DayNightToggle");
+    auto& dayNight = widgets::fill(header, "DayNightToggle");
     dayNight.addComponent<eng::CanvasGroup>();
     FadeStates(dayNight, false);
     Bind(ui.DayNightToggle, dayNight);
@@ -269,44 +240,44 @@ GameObject& MainMenuLayout::BuildMenu(UIController& ui, GameObject& canvas) {
     night.transform.localScale = {0, 0, 0};
 
     // The best and the last score take turns under the title.
-    auto& best = Node(menu, "bestScoreText", kTop, {0, -312}, {420, 50});
-    Label(best, "Best 0", 34, {kInkSoft.r, kInkSoft.g, kInkSoft.b, 0});
+    auto& best = widgets::node(menu, "bestScoreText", kTop, {0, -312}, {420, 50});
+    widgets::label(best, "Best 0", 34, {kInkSoft.r, kInkSoft.g, kInkSoft.b, 0});
     Bind(ui.bestScoreText, best);
-    auto& last = Node(menu, "lastScoreText", kTop, {0, -312}, {420, 50});
-    Label(last, "Score 0", 34, {kInkSoft.r, kInkSoft.g, kInkSoft.b, 0});
+    auto& last = widgets::node(menu, "lastScoreText", kTop, {0, -312}, {420, 50});
+    widgets::label(last, "Score 0", 34, {kInkSoft.r, kInkSoft.g, kInkSoft.b, 0});
     Bind(ui.lastScoreText, last);
-    auto& badge = Node(menu, "newRecordText", kTop, {0, -362}, {320, 46});
-    Rim(Label(badge, "NEW RECORD!", 32, kOrange), 3);
+    auto& badge = widgets::node(menu, "newRecordText", kTop, {0, -362}, {320, 46});
+    Rim(widgets::label(badge, "NEW RECORD!", 32, kOrange), 3);
     Bind(ui.newRecordText, badge, false);
 
     // The speed toggle: a track with the two speeds at its ends and a knob under the chosen one.
     // The two stacked buttons cover the track; the one shown switches to the other speed.
-    auto& speed = Fill(menu, "RelaxNormalToggle");
+    auto& speed = widgets::fill(menu, "RelaxNormalToggle");
     speed.addComponent<eng::CanvasGroup>();
     FadeStates(speed, false);
     Bind(ui.RelaxNormalToggle, speed);
     const Vec2 trackAt{0, 240}, trackSize{420, 60};
-    auto& track = Node(speed, "modeBG", kBottom, trackAt, trackSize);
-    Picture(track, Ui("ToggleTrack"), kTrack).preserveAspect = false;
+    auto& track = widgets::node(speed, "modeBG", kBottom, trackAt, trackSize);
+    widgets::picture(track, Ui("ToggleTrack"), kTrack).preserveAspect = false;
     track.addComponent<GModeUI>();
     Bind(ui.modeBG, track);
     track.transform.localScale = {0, 0, 0};
-    auto& knob = Node(track, "selectionBtn", kCentre, {-170, 0}, {60, 40});
-    Picture(knob, Ui("ToggleKnob"), kBlue).preserveAspect = false;
+    auto& knob = widgets::node(track, "selectionBtn", kCentre, {-170, 0}, {60, 40});
+    widgets::picture(knob, Ui("ToggleKnob"), kBlue).preserveAspect = false;
     knob.addComponent<GModeUI>();
     Bind(ui.selectionBtn, knob);
     knob.transform.localScale = {0, 0, 0};
     auto speedButton = [&](UIWidget& field, const char* name, bool fastChosen) -> GameObject& {
-        auto& b = Node(speed, name, kBottom, trackAt, trackSize);
-        Picture(b, "", kClear, true);
+        auto& b = widgets::node(speed, name, kBottom, trackAt, trackSize);
+        widgets::picture(b, "", kClear, true);
         Clicks(b).bindCall(&target, "OnClick_ChangeMode");
         b.addComponent<GModeUI>();
-        auto& slow = Node(b, "NormalIcon", kCentre, {-170, 0}, {30, 30});
-        Picture(slow, Icon("NormalSpeed"), fastChosen ? kInkSoft : kWhite);
-        auto& quick = Node(b, "FastIcon", kCentre, {172, 0}, {30, 30});
-        Picture(quick, Icon("FastSpeed"), fastChosen ? kWhite : kInkSoft);
-        auto& caption = Fill(b, "Caption");
-        Label(caption, fastChosen ? "FAST" : "NORMAL", 22, kInk);
+        auto& slow = widgets::node(b, "NormalIcon", kCentre, {-170, 0}, {30, 30});
+        widgets::picture(slow, Icon("NormalSpeed"), fastChosen ? kInkSoft : kWhite);
+        auto& quick = widgets::node(b, "FastIcon", kCentre, {172, 0}, {30, 30});
+        widgets::picture(quick, Icon("FastSpeed"), fastChosen ? kWhite : kInkSoft);
+        auto& caption = widgets::fill(b, "Caption");
+        widgets::label(caption, fastChosen ? "FAST" : "NORMAL", 22, kInk);
         Bind(field, b);
         b.transform.localScale = {0, 0, 0};
         return b;
@@ -321,7 +292,7 @@ GameObject& MainMenuLayout::BuildMenu(UIController& ui, GameObject& canvas) {
     // the rest 78 apart up to 632, all clear of the speed toggle below and the title above.
     const float drawerButton = 64, drawerStep = 78;
     const Color drawerDisc{0.95f, 0.96f, 0.98f, 1};
-    auto& drawer = Node(menu, "settingsDrawer", kBottom, {settingsX, UIController::footerPosY}, {96, 340});
+    auto& drawer = widgets::node(menu, "settingsDrawer", kBottom, {settingsX, UIController::footerPosY}, {96, 340});
     drawer.addComponent<eng::CanvasGroup>(0.0f);
     FadeStates(drawer, true);
     Bind(ui.settingsDrawer, drawer, false);
@@ -375,11 +346,11 @@ GameObject& MainMenuLayout::BuildMenu(UIController& ui, GameObject& canvas) {
     Bind(ui.modesBtn, modes);
 
     // The tap-to-start hint: it lets the tap through to the game.
-    auto& tap = Fill(canvas, "OntapCanvas");
+    auto& tap = widgets::fill(canvas, "OntapCanvas");
     tap.addComponent<eng::CanvasGroup>();
     Bind(ui.OntapCanvas, tap);
-    auto& hint = Node(tap, "tts", kBottom, {0, 454}, {440, 60});
-    Label(hint, "TAP TO PLAY", 28, {kInk.r, kInk.g, kInk.b, 0});
+    auto& hint = widgets::node(tap, "tts", kBottom, {0, 454}, {440, 60});
+    widgets::label(hint, "TAP TO PLAY", 28, {kInk.r, kInk.g, kInk.b, 0});
     Bind(ui.tts, hint, false);
 
     return gift;
@@ -389,10 +360,10 @@ void MainMenuLayout::BuildPanels(UIController& ui, GameObject& canvas, GameObjec
     GameObject& target = ui.gameObject();
 
     // The try-fast walkthrough: a note over the speed toggle, then a card to close it with.
-    auto& tip = Node(canvas, "TryFastMenu", kBottom, {0, 322}, {340 / kPanelScale, 64 / kPanelScale});
-    Picture(tip, Ui("Pill"), kInk).preserveAspect = false;
-    auto& tipText = Fill(tip, "Label");
-    Label(tipText, "Try the FAST speed!", 26 / kPanelScale, kWhite);
+    auto& tip = widgets::node(canvas, "TryFastMenu", kBottom, {0, 322}, {340 / kPanelScale, 64 / kPanelScale});
+    widgets::picture(tip, Ui("Pill"), kInk).preserveAspect = false;
+    auto& tipText = widgets::fill(tip, "Label");
+    widgets::label(tipText, "Try the FAST speed!", 26 / kPanelScale, kWhite);
     ui.TryFastMenu = &tip.addComponent<GModeUI>();
     tip.setActive(false);
 
@@ -431,8 +402,8 @@ void MainMenuLayout::BuildPanels(UIController& ui, GameObject& canvas, GameObjec
         if (!m.ready) {
             auto* title = b.findChild("Label");
             if (auto* rt = title ? title->getComponent<eng::RectTransform>() : nullptr) rt->stretch(0, 14 / kPanelScale, 0, 0);
-            auto& soon = Node(b, "Soon", kBottom, {0, 14 / kPanelScale}, {300 / kPanelScale, 20 / kPanelScale});
-            Label(soon, "COMING SOON", 14 / kPanelScale, kInkSoft);
+            auto& soon = widgets::node(b, "Soon", kBottom, {0, 14 / kPanelScale}, {300 / kPanelScale, 20 / kPanelScale});
+            widgets::label(soon, "COMING SOON", 14 / kPanelScale, kInkSoft);
         }
         // Modes still to come are shown but cannot be chosen.
         b.getComponent<eng::Button>()->interactable = m.ready;
@@ -442,14 +413,14 @@ void MainMenuLayout::BuildPanels(UIController& ui, GameObject& canvas, GameObjec
     auto& shop = Panel(canvas, "ShopUI", {460, 420}, "THEMES");
     ui.ShopUI = shop.parent()->getComponent<GModeUI>();
     CloseButton(shop, "ShopBtn").getComponent<eng::Button>()->bindCall(&target, "ShopBtn", 0);
-    auto& shopCoins = Node(shop, "ThemecurrencyText", kCentre, {-80 / kPanelScale, 70 / kPanelScale},
+    auto& shopCoins = widgets::node(shop, "ThemecurrencyText", kCentre, {-80 / kPanelScale, 70 / kPanelScale},
                            {240 / kPanelScale, 46 / kPanelScale}, kLeftMiddle);
-    Label(shopCoins, "^ 0", 30 / kPanelScale, kInk, eng::TextAlign::Left);
-    auto& shopCoin = Node(shopCoins, "CoinIcon", kLeftMiddle, {14 / kPanelScale, 1}, {34 / kPanelScale, 34 / kPanelScale});
-    Picture(shopCoin, Icon("Coin"), kWhite);
+    widgets::label(shopCoins, "^ 0", 30 / kPanelScale, kInk, eng::TextAlign::Left);
+    auto& shopCoin = widgets::node(shopCoins, "CoinIcon", kLeftMiddle, {14 / kPanelScale, 1}, {34 / kPanelScale, 34 / kPanelScale});
+    widgets::picture(shopCoin, Icon("Coin"), kWhite);
     Bind(ui.ThemecurrencyText, shopCoins);
     // The theme cards go in this holder; until there are any it says so.
-    auto& cards = Node(shop, "ThemeCards", kCentre, {0, -50 / kPanelScale}, {400 / kPanelScale, 180 / kPanelScale});
+    auto& cards = widgets::node(shop, "ThemeCards", kCentre, {0, -50 / kPanelScale}, {400 / kPanelScale, 180 / kPanelScale});
     Note(cards, "ThemesEmpty", {0, 0}, {400, 80}, "New themes are on their way.", 24);
 
     auto& broke = Panel(canvas, "CoinsShop", {460, 400}, "NEED COINS?");
@@ -470,15 +441,15 @@ void MainMenuLayout::BuildPanels(UIController& ui, GameObject& canvas, GameObjec
     ui.PromptPanel = prompt.parent()->getComponent<GModeUI>();
     prompt.name = "promptBG";
     Bind(ui.promptBG, prompt);
-    auto& heading = Node(prompt, "PromptHeadingText", kTop, {0, -70 / kPanelScale}, {460 / kPanelScale, 56 / kPanelScale});
-    Label(heading, "", 40 / kPanelScale, kInk);
+    auto& heading = widgets::node(prompt, "PromptHeadingText", kTop, {0, -70 / kPanelScale}, {460 / kPanelScale, 56 / kPanelScale});
+    widgets::label(heading, "", 40 / kPanelScale, kInk);
     Bind(ui.PromptHeadingText, heading);
     // The message as written stays on infoText, undrawn; its lines are drawn over it.
-    auto& info = Node(prompt, "infoText", kCentre, {0, 10 / kPanelScale}, {440 / kPanelScale, 120 / kPanelScale});
-    Label(info, "", 26 / kPanelScale, kClear);
+    auto& info = widgets::node(prompt, "infoText", kCentre, {0, 10 / kPanelScale}, {440 / kPanelScale, 120 / kPanelScale});
+    widgets::label(info, "", 26 / kPanelScale, kClear);
     Bind(ui.infoText, info);
-    auto& lines = Fill(info, "infoTextLines");
-    Label(lines, "", 26 / kPanelScale, kInkSoft);
+    auto& lines = widgets::fill(info, "infoTextLines");
+    widgets::label(lines, "", 26 / kPanelScale, kInkSoft);
     Bind(ui.infoTextLines, lines);
     auto& cool = PillButton(prompt, "BtnCool", {0, -130 / kPanelScale}, {240 / kPanelScale, 70 / kPanelScale}, "COOL",
                             kGreen);
@@ -520,18 +491,18 @@ void MainMenuLayout::BuildPanels(UIController& ui, GameObject& canvas, GameObjec
     // The save-me offer: a card over the dead run (its score stays in sight above), the watch
     // button in the middle of a ring that drains while the offer lasts, and "no thanks" below.
     // It swells in as a panel, so it is laid out at the size it rests at, divided by 1.2.
-    auto& saveMe = Node(canvas, "SaveMeMenu", kCentre, {0, -60}, {420 / kPanelScale, 500 / kPanelScale});
-    Picture(saveMe, Ui("Panel"), kWhite, true).preserveAspect = false;
+    auto& saveMe = widgets::node(canvas, "SaveMeMenu", kCentre, {0, -60}, {420 / kPanelScale, 500 / kPanelScale});
+    widgets::picture(saveMe, Ui("Panel"), kWhite, true).preserveAspect = false;
     saveMe.addComponent<eng::CanvasGroup>();
     saveMe.addComponent<GModeUI>();
     Bind(ui.SaveMeMenu, saveMe, false);
-    auto& saveTitle = Node(saveMe, "Title", kTop, {0, -50 / kPanelScale}, {400 / kPanelScale, 50 / kPanelScale});
-    Label(saveTitle, "CONTINUE?", 36 / kPanelScale, kInk);
+    auto& saveTitle = widgets::node(saveMe, "Title", kTop, {0, -50 / kPanelScale}, {400 / kPanelScale, 50 / kPanelScale});
+    widgets::label(saveTitle, "CONTINUE?", 36 / kPanelScale, kInk);
     const float ring = 230 / kPanelScale;
-    auto& track = Node(saveMe, "SaveMeRingTrack", kCentre, {0, 20 / kPanelScale}, {ring, ring});
-    Picture(track, Ui("SaveMeRing"), kTrack);
-    auto& fillRing = Node(saveMe, "SaveMeBtnFill", kCentre, {0, 20 / kPanelScale}, {ring, ring});
-    Picture(fillRing, Ui("SaveMeRing"), kGreen).fillType = eng::ImageFill::Radial360;
+    auto& track = widgets::node(saveMe, "SaveMeRingTrack", kCentre, {0, 20 / kPanelScale}, {ring, ring});
+    widgets::picture(track, Ui("SaveMeRing"), kTrack);
+    auto& fillRing = widgets::node(saveMe, "SaveMeBtnFill", kCentre, {0, 20 / kPanelScale}, {ring, ring});
+    widgets::picture(fillRing, Ui("SaveMeRing"), kGreen).fillType = eng::ImageFill::Radial360;
     Bind(ui.SaveMeBtnFill, fillRing);
     auto& watch = RoundButton(saveMe, "SaveMeBtn", kCentre, {0, 20 / kPanelScale}, 150 / kPanelScale, "Video", kGreen,
                               kWhite);
@@ -542,17 +513,17 @@ void MainMenuLayout::BuildPanels(UIController& ui, GameObject& canvas, GameObjec
     cancel.getComponent<eng::Button>()->bindCall(&target, "CancelBtn");
 
     // The pause menu over everything: the run stands still behind it until Ready.
-    auto& pause = Fill(canvas, "PauseMenu");
-    Picture(pause, "", kDim, true);
+    auto& pause = widgets::fill(canvas, "PauseMenu");
+    widgets::picture(pause, "", kDim, true);
     pause.addComponent<GModeUI>();
     Bind(ui.PauseMenu, pause, false);
     // A card of its own, over the save-me offer's place, so it reads over the offer too.
-    auto& pauseCard = Node(pause, "PauseCard", kCentre, {0, -60}, {440, 520});
-    Picture(pauseCard, Ui("Panel"), kInk).preserveAspect = false;
-    auto& pauseTitle = Node(pauseCard, "Title", kTop, {0, -80}, {360, 60});
-    Label(pauseTitle, "PAUSED", 44, kWhite);
+    auto& pauseCard = widgets::node(pause, "PauseCard", kCentre, {0, -60}, {440, 520});
+    widgets::picture(pauseCard, Ui("Panel"), kInk).preserveAspect = false;
+    auto& pauseTitle = widgets::node(pauseCard, "Title", kTop, {0, -80}, {360, 60});
+    widgets::label(pauseTitle, "PAUSED", 44, kWhite);
     auto& ready = RoundButton(pauseCard, "ReadyBtn", kCentre, {0, -5}, 130, "Play", kOrange, kWhite);
     ready.getComponent<eng::Button>()->bindCall(&target, "ReadyBtn");
-    auto& readyLabel = Node(pauseCard, "ReadyLabel", kBottom, {0, 125}, {300, 50});
-    Label(readyLabel, "READY", 32, kWhite);
+    auto& readyLabel = widgets::node(pauseCard, "ReadyLabel", kBottom, {0, 125}, {300, 50});
+    widgets::label(readyLabel, "READY", 32, kWhite);
 }

@@ -4,7 +4,6 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
-#include "src/game/GameController.h"
 #include "src/modes/LevelController0.h"
 #include "src/modes/PlayServices.h"
 #include "src/rings/RingPiece.h"
@@ -80,7 +79,7 @@ void Character0::UpdateRadius(float /*updateRadius*/) {
 }
 
 void Character0::update() {
-    if (isDead || !GameController::BALL_MOVING) return;
+    if (isDead || !play::BallMoving()) return;
     if (gameObject().engine().input().pointerDown) {
         direction = {-direction.x, -direction.y, -direction.z};
         transform().localScale.y = -transform().localScale.y;
@@ -122,13 +121,13 @@ void Character0::UpdateTrail(bool shouldShow, bool shouldUpdateSprite) {
 }
 
 void Character0::UpdateCharSprite(std::string charName) {
-    if (GameController::IS_TUTORIAL_MODE) return;
+    if (play::IsTutorialMode()) return;
     if (auto* r = spr.get()) r->sprite = "CharSprites/Chars_General/" + charName;
     UpdateTrail(true, true);
 }
 
 void Character0::LeaveTrail() {
-    if (isDead || !GameController::BALL_MOVING || trailEffect.empty()) return;
+    if (isDead || !play::BallMoving() || trailEffect.empty()) return;
     if (trailIndex < 0 || size_t(trailIndex) >= trailEffect.size()) trailIndex = 0;
     auto* piece = trailEffect[size_t(trailIndex)].get();
     trailIndex = trailIndex + 1 >= int(trailEffect.size()) ? 0 : trailIndex + 1;

@@ -8,8 +8,9 @@
 #include "engine/platform/Services.h"
 #include "engine/tween/Tweens.h"
 #include "src/ads/Ads_Controller.h"
+#include "src/input/InputHandler.h"
 #include "src/modes/LevelBase.h"
-#include "src/modes/LevelController0.h"
+#include "src/modes/ModeCatalog.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 #include "src/rewards/GiftsController.h"
@@ -24,22 +25,6 @@
 #include "src/ui/LogoAnimation.h"
 #include "src/ui/RateUsController.h"
 #include "src/ui/UIController.h"
-#if __has_include("src/modes/LevelController1.h")
-#include "src/modes/LevelController1.h"
-#define TWQ_HAVE_MODE1 1
-#endif
-#if __has_include("src/modes/LevelController2.h")
-#include "src/modes/LevelController2.h"
-#define TWQ_HAVE_MODE2 1
-#endif
-#if __has_include("src/modes/LevelController3.h")
-#include "src/modes/LevelController3.h"
-#define TWQ_HAVE_MODE3 1
-#endif
-#if __has_include("src/input/InputHandler.h")
-#include "src/input/InputHandler.h"
-#define TWQ_HAVE_INPUT 1
-#endif
 
 namespace {
 
@@ -50,24 +35,6 @@ void PlayEffect(const char* name, float volume) {
 GModeUI* PanelOf(const UIWidget& w) {
     auto* o = w.object.get();
     return o ? o->getComponent<GModeUI>() : nullptr;
-}
-
-// The mode controller of a mode scene's "LevelController" object; mode 4 carries a classic one.
-LevelBase* ModeControllerOn(eng::GameObject& obj, int mode) {
-    switch (mode) {
-        case 0:
-        case 4: return obj.getComponent<LevelController0>();
-#ifdef TWQ_HAVE_MODE1
-        case 1: return obj.getComponent<LevelController1>();
-#endif
-#ifdef TWQ_HAVE_MODE2
-        case 2: return obj.getComponent<LevelController2>();
-#endif
-#ifdef TWQ_HAVE_MODE3
-        case 3: return obj.getComponent<LevelController3>();
-#endif
-        default: return nullptr;  // the controllers of modes 1 to 3 come with their modes
-    }
 }
 
 }  // namespace
@@ -144,9 +111,7 @@ const char* GameController::PlayerStateName(_PlayerState s) {
     return "None";
 }
 
-std::string GameController::ModeSceneName(int index) {
-    return "GameMode_" + std::to_string(index) + "_Scene";
-}
+std::string GameController::ModeSceneName(int index) { return ModeCatalog::SceneName(index); }
 
 // ---- Lifecycle ----
 
@@ -379,7 +344,7 @@ void GameController::ComeBackToGame() {
 
 void GameController::LoadGameMode(int index) {
     // No scene exists for another index, so nothing would ever bind: fall back to classic.
-    if (index < 0 || index > 4) {
+    if (!ModeCatalog::IsMode(index)) {
         eng::log().warning("No game mode " + std::to_string(index) + "; loading mode 0");
         index = 0;
     }
@@ -419,11 +384,11 @@ void GameController::OnLevelFinishedLoading(const eng::SceneInfo& scene, eng::Lo
 }
 
 void GameController::UpdateSceneParameters() {
-    if (currentGameModeIndex < 0 || currentGameModeIndex > 4) {
+    if (!ModeCatalog::IsMode(currentGameModeIndex)) {
         currentGameModeIndex = 0;
         LoadGameMode(0);
     } else if (auto* obj = gameObject().engine().find("LevelController")) {
-        levelController = ModeControllerOn(*obj, currentGameModeIndex);
+        levelController = ModeCatalog::ControllerOn(*obj, currentGameModeIndex);
     }
     UpdateTheme();
     if (currentGameModeIndex != 1 && uiController) uiController->GetCenterCharAndUpdate();
@@ -660,9 +625,7 @@ void GameController::ShowAdAfterDie() {
         if (ui) ui->showRelaxNormalBtns = true;
     } else if (games >= 7 && !isFastMode) {
         if (ui) ui->MainMenuCanvas.setInteractable(false);
-#ifdef TWQ_HAVE_INPUT
         if (InputHandler::_instance) InputHandler::_instance->CAN_DETECT_INPUT = false;
-#endif
         if (ui) ui->startSequence("TryFastMenuE");
         StoredKeys::Write(StoredKeys::TryFastMenuShown, 1);
     }

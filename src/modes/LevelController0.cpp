@@ -46,7 +46,7 @@ void LevelController0::start() {
 
 void LevelController0::update() {
     const double now = gameObject().engine().time();
-    if (!GameController::CAN_TAKE_INPUT || !StartSpawn) {
+    if (!play::CanTakeInput() || !StartSpawn) {
         // Frozen: the part of the interval already elapsed stays counted.
         StartTime = now - CurrentTime;
     } else if (CurrentTime >= double(Duration) * play::SpeedDivider()) {
@@ -74,7 +74,7 @@ Ring* LevelController0::CreateRing(const eng::ObjectRef& from) {
 }
 
 void LevelController0::SpawnRing() {
-    if (!GameController::CAN_TAKE_INPUT) return;
+    if (!play::CanTakeInput()) return;
     Spawn();
 }
 
@@ -174,7 +174,7 @@ void LevelController0::UpdateCharColor() {
                 const eng::Color shown = ball->GetShownColor();
                 eng::Color c = colors[size_t(rng.range(0, int(colors.size())))];
                 while (c == shown && colors.size() > 1) c = colors[size_t(rng.range(0, int(colors.size())))];
-                if (GameController::IS_TUTORIAL_MODE && PlayerData::instance &&
+                if (play::IsTutorialMode() && PlayerData::instance &&
                     PlayerData::instance->SCORE_FOR_TUTORIAL <= 1)
                     front.UpdateMatchingRing(c);
                 ball->UpdateColor(c);
@@ -223,7 +223,7 @@ void LevelController0::CharCollision(RingPiece& rp, eng::Color charColor) {
                 RemoveRing();
                 UpdateScore(1, charColor);
                 ball->DisableShiled();
-            } else if (!GameController::IS_TUTORIAL_MODE) {
+            } else if (!play::IsTutorialMode()) {
                 GameEnd();
             } else {
                 play::PlayEffect("tutWrong", 1.0f);
@@ -250,7 +250,7 @@ void LevelController0::CharCollision(RingPiece& rp, eng::Color charColor) {
 
 void LevelController0::UpdateScore(int scoreOffset, eng::Color color) {
     GameController* gc = gameController.get();
-    if (GameController::IS_TUTORIAL_MODE) {
+    if (play::IsTutorialMode()) {
         if (gc) gc->UpdateTutorialScore(scoreOffset);
         play::PlayEffect("scoreSound", 1.0f);
         return;
@@ -387,7 +387,7 @@ void LevelController0::CleanUp() {
 
 void LevelController0::GameStart() {
     gameEnd = false;
-    if (GameController::IS_TUTORIAL_MODE) {
+    if (play::IsTutorialMode()) {
         invokeRepeating("SpawnRing", kTutorialSpawnSeconds, kTutorialSpawnSeconds);
         return;
     }

@@ -10,6 +10,10 @@ namespace play {
 
 float SpeedDivider() { return GameController::_instance ? GameController::_instance->SpeedDivider : 1.3f; }
 
+bool CanTakeInput() { return GameController::CAN_TAKE_INPUT; }
+bool BallMoving() { return GameController::BALL_MOVING; }
+bool IsTutorialMode() { return GameController::IS_TUTORIAL_MODE; }
+
 void PlayEffect(const std::string& effectName, float volume) {
     if (AudioController::instance) AudioController::instance->PlayEffect(effectName, volume);
 }

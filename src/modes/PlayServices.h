@@ -11,6 +11,10 @@ namespace play {
 
 // GameController::_instance->SpeedDivider, or the normal speed's 1.3 without a game controller.
 float SpeedDivider();
+// The run's flags, GameController::CAN_TAKE_INPUT, BALL_MOVING and IS_TUTORIAL_MODE.
+bool CanTakeInput();
+bool BallMoving();
+bool IsTutorialMode();
 // AudioController::instance->PlayEffect, or nothing.
 void PlayEffect(const std::string& effectName, float volume);
 // Shakes the main camera's position (fading out); with onlyIfIdle, not while the camera is tweened.

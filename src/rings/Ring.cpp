@@ -5,7 +5,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
-#include "src/game/GameController.h"
 #include "src/modes/LevelBase.h"
 #include "src/modes/PlayServices.h"
 
@@ -103,7 +102,7 @@ void Ring::StartGame(bool manualScale) {
 void Ring::StartScaling() { invokeRepeating("UpdateScale", 0, kTickPeriod * play::SpeedDivider()); }
 
 void Ring::UpdateScale() {
-    if (!GameController::CAN_TAKE_INPUT) return;
+    if (!play::CanTakeInput()) return;
     LevelBase* lc = levelController.get();
     // Without a controller there is no gameEnd to ask: the ring only turns.
     if (lc && lc->gameEnd) return;

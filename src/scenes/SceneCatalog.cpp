@@ -4,10 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "src/game/GameConfig.h"
-#include "src/game/GameController.h"
-#include "src/scenes/ClassicModeScene.h"
+#include "src/modes/ModeCatalog.h"
 #include "src/scenes/MainScene.h"
-#include "src/scenes/ModePlaceholderScene.h"
 #include "src/scenes/StartUpScene.h"
 
 void SceneCatalog::Register(eng::Engine& engine, const GameConfig& config) {
@@ -15,10 +13,7 @@ void SceneCatalog::Register(eng::Engine& engine, const GameConfig& config) {
     auto& scenes = engine.scenes();
     scenes.add({kStartUp, "StartUp", [](eng::Engine& e) { buildStartUpScene(e); }});
     scenes.add({kMainScene, "MainScene", [cfg](eng::Engine& e) { buildMainScene(e, *cfg); }});
-    scenes.add({kFirstModeScene, GameController::ModeSceneName(0),
-                [cfg](eng::Engine& e) { buildClassicModeScene(e, *cfg); }});
-    // Modes 1 to 4 come with later work: their scenes hold only the "LevelController" object.
-    for (int mode = 1; mode < kModeCount; ++mode)
-        scenes.add({kFirstModeScene + mode, GameController::ModeSceneName(mode),
-                    [mode](eng::Engine& e) { buildModePlaceholderScene(e, mode); }});
+    for (int mode = 0; mode < ModeCatalog::Count(); ++mode)
+        scenes.add({kFirstModeScene + mode, ModeCatalog::SceneName(mode),
+                    [cfg, mode](eng::Engine& e) { ModeCatalog::BuildScene(e, *cfg, mode); }});
 }

@@ -1,0 +1,53 @@
+#include "src/modes/ModeCatalog.h"
+
+#include <iterator>
+
+#include "engine/core/GameObject.h"
+#include "src/modes/LevelController0.h"
+#include "src/scenes/ClassicModeScene.h"
+#include "src/scenes/ModePlaceholderScene.h"
+
+namespace {
+
+template <class Controller>
+LevelBase* Bind(eng::GameObject& o) {
+    return o.getComponent<Controller>();
+}
+
+// A mode still to come: an empty "LevelController" object that binds nothing.
+LevelBase* BindNothing(eng::GameObject&) { return nullptr; }
+template <int Mode>
+void BuildPlaceholder(eng::Engine& e, const GameConfig&) {
+    buildModePlaceholderScene(e, Mode);
+}
+
+struct Mode {
+    LevelBase* (*bind)(eng::GameObject&);
+    void (*build)(eng::Engine&, const GameConfig&);
+    bool playable;
+};
+
+// Indexed by mode. Mode 4's scene carries a classic controller.
+constexpr Mode kModes[] = {
+    {Bind<LevelController0>, buildClassicModeScene, true},
+    {BindNothing, BuildPlaceholder<1>, false},
+    {BindNothing, BuildPlaceholder<2>, false},
+    {BindNothing, BuildPlaceholder<3>, false},
+    {Bind<LevelController0>, BuildPlaceholder<4>, false},
+};
+
+}  // namespace
+
+int ModeCatalog::Count() { return int(std::size(kModes)); }
+
+std::string ModeCatalog::SceneName(int mode) { return "GameMode_" + std::to_string(mode) + "_Scene"; }
+
+LevelBase* ModeCatalog::ControllerOn(eng::GameObject& levelObject, int mode) {
+    return IsMode(mode) ? kModes[mode].bind(levelObject) : nullptr;
+}
+
+void ModeCatalog::BuildScene(eng::Engine& engine, const GameConfig& config, int mode) {
+    if (IsMode(mode)) kModes[mode].build(engine, config);
+}
+
+bool ModeCatalog::Playable(int mode) { return IsMode(mode) && kModes[mode].playable; }

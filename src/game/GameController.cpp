@@ -25,19 +25,10 @@
 #include "src/ui/LogoAnimation.h"
 #include "src/ui/RateUsController.h"
 #include "src/ui/UIController.h"
+#include "src/ui/UITweens.h"
 
-namespace {
-
-void PlayEffect(const char* name, float volume) {
-    if (AudioController::instance) AudioController::instance->PlayEffect(name, volume);
-}
-
-GModeUI* PanelOf(const UIWidget& w) {
-    auto* o = w.object.get();
-    return o ? o->getComponent<GModeUI>() : nullptr;
-}
-
-}  // namespace
+using uitweens::PanelOf;
+using uitweens::PlayEffect;
 
 void GameController::Toggle::FadeIn(float speed) {
     if (auto* a = animator.get()) {

@@ -45,11 +45,15 @@ json GameStateDump::game(eng::Engine& e) {
     g["selectedColorPallete"] = palette;
     g["lastUnclockedCharacterName"] = gc ? gc->lastUnclockedCharacterName : std::string();
     g["totalTimeSpentInGame"] = gc ? gc->totalTimeSpentInGame : 0;
-    // The advert mediation.
+    g["ads"] = ads();
+    return g;
+}
+
+json GameStateDump::ads() {
     const Ads_Controller* ads = Ads_Controller::instance;
     using Net = Ads_Controller::NetworkList;
     auto owed = ads ? ads->rewardOwedBy() : std::nullopt;
-    g["ads"] = {
+    return {
         {"rewardedCondition", Ads_Controller::RewardedName(ads ? ads->RewardedCondition : Ads_Controller::Rewarded::None)},
         {"currentInterstitialIndex", ads ? ads->CurrentInterstitialIndex : 0},
         {"currentRewardedIndex", ads ? ads->CurrentRewardedIndex : 0},
@@ -59,7 +63,6 @@ json GameStateDump::game(eng::Engine& e) {
         {"videoRewardAmount", Ads_Controller::VIDEO_REWARD_AMOUNT},
         {"overlayShown", AdvertOverlay::instance && AdvertOverlay::instance->Shown()},
     };
-    return g;
 }
 
 json GameStateDump::player() {

@@ -7,10 +7,13 @@ class Engine;
 
 namespace twq {
 
-// The game's own sections of the state dump, read from the controllers' public state.
+// The game's own sections of the state dump, read from the controllers' public state: one
+// function per subsystem.
 class GameStateDump {
 public:
     static nlohmann::json game(eng::Engine& e);
+    // The advert mediation, under game.ads.
+    static nlohmann::json ads();
     static nlohmann::json player();
     static nlohmann::json level();
     static nlohmann::json rings();

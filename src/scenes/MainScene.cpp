@@ -23,7 +23,15 @@
 #include "src/tutorial/TutorialManager.h"
 #include "src/ui/CharactersUI.h"
 #include "src/ui/LogoAnimation.h"
+#include "src/ui/CarouselLayout.h"
+#include "src/ui/GiftOverlayLayout.h"
 #include "src/ui/MainMenuLayout.h"
+#include "src/ui/MessagePanelsLayout.h"
+#include "src/ui/ModesPanelLayout.h"
+#include "src/ui/PlayDisplayLayout.h"
+#include "src/ui/RunPanelsLayout.h"
+#include "src/ui/ThemeShopLayout.h"
+#include "src/ui/TutorialOverlayLayout.h"
 #include "src/ui/RateUsController.h"
 #include "src/ui/UIController.h"
 #include "src/ui/_321.h"
@@ -43,25 +51,19 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
     canvas.addComponent<eng::RectTransform>();
     canvas.addComponent<eng::Canvas>();
     auto& ui = canvas.addComponent<UIController>();
-    MainMenuLayout::BuildPlayDisplay(ui, canvas);
+    PlayDisplayLayout::Build(ui, canvas);
     auto& logo = BuildLogo(e, canvas);
-    auto& giftButton = MainMenuLayout::BuildMenu(ui, canvas);
+    auto& giftButton = MainMenuLayout::Build(ui, canvas);
     auto& gifts = giftButton.addComponent<GiftsController>();
-
-    // The carousel's objects come with their own work: a layout rectangle for now.
-    auto uiObject = [&](const char* name) -> eng::GameObject& {
-        auto& o = e.createObject(name, &canvas);
-        o.addComponent<eng::RectTransform>();
-        return o;
-    };
-    auto& carousel = uiObject("CharactersUI").addComponent<CharactersUI>();
-    carousel.Configure(config);
-    auto& charUnlock = uiObject("btn_CharUnlock");
-    charUnlock.setActive(false);
-
-    MainMenuLayout::BuildPanels(ui, canvas, &controllers);
+    auto [carousel, charUnlock] = CarouselLayout::Build(ui, canvas, config);
+    ModesPanelLayout::Build(ui, canvas, &controllers);
+    ThemeShopLayout::Build(ui, canvas);
+    MessagePanelsLayout::Build(ui, canvas);
+    RunPanelsLayout::Build(ui, canvas);
     ui._321.Bind(Build321(e, canvas).gameObject());
     auto& rate = BuildRatePrompt(e, canvas);
+    GiftOverlayLayout::Build(ui, canvas);
+    TutorialOverlayLayout::Build(ui, canvas);
 
     e.createObject("AudioController").addComponent<AudioController>();
     // The advert mediation outlives scene changes; a second main scene keeps the first one's.

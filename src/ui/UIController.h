@@ -1,7 +1,5 @@
 #pragma once
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -203,19 +201,6 @@ public:
     static constexpr float kClosePanelSeconds = 0.4f;
     // The prompt's message in lines of at most this many characters.
     static constexpr size_t kPromptLineLength = 31;
-    // Breaks a text at spaces into lines of at most `length` characters; a longer word is cut.
-    // Line breaks already in the text stay.
-    static std::string WrapLines(std::string_view text, size_t length);
-
-    // Every widget by its field name, for tests and tools.
-    std::vector<std::pair<const char*, const UIWidget*>> Widgets() const;
-    // "{0:n0}": the number with its thousands grouped by ",", a minus sign before negatives.
-    static std::string FormatThousands(int value);
-    // The coin counter's text: "^ " and the grouped number.
-    static std::string CoinText(int value);
-    // Coins per tick of the count-up for a change of `difference`: the ceiling of a fiftieth,
-    // 1 where that is 0.
-    static int CountStep(int difference);
 
 private:
     CharactersUI* Carousel() const;

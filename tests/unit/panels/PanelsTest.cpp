@@ -152,28 +152,6 @@ TEST_F(Panels_Menu, TheGameOverShowsTheBadgeOrTheBestScoreThenLeavesForTheMenu) 
     }
 }
 
-TEST(Panels_WrapLines, BreaksAtSpacesCutsLongWordsAndKeepsLineBreaks) {
-    struct Case {
-        const char* text;
-        size_t length;
-        const char* lines;
-    } cases[] = {
-        {"", 10, ""},
-        {"short", 10, "short"},
-        {"exactly ten", 11, "exactly ten"},
-        {"one two three", 7, "one two\nthree"},
-        {"a  b   c", 3, "a b\nc"},
-        {"abcdefghij", 4, "abcd\nefgh\nij"},
-        {"ab abcdefgh", 4, "ab\nabcd\nefgh"},
-        {"first\nsecond line", 6, "first\nsecond\nline"},
-        {"no limit at all", 0, "no limit at all"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(UIController::WrapLines(c.text, c.length), c.lines);
-    }
-}
-
 // The achievements and leaderboards buttons open the services' screens when signed in, and
 // otherwise ask for a sign-in and start the sign-in check instead.
 TEST_F(Panels_Menu, TheServicesButtonsOpenTheirScreensOrAskForASignIn) {

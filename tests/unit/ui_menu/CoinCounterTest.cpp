@@ -3,45 +3,11 @@
 #include <climits>
 #include <string>
 
+#include "src/ui/TextFormat.h"
 #include "src/ui/UIController.h"
 #include "tests/unit/game/GameFlowFixture.h"
 
 namespace {
-
-TEST(Ui_CoinFormat, GroupsThousandsBehindTheCoinSign) {
-    struct Case {
-        int value;
-        const char* grouped;
-    } cases[] = {
-        {0, "0"},
-        {7, "7"},
-        {999, "999"},
-        {1000, "1,000"},
-        {12345, "12,345"},
-        {1234567, "1,234,567"},
-        {-1, "-1"},
-        {-999, "-999"},
-        {-1234, "-1,234"},
-        {-100000, "-100,000"},
-        {INT_MAX, "2,147,483,647"},
-        {INT_MIN, "-2,147,483,648"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(UIController::FormatThousands(c.value), c.grouped) << c.value;
-        EXPECT_EQ(UIController::CoinText(c.value), std::string("^ ") + c.grouped) << c.value;
-    }
-}
-
-TEST(Ui_CoinFormat, StepIsTheCeilingOfAFiftiethAndNeverZero) {
-    struct Case {
-        int change, step;
-    } cases[] = {
-        {1, 1},    {50, 1},    {51, 2},   {75, 2},    {100, 2},  {101, 3},    {1000, 20},
-        {-1, 1},   {-49, 1},   {-50, -1}, {-51, -1},  {-99, -1}, {-100, -2},  {-500, -10},
-        {INT_MAX, 42949673}, {INT_MIN, -42949672},
-    };
-    for (const auto& c : cases) EXPECT_EQ(UIController::CountStep(c.change), c.step) << c.change;
-}
 
 // The counter on the real main scene: a change of the balance is counted tick by tick.
 struct Ui_CoinCounter : GameFlowFixture {
@@ -88,8 +54,8 @@ TEST_F(Ui_CoinCounter, CountsEachChangeInItsSteps) {
         EXPECT_EQ(pd().tempCurrency, before + c.change + c.passedBy);
         // The display ends on the balance itself, its change label gone, and once the landing's
         // shake is over the label is back at scale 1.
-        EXPECT_EQ(ui().currencyText.text(), UIController::CoinText(before + c.change));
-        EXPECT_EQ(ui().ThemecurrencyText.text(), UIController::CoinText(before + c.change));
+        EXPECT_EQ(ui().currencyText.text(), TextFormat::CoinText(before + c.change));
+        EXPECT_EQ(ui().ThemecurrencyText.text(), TextFormat::CoinText(before + c.change));
         EXPECT_FALSE(ui().currencyUpdateText.active());
         EXPECT_FALSE(ui().isInvoking("AnimateCurrency"));
         seconds(0.5);

@@ -1,0 +1,41 @@
+#include "src/ui/PlayDisplayLayout.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "src/ui/MenuKit.h"
+#include "src/ui/UIController.h"
+
+using namespace menukit;
+
+void PlayDisplayLayout::Build(UIController& ui, GameObject& canvas) {
+    // The menu's tint over the play field: clear during a run.
+    auto& overlay = widgets::fill(canvas, "mainMenuOverlay");
+    widgets::picture(overlay, "", {1, 1, 1, 0});
+    Bind(ui.mainMenuOverlay, overlay);
+
+    auto& dial = widgets::node(canvas, "centerImageForTickTok", kCentre, {0, 0}, {220, 220});
+    widgets::picture(dial, Ui("TikTokDial"), {0.8f, 0.82f, 0.86f, 1});
+    Bind(ui.centerImageForTickTok, dial);
+    dial.transform.localScale = {0, 0, 0};
+
+    auto& score = widgets::node(canvas, "scoreText", kTop, {0, -150}, {420, 140});
+    Rim(widgets::label(score, "0", 120, kScoreGrey), 4);
+    Bind(ui.scoreText, score, false);
+
+    auto& holder = widgets::node(canvas, "gameOverScoreHolder", kTop, {0, -150}, {420, 140});
+    Bind(ui.gameOverScoreHolder, holder, false);
+    auto& copy = widgets::fill(holder, "scoreGameOverText");
+    widgets::label(copy, "0", 120, kScoreGrey);
+    Bind(ui.scoreGameOverText, copy);
+
+    auto& gain = widgets::node(canvas, "scoreEffect", kTop, {150, -185}, {160, 60});
+    Rim(widgets::label(gain, "", 44, {0.7f, 0.7f, 0.7f, 0}));
+    Bind(ui.scoreEffect, gain);
+
+    auto& multiplier = widgets::node(canvas, "multiplierText", kTop, {0, -250}, {200, 56});
+    Rim(widgets::label(multiplier, "x 1", 40, kInkSoft));
+    Bind(ui.multiplierText, multiplier, false);
+    auto& pop = widgets::node(canvas, "multiplierTempText", kCentre, {0, 0}, {240, 90});
+    Rim(widgets::label(pop, "", 64, {kOrange.r, kOrange.g, kOrange.b, 0}), 4);
+    Bind(ui.multiplierTempText, pop);
+}

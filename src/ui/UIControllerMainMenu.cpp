@@ -1,0 +1,389 @@
+#include <string>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Services.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Animator.h"
+#include "src/game/GameController.h"
+#include "src/player/PlayerData.h"
+#include "src/player/StoredKeys.h"
+#include "src/rewards/GiftsController.h"
+#include "src/startup/AudioController.h"
+#include "src/themes/DayNightController.h"
+#include "src/ui/CharactersUI.h"
+#include "src/ui/GModeUI.h"
+#include "src/ui/UIController.h"
+#include "src/ui/UITweens.h"
+
+// The main menu: its buttons coming and going, the score lines, the carousel, the speed and
+// day/night toggles, the settings drawer and the footer's buttons.
+
+using uitweens::After;
+using uitweens::E1;
+using uitweens::Elastic;
+using uitweens::PlayEffect;
+
+namespace {
+constexpr float kOverlayAlpha = 0.3f;
+constexpr float kFooterAway = -300;
+constexpr float kHintHeight = 454;
+constexpr float kFirstSessionHintHeight = 200;
+constexpr float kHintPulseAlpha = 0.8f;
+constexpr float kScoreSwap = 2;      // seconds each score line stays
+constexpr float kScoreFade = 0.3f;
+constexpr float kFacesSwap = 1;      // the free-coins faces
+constexpr float kDrawerOpenY = 300;
+constexpr float kDrawerButtonsOpenY = 190;
+constexpr float kDrawerAnimatorSpeed = 2.5f;
+const eng::Vec3 kMenuButtonScale{1.2f, 1.2f, 1.2f};
+const eng::Vec3 kToggleScale{1.2f, 1.2f, 1};
+
+int LifeTimePlays() {
+    return PlayerData::instance ? PlayerData::instance->lifeTimePlays : 0;
+}
+}  // namespace
+
+void UIController::SpawnMainMenuBtns() {
+    ClearMainMenuBtnAnims();
+    if (LifeTimePlays() == 0) {
+        SpawnMainMenuForFirstSession();
+        return;
+    }
+    leaderboardsBtn.MoveYTo(footerPosY, 0.5f, E1(0.35f));
+    shopBtn.MoveYTo(footerPosY, 0.5f, E1(0.25f));
+    modesBtn.MoveYTo(footerPosY + 18, 0.5f, E1(0.15f));
+    shareBtn.MoveYTo(footerPosY, 0.5f, E1(0.25f));
+    // The settings button lands last; the menu takes taps from then on.
+    eng::TweenOptions last = E1(0.35f);
+    last.onComplete = [self = eng::Ref<UIController>(this)] {
+        if (auto* ui = self.get()) ui->MenuReady();
+    };
+    settingsBtn.MoveYTo(footerPosY, 0.5f, std::move(last));
+
+    auto* gc = GameController::_instance;
+    int mode = gc ? gc->currentGameModeIndex : 0;
+    if (mode == 1) centerImageForTickTok.ScaleTo({2, 2, 2}, 0.3f);
+    else if (auto* cui = Carousel()) cui->SpawnCharacterUI(mode == 2);
+
+    eng::Color tint = mainMenuOverlay.color();
+    tint.a = kOverlayAlpha;
+    mainMenuOverlay.ColorTo(tint, 0.2f);
+
+    currencyText.setActive(true);
+    ToggleScoreText();
+    UpdateCurrency(true);
+}
+
+void UIController::MenuReady() {
+    canStartGame = true;
+    tts.setAlpha(0);
+    tts.setAnchoredPosition({tts.anchoredPosition().x, kHintHeight});
+    tts.setActive(true);
+    // One pulse per launch; later menus only set the alpha back and the pulse carries on.
+    if (ttpAnim) {
+        ttpAnim = false;
+        eng::TweenOptions pulse;
+        pulse.loops = -1;
+        pulse.loopType = eng::LoopType::Yoyo;
+        tts.FadeTo(kHintPulseAlpha, 1, pulse);
+    }
+    watchAdsBtn.ScaleTo(kMenuButtonScale, 0.3f);
+    if (LifeTimePlays() > 9) {
+        DayBtn.ScaleTo({1, 1, 1}, 0.3f);
+        NightBtn.ScaleTo({1, 1, 1}, 0.3f);
+    }
+    if (showRelaxNormalBtns) {
+        for (const UIWidget* w : {&NormalModeBtn, &FastModeBtn, &selectionBtn, &modeBG}) w->ScaleTo(kToggleScale, 0.3f);
+    }
+    if (auto* gift = giftsController.get()) eng::scaleTo(gift->gameObject(), kMenuButtonScale, 0.3f);
+    // Nothing else starts the free-coins faces; they take turns from the first ready menu on.
+    if (!watchAdsFacesStarted_) {
+        watchAdsFacesStarted_ = true;
+        ToggleWatchAds();
+    }
+}
+
+void UIController::SpawnMainMenuForFirstSession() {
+    ClearMainMenuBtnAnims();
+    tts.setAlpha(0);
+    tts.setActive(true);
+    eng::log().info("FirstTime");
+    tts.setAnchoredPosition({tts.anchoredPosition().x, kFirstSessionHintHeight});
+    eng::TweenOptions pulse;
+    pulse.loops = -1;
+    pulse.loopType = eng::LoopType::Yoyo;
+    tts.FadeTo(kHintPulseAlpha, 1, pulse);
+    eng::log().info("FadingFirstSession");
+    canStartGame = true;
+}
+
+void UIController::RemoveMainMenuBtns() {
+    ClearMainMenuBtnAnims();
+    canStartGame = false;
+    tts.setActive(false);
+
+    shopBtn.MoveYTo(kFooterAway, 0.5f, E1(0.15f));
+    leaderboardsBtn.MoveYTo(kFooterAway, 0.5f, E1(0.15f));
+    modesBtn.MoveYTo(kFooterAway, 0.5f, E1(0.2f));
+    shareBtn.MoveYTo(kFooterAway, 0.5f, E1(0.15f));
+    settingsBtn.MoveYTo(kFooterAway, 0.5f, E1(0.15f));
+    settingsDrawer.MoveYTo(kFooterAway, 0.5f, E1(0.15f));
+    isDrawerOpen = false;
+
+    eng::Color tint = mainMenuOverlay.color();
+    tint.a = 0;
+    mainMenuOverlay.ColorTo(tint, 0.2f);
+    bestScoreText.FadeTo(0, 0.2f);
+    lastScoreText.FadeTo(0, 0.2f);
+    currencyText.setActive(false);
+
+    const eng::Vec3 gone{0, 0, 0};
+    watchAdsBtn.ScaleTo(gone, 0.3f);
+    if (LifeTimePlays() > 9) {
+        DayBtn.ScaleTo(gone, 0.3f);
+        NightBtn.ScaleTo(gone, 0.3f);
+    }
+    for (const UIWidget* w : {&NormalModeBtn, &FastModeBtn, &selectionBtn, &modeBG}) w->ScaleTo(gone, 0.3f);
+    if (auto* gift = giftsController.get()) eng::scaleTo(gift->gameObject(), gone, 0.3f);
+    centerImageForTickTok.ScaleTo(gone, 0.3f);
+    if (auto* cui = Carousel()) cui->RemoveCharacterUI();
+}
+
+void UIController::ClearMainMenuBtnAnims() {
+    // A killed tween runs no callback: the settings button's slide no longer makes the menu
+    // ready, and the score lines' cross-fade ends here.
+    for (const UIWidget* w : {&shareBtn, &modesBtn, &leaderboardsBtn, &shopBtn, &settingsBtn, &mainMenuOverlay,
+                              &lastScoreText, &bestScoreText, &centerImageForTickTok})
+        w->KillTweens();
+}
+
+void UIController::ShowCharactersUI(int state, bool shouldRotate) {
+    auto* cui = Carousel();
+    if (!cui) return;
+    if (state != 0) cui->SpawnCharacterUI(shouldRotate);
+    else cui->RemoveCharacterUI();
+}
+
+void UIController::GetCenterCharAndUpdate() {
+    auto* cui = Carousel();
+    auto* gc = GameController::_instance;
+    if (!cui || !gc) return;
+    std::string name = cui->GetCenterCharName();
+    if (name != "LOCKED") gc->UpdateChar(name);
+}
+
+void UIController::ToggleScoreText() {
+    if (PlayerData::instance && PlayerData::instance->playsThisSession > 0) ShowLastScore(0);
+    else ShowBestScore(0);
+}
+
+void UIController::ShowBestScore(float delay) {
+    lastScoreText.FadeTo(0, kScoreFade, After(delay));
+    bestScoreText.FadeTo(1, kScoreFade, After(delay, [self = eng::Ref<UIController>(this)] {
+        if (auto* ui = self.get()) ui->ShowLastScore(kScoreSwap);
+    }));
+}
+
+void UIController::ShowLastScore(float delay) {
+    bestScoreText.FadeTo(0, kScoreFade, After(delay));
+    lastScoreText.FadeTo(1, kScoreFade, After(delay, [self = eng::Ref<UIController>(this)] {
+        if (auto* ui = self.get()) ui->ShowBestScore(kScoreSwap);
+    }));
+}
+
+void UIController::ToggleWatchAds() {
+    ShowPlayBtn(0);
+}
+
+void UIController::ShowPlayBtn(float delay) {
+    watchAdsImage1.FadeTo(0, kFacesSwap, After(delay));
+    watchAdsImage2.FadeTo(1, kFacesSwap, After(delay, [self = eng::Ref<UIController>(this)] {
+        if (auto* ui = self.get()) ui->ShowCoinsBtn(kFacesSwap);
+    }));
+}
+
+void UIController::ShowCoinsBtn(float delay) {
+    watchAdsImage2.FadeTo(0, kFacesSwap, After(delay));
+    watchAdsImage1.FadeTo(1, kFacesSwap, After(delay, [self = eng::Ref<UIController>(this)] {
+        if (auto* ui = self.get()) ui->ShowPlayBtn(kFacesSwap);
+    }));
+}
+
+void UIController::OnTap() {
+    if (canStartGame && GameController::_instance) GameController::_instance->GameStart();
+}
+
+namespace {
+bool PanelOpen(const eng::Ref<GModeUI>& panel) {
+    auto* p = panel.get();
+    return p && p->gameObject().activeSelf();
+}
+}  // namespace
+
+void UIController::OnSwipeLeft() {
+    if (PanelOpen(gameModeUI)) return;
+    PlayEffect("scrollSound", 0.7f);
+    if (auto* cui = Carousel()) cui->MoveRight(true);
+}
+
+void UIController::OnSwipeRight() {
+    if (PanelOpen(gameModeUI)) return;
+    PlayEffect("scrollSound", 0.7f);
+    if (auto* cui = Carousel()) cui->MoveLeft(true);
+}
+
+void UIController::NormalMode() {
+    StoredKeys::Write(StoredKeys::isFastMode, 0);
+    if (auto* gc = GameController::_instance) {
+        gc->SpeedDivider = 1.3f;
+        gc->isFastMode = false;
+    }
+    selectionBtn.LocalXTo(-170, 0.5f);
+    // The visible button of the pair switches to the other speed.
+    NormalModeBtn.setActive(false);
+    FastModeBtn.setActive(true);
+    FastModeBtn.setAsLastSibling();
+    FastModeBtn.setInteractable(true);
+    NormalModeBtn.setInteractable(false);
+}
+
+void UIController::FastMode() {
+    StoredKeys::Write(StoredKeys::isFastMode, 1);
+    if (auto* gc = GameController::_instance) {
+        gc->SpeedDivider = 1.0f;
+        gc->isFastMode = true;
+    }
+    selectionBtn.LocalXTo(172, 0.5f);
+    NormalModeBtn.setActive(true);
+    FastModeBtn.setActive(false);
+    NormalModeBtn.setAsLastSibling();
+    FastModeBtn.setInteractable(false);
+    NormalModeBtn.setInteractable(true);
+}
+
+void UIController::OnClick_ChangeMode() {
+    auto* gc = GameController::_instance;
+    if (gc && gc->isFastMode) NormalMode();
+    else FastMode();
+    // The end of a run stores the best in memory under the key of the speed chosen then, so the
+    // best of the newly chosen speed must be the one in memory.
+    if (gc && PlayerData::instance) {
+        int best = StoredKeys::ReadCount(PlayerData::HighScoreKey(gc->currentGameModeIndex, gc->isFastMode));
+        PlayerData::instance->highScore = best;
+        bestScoreText.setText("Best " + std::to_string(best));
+    }
+}
+
+void UIController::SwitchToDay(bool UpdateTheme) {
+    DayBtn.FadeTo(0, 1);
+    NightBtn.FadeTo(1, 1);
+    if (auto* dn = DayNightController::_instance) dn->DayTheme(UpdateTheme);
+    NightBtn.setAsLastSibling();
+    NightBtn.setInteractable(true);
+    DayBtn.setInteractable(false);
+}
+
+void UIController::SwitchToNight(bool UpdateTheme) {
+    DayBtn.FadeTo(1, 1);
+    NightBtn.FadeTo(0, 1);
+    if (auto* dn = DayNightController::_instance) dn->NightTheme(UpdateTheme);
+    DayBtn.setAsLastSibling();
+    NightBtn.setInteractable(false);
+    DayBtn.setInteractable(true);
+}
+
+void UIController::GiftsBtn() {
+    // The gift answers "CollectGift" itself.
+    if (auto* gift = giftsController.get()) gift->gameObject().sendMessage("CollectGift");
+}
+
+void UIController::SettingsBtn() {
+    settingsDrawer.KillTweens();
+    auto* drawer = settingsDrawer.object.get();
+    auto* anim = drawer ? drawer->getComponent<eng::Animator>() : nullptr;
+    if (isDrawerOpen) {
+        if (anim) {
+            anim->play("FadeOut");
+            anim->speed = kDrawerAnimatorSpeed;
+        }
+        rateBtn.MoveYTo(0, 0.3f);
+        SoundBtn.MoveYTo(0, 0.3f);
+        settingsDrawer.MoveYTo(footerPosY, 0.4f, Elastic(0.7f, 0.5f));
+    } else {
+        if (anim) {
+            anim->play("FadeIn");
+            anim->speed = kDrawerAnimatorSpeed;
+        }
+        rateBtn.MoveYTo(kDrawerButtonsOpenY, 0.4f);
+        SoundBtn.MoveYTo(kDrawerButtonsOpenY, 0.4f);
+        settingsDrawer.MoveYTo(kDrawerOpenY, 0.4f, Elastic(1, 0.5f));
+    }
+    isDrawerOpen = !isDrawerOpen;
+}
+
+void UIController::ToggleSoundBtn() {
+    auto* audio = AudioController::instance;
+    if (!audio) return;
+    // The picture of the state after the switch.
+    if (auto* img = soundImage.image.get()) img->sprite = audio->isEffectsEnabled ? SoundOff : SoundOn;
+    audio->ToggleSound();
+}
+
+void UIController::ToggleSFXBtn() {
+    auto* audio = AudioController::instance;
+    if (!audio) return;
+    if (auto* img = SFXImage.image.get()) img->sprite = audio->isSFXEnabled ? SfxOff : SfxOn;
+    audio->ToggleSFX();
+}
+
+void UIController::ShareBtn() {
+    int best = PlayerData::instance ? PlayerData::instance->highScore : 0;
+    std::string text = best != 0 ? "OMG, I scored " + std::to_string(best) +
+                                       " in TWIRQS!\nBet you can't beat my score!\n"
+                                 : std::string("OMG, I just found this amazing game! Check it out:\n");
+    text += GameController::GAME_LINK_ANDROID;
+    gameObject().engine().services().shareSheet().share("Twirqs", text, "Share via...");
+}
+
+void UIController::RateAppBtn() {
+    gameObject().engine().services().urls().open(GameController::GAME_LINK_ANDROID);
+    if (StoredKeys::ReadInt(StoredKeys::RateClicked) != 1) {
+        if (auto* gc = GameController::_instance) gc->UpdateCurrency(1000);
+        eng::log().info("Rate Clicked");
+        StoredKeys::Write(StoredKeys::RateClicked, 1);
+    }
+}
+
+void UIController::LikePageBtn() {
+    gameObject().engine().services().urls().open(GameController::SOCIAL_PAGE_LINK);
+}
+
+namespace {
+// Opens a native screen of the game services, or asks for a sign-in first.
+void OpenServicesScreen(bool achievements) {
+    PlayEffect("Tap", 0.8f);
+    auto& services = eng::engine().services().gameServices();
+    if (services.isSignedIn()) {
+        if (achievements) services.showAchievementsUI();
+        else services.showLeaderboardUI();
+        return;
+    }
+    services.authenticate([](bool ok) { eng::log().info(ok ? "Sign-in succeeded" : "Sign-in failed"); });
+    if (auto* gc = GameController::_instance) gc->startSequence("CheckSignIn");
+}
+}  // namespace
+
+void UIController::ShowAchievements() {
+    OpenServicesScreen(true);
+}
+
+void UIController::ShowLeaderboards() {
+    OpenServicesScreen(false);
+}
+
+eng::Sequence UIController::WaitToDisable() {
+    co_await eng::WaitSeconds{0.1f};
+    settingsDrawer.setActive(false);
+}

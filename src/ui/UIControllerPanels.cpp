@@ -1,0 +1,237 @@
+#include <string>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Animator.h"
+#include "src/ads/Ads_Controller.h"
+#include "src/game/GameController.h"
+#include "src/input/InputHandler.h"
+#include "src/startup/AudioController.h"
+#include "src/ui/GModeUI.h"
+#include "src/ui/TextFormat.h"
+#include "src/ui/UIController.h"
+#include "src/ui/UITweens.h"
+
+// The panels: the two panel stacks, the try-fast walkthrough, the save-me offer and the pause,
+// the menu's panels (modes, themes, prompt, no video), closing by animation and the dialog.
+
+using uitweens::HideElement;
+using uitweens::HidePanel;
+using uitweens::PanelOf;
+using uitweens::PlayEffect;
+using uitweens::ShowElement;
+using uitweens::ShowPanel;
+
+namespace {
+const eng::Vec3 kToggleScale{1.2f, 1.2f, 1};
+}  // namespace
+
+void UIController::OpenMenu(GModeUI* gModeUI) {
+    if (!gModeUI) return;
+    CurrentPanel.emplace_back(gModeUI);
+    gModeUI->Show();
+}
+
+void UIController::GModeUIPanel_Open(GModeUI* Panel) {
+    if (Panel) {
+        GModeUIPanel.emplace_back(Panel);
+        Panel->Show();
+    }
+    DropPendingPress();
+}
+
+void UIController::GModeUIPanel_Close(GModeUI* Panel) {
+    // The panel stays in GModeUIPanel: the back key takes it off when it gets there.
+    HidePanel(Panel);
+    DropPendingPress();
+}
+
+eng::Sequence UIController::TryFastMenuE() {
+    co_await eng::WaitSeconds{1.7f};
+    PlayEffect("scoreSound", 1);
+    GModeUIPanel_Open(TryFastMenu.get());
+    co_await eng::WaitSeconds{1.0f};
+    PlayEffect("tapSound", 0.8f);
+    ShowPanel(PanelOf(FastModeBtn));
+    NormalModeBtn.setScale(kToggleScale);
+    ShowPanel(PanelOf(selectionBtn));
+    ShowPanel(PanelOf(modeBG));
+    co_await eng::WaitSeconds{1.0f};
+    PlayEffect("tapSound", 0.8f);
+    GModeUIPanel_Open(btnCoolTryFast.get());
+    if (auto* cancel = TryFastCancel.get()) cancel->setEnabled(true);
+    MainMenuCanvas.setInteractable(true);
+    if (InputHandler::_instance) InputHandler::_instance->CAN_DETECT_INPUT = true;
+    showRelaxNormalBtns = true;
+}
+
+void UIController::SaveMeBtn() {
+    auto* gc = GameController::_instance;
+    SaveMeMenu.setInteractable(false);
+    PlayEffect("tapSound", 0.8f);
+    if (gc) gc->StopTimer();
+    if (gameObject().engine().developmentMode()) {
+        // No video on a development run: straight to the pause menu, whose Ready continues.
+        HideElement(SaveMeMenu);
+        ShowElement(PauseMenu);
+        if (gc && gc->After321State == GameController::_PlayerState::None)
+            gc->After321State = GameController::_PlayerState::Respawning;
+    } else if (auto* ads = Ads_Controller::instance) {
+        // The network was found when the ball died; the reward swaps this panel for the pause menu.
+        ads->Show_Rewarded(Ads_Controller::Rewarded::Respawn);
+    }
+    if (gc) {
+        gc->CurrentGameState = GameController::CurrentState::Respawning;
+        gc->RespawnDone += 1;
+    }
+}
+
+void UIController::CancelBtn() {
+    auto* gc = GameController::_instance;
+    if (gc) gc->CurrentGameState = GameController::CurrentState::MainMenu;
+    SaveMeMenu.setInteractable(false);
+    PlayEffect("tapSound", 0.8f);
+    if (gc) gc->StopTimer();
+    HideElement(SaveMeMenu);
+    if (gc) gc->EndGame();
+}
+
+void UIController::ReadyBtn() {
+    auto* gc = GameController::_instance;
+    if (gc) {
+        switch (gc->CurrentGameState) {
+            case GameController::CurrentState::Playing:
+                gc->After321State = GameController::_PlayerState::Resuming;
+                _321.setActive(true);
+                break;
+            case GameController::CurrentState::Respawning:
+                gc->After321State = GameController::_PlayerState::Respawning;
+                gc->SavePlayer();
+                break;
+            case GameController::CurrentState::RewardPanel:
+                gc->TimeScaleaValue(1);
+                // The pause held every tween; the offer's own go on (the hint's pulse among
+                // them), the rings of the death stay where they stand.
+                gc->ReleasePausedTweens();
+                break;
+            case GameController::CurrentState::MainMenu:
+                break;
+        }
+    }
+    GameController::isPaused = false;
+    HideElement(PauseMenu);
+    if (AudioController::instance) AudioController::instance->UnMuteAllSound();
+}
+
+// ---- The menu's panels ----
+
+void UIController::GameModeBtn(int state) {
+    if (state == 1) {
+        isGameModeBtn = true;
+        tts.setActive(false);
+        headerHolder.setActive(false);
+        ShowPanel(gameModeUI.get());
+    } else {
+        headerHolder.setActive(true);
+        // The game controller's close at start-up comes before the menu: it must not show the hint.
+        if (isFirstTime) isFirstTime = false;
+        else tts.setActive(true);
+        HidePanel(gameModeUI.get());
+    }
+    DropPendingPress();
+}
+
+void UIController::ShopBtn(int state) {
+    if (state == 1) {
+        isShopBtn = true;
+        tts.setActive(false);
+        headerHolder.setActive(false);
+        ShowPanel(ShopUI.get());
+    } else {
+        headerHolder.setActive(true);
+        if (isFirstTime) isFirstTime = false;
+        else tts.setActive(true);
+        HidePanel(ShopUI.get());
+    }
+    DropPendingPress();
+}
+
+void UIController::PromptPanelMenu(int state, bool isError) {
+    if (state == 1) {
+        ShowPanel(PromptPanel.get());
+        BtnClose.setActive(isError);
+        BtnCool.setActive(!isError);
+        isPromptPanel = true;
+        if (auto* bg = promptBG.image.get()) bg->sprite = isError ? SorryIMG : congratesIMG;
+    } else {
+        HidePanel(PromptPanel.get());
+    }
+    DropPendingPress();
+}
+
+void UIController::PromptPanelMenu(int state) {
+    if (state == 1) {
+        ShowPanel(PromptPanel.get());
+    } else {
+        if (AudioController::instance) AudioController::instance->UnMuteAllSound();
+        HidePanel(PromptPanel.get());
+    }
+    DropPendingPress();
+}
+
+void UIController::RewardedBtnMode(int state) {
+    if (state == 1) {
+        ShowPanel(RewardedNotAvailable.get());
+        isRewardedPanel = true;
+    } else {
+        if (isFirstTime) isFirstTime = false;
+        HidePanel(RewardedNotAvailable.get());
+    }
+    DropPendingPress();
+}
+
+void UIController::WatchAds() {
+    auto* ads = Ads_Controller::instance;
+    if (ads && ads->Has_Rewarded()) ads->Show_Rewarded(Ads_Controller::Rewarded::Coins);
+    else RewardedBtnMode(1);
+}
+
+void UIController::ClosePanel(eng::GameObject* panel) {
+    if (!panel) return;
+    if (auto* anim = panel->getComponent<eng::Animator>()) anim->play("ClosePanel");
+    startSequence(SwitchOffAfter(eng::ObjectRef(panel), kClosePanelSeconds));
+}
+
+void UIController::ClosePanelNamed(std::string panelName) {
+    // Only the interface's own panels: a name is looked up below this canvas, nowhere else.
+    if (auto* panel = gameObject().findChild(panelName)) ClosePanel(panel);
+    else eng::log().warning("ClosePanel: no such panel on the canvas");
+}
+
+eng::Sequence UIController::SwitchOffAfter(eng::ObjectRef panel, float seconds) {
+    co_await eng::WaitSeconds{seconds};
+    if (auto* p = panel.get()) p->setActive(false);
+}
+
+void UIController::ShowDialog(std::string type, std::string text) {
+    dialogType = std::move(type);
+    dialogText.setText(text);
+    ShowElement(dialogGo);
+}
+
+void UIController::DialogOk() {
+    if (dialogType == "crash") gameObject().engine().quit();
+    else DialogClose();
+}
+
+void UIController::DialogClose() {
+    HideElement(dialogGo);
+}
+
+void UIController::SyncPromptLines() {
+    auto* source = infoText.label.get();
+    if (!source || !infoTextLines.label || source->text == promptLinesSource_) return;
+    promptLinesSource_ = source->text;
+    infoTextLines.setText(TextFormat::WrapLines(promptLinesSource_, kPromptLineLength));
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Small helpers the interface's files share: the menu's eases, a sound by name and a widget's
+// panel behaviour. Internal to the interface code and the game controller.
+#include <functional>
+#include <utility>
+
+#include "engine/tween/Tweens.h"
+#include "src/startup/AudioController.h"
+#include "src/ui/GModeUI.h"
+#include "src/ui/UIWidget.h"
+
+namespace uitweens {
+
+// The menu's elastic slide: out-elastic with amplitude 0.3 and period 0.5 s.
+inline eng::TweenOptions E1(float delay = 0) {
+    eng::TweenOptions o;
+    o.ease = eng::EaseType::OutElastic;
+    o.amplitude = 0.3f;
+    o.period = 0.5f;
+    o.delay = delay;
+    return o;
+}
+
+inline eng::TweenOptions Elastic(float amplitude, float period) {
+    eng::TweenOptions o;
+    o.ease = eng::EaseType::OutElastic;
+    o.amplitude = amplitude;
+    o.period = period;
+    return o;
+}
+
+inline eng::TweenOptions After(float delay, std::function<void()> done = {}) {
+    eng::TweenOptions o;
+    o.delay = delay;
+    o.onComplete = std::move(done);
+    return o;
+}
+
+inline void PlayEffect(const char* name, float volume) {
+    if (AudioController::instance) AudioController::instance->PlayEffect(name, volume);
+}
+
+inline GModeUI* PanelOf(const UIWidget& w) {
+    auto* o = w.object.get();
+    return o ? o->getComponent<GModeUI>() : nullptr;
+}
+
+inline void ShowPanel(GModeUI* p) {
+    if (p) p->Show();
+}
+
+inline void HidePanel(GModeUI* p) {
+    if (p) p->Hide();
+}
+
+// The panel behaviour of an element, or plain switching where it has none.
+inline void ShowElement(const UIWidget& w) {
+    if (auto* p = PanelOf(w)) p->Show();
+    else w.setActive(true);
+}
+
+inline void HideElement(const UIWidget& w) {
+    if (auto* p = PanelOf(w)) p->Hide();
+    else w.setActive(false);
+}
+
+}  // namespace uitweens

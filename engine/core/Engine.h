@@ -24,7 +24,7 @@ class PrefStore;
 class Renderer;
 class Collider2D;
 struct ContactEvent;
-struct Services;
+class Services;
 
 // The root of the engine: objects and components, time, the frame loop and the subsystems the game
 // reaches through it. One engine is current at a time (the game's statics refer to it).

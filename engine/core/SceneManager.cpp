@@ -112,9 +112,12 @@ void SceneManager::process(Engine& e) {
         e.buildingScene_ = saved;
         // Listeners may unsubscribe while they are told.
         auto listeners = listeners_;
-        for (auto& [token, l] : listeners)
-            if (std::any_of(listeners_.begin(), listeners_.end(), [&](auto& p) { return p.first == token; }))
+        for (auto& [token, l] : listeners) {
+            // A lambda cannot capture a structured binding in every compiler we build with.
+            const auto key = token;
+            if (std::any_of(listeners_.begin(), listeners_.end(), [key](auto& p) { return p.first == key; }))
                 l(*r.scene, r.mode);
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-#include <coroutine>
 #include <functional>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace eng {
 
@@ -23,19 +24,19 @@ public:
         double until = 0;          // time at which the wait is over
         uint64_t frame = 0;        // frame on which it began to wait
         std::function<bool()> condition;
-        std::coroutine_handle<promise_type> child;  // a nested sequence being awaited
+        coro::coroutine_handle<promise_type> child;  // a nested sequence being awaited
         bool done = false;
 
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept {
+        Sequence get_return_object() { return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept {
             done = true;
             return {};
         }
         void return_void() {}
         void unhandled_exception();
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Sequence() = default;
     explicit Sequence(Handle h) : h_(h) {}

@@ -1,6 +1,6 @@
 #include "engine/ui/InterfaceDump.h"
 
-#include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unordered_map>
@@ -19,9 +19,14 @@ using nlohmann::json;
 
 double InterfaceDump::number(float v) {
     if (!std::isfinite(v)) return 0;
+    // The shortest decimal that reads back as the same float, so 0.1f dumps as 0.1. Not every
+    // standard library we build with has to_chars for floats, so the digits grow until it fits.
     char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof(buf) - 1, v);
-    *res.ptr = '\0';
+    for (int digits = 1; digits < 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+        if (std::strtof(buf, nullptr) == v) return std::strtod(buf, nullptr);
+    }
+    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
     return std::strtod(buf, nullptr);
 }
 

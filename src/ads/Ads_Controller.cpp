@@ -61,7 +61,7 @@ void SyncOverlay() {
 
 // The prompt panel is the interface's. The heading and the message go to its widgets when the
 // interface controller has them, otherwise to the objects of those names.
-void SetPromptText(eng::Engine& e, const char* name, std::string_view text) {
+[[maybe_unused]] void SetPromptText(eng::Engine& e, const char* name, std::string_view text) {
     if (eng::GameObject* o = e.findAny(name))
         if (auto* t = o->getComponent<eng::Text>()) t->text.assign(text);
 }

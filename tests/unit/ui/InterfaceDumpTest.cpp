@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "UiTestScene.h"
 #include "engine/ui/InterfaceDump.h"
 
@@ -58,6 +60,25 @@ TEST(Ui_Dump, ReportsWidgetsByObjectNameInTheScenarioShape) {
     menu.transform.localPosition.x += 15;
     u = InterfaceDump::build(e);
     EXPECT_EQ(u["pos"]["SaveMeMenu"], json::array({15, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// Dumped floats read as the short decimal a person wrote, whichever standard library built us.
+TEST(Ui_Dump, NumbersAreTheShortestDecimalOfTheFloat) {
+    const struct {
+        float in;
+        double out;
+    } cases[] = {{0.1f, 0.1}, {0.75f, 0.75}, {-1.2f, -1.2}, {1e-7f, 1e-7}, {123456.7f, 123456.7},
+                 {3.4028235e38f, 3.4028235e38}, {16777217.0f, 16777216.0}, {0.0f, 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(InterfaceDump::number(c.in), c.out);
+    }
+    EXPECT_EQ(InterfaceDump::number(std::numeric_limits<float>::quiet_NaN()), 0.0);
+    EXPECT_EQ(InterfaceDump::number(std::numeric_limits<float>::infinity()), 0.0);
 }
 
 }  // namespace

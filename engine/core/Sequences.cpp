@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/TimeSlack.h"
 #include "engine/log/Log.h"
 
 namespace eng {
@@ -118,8 +119,8 @@ bool Sequences::ready(Sequence::Handle h, const Clock& now) {
     switch (p.wait) {
         case Sequence::Wait::None: return true;
         case Sequence::Wait::Frame: return now.frame > p.frame;
-        case Sequence::Wait::GameSeconds: return now.frame > p.frame && now.time >= p.until - 1e-9;
-        case Sequence::Wait::UnscaledSeconds: return now.frame > p.frame && now.unscaledTime >= p.until - 1e-9;
+        case Sequence::Wait::GameSeconds: return now.frame > p.frame && timeReached(now.time, p.until);
+        case Sequence::Wait::UnscaledSeconds: return now.frame > p.frame && timeReached(now.unscaledTime, p.until);
         case Sequence::Wait::Until: return !p.condition || p.condition();
         case Sequence::Wait::Child: return false;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/CallTable.h"
+#include "engine/core/TimeSlack.h"
 
 namespace eng {
 
@@ -62,12 +63,12 @@ void Timers::collectDue(double now) {
     for (uint32_t i = 0; i < timers_.size(); ++i) {
         auto& t = timers_[i];
         if (!t.live) continue;
-        if (t.due <= now) {
+        if (timeReached(now, t.due)) {
             due_.push_back(t);
             if (t.period > 0) {
                 // Once per frame at most, however short the period: the next run is due after now.
                 t.due += t.period;
-                if (t.due <= now) t.due = now + 1e-9;
+                if (timeReached(now, t.due)) t.due = now + 2 * kTimeSlack;
                 t.order = nextOrder_++;
             } else {
                 t.live = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/TimeSlack.h"
 
 namespace eng {
 
@@ -48,7 +49,7 @@ private:
 
 template <class Run>
 void Timers::runDue(double now, Run&& run) {
-    if (now < earliest_) return;
+    if (!timeReached(now, earliest_)) return;
     collectDue(now);
     for (auto& t : due_) {
         // A call cancelled by an earlier call of this frame does not run.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Math.h"
+#include "engine/core/TimeSlack.h"
 
 namespace eng {
 
@@ -18,6 +19,9 @@ float nonNegative(float v) { return v > 0.0f && std::isfinite(v) ? v : 0.0f; }
 
 // Shorter than this a duration is zero: its reciprocal must stay finite.
 constexpr float kMinDuration = 1e-6f;
+
+// Elapsed time is a float sum of frame steps: a tween whose duration lands on a frame ends on it.
+constexpr float kSlack = float(kTimeSlack);
 
 }  // namespace
 
@@ -270,7 +274,7 @@ void TweenSystem::step(std::size_t index, float gameDt, float unscaledDt) {
 
     rec->elapsed += dt;
     bool done = false;
-    if (rec->elapsed >= rec->duration) {
+    if (rec->elapsed >= rec->duration - kSlack) {
         // At least one wrap, even where rounding puts elapsed / duration just under 1.
         float wraps = rec->duration > 0.0f ? std::max(1.0f, std::floor(rec->elapsed / rec->duration)) : 1.0f;
         bool yoyo = rec->flags & Yoyo;
@@ -337,7 +341,7 @@ void TweenSystem::advance(float gameDt, float unscaledDt) {
         if ((rec.flags & kFastMask) == Started && rec.set != nullptr) {
             float dt = (rec.flags & Unscaled) ? unscaledDt : gameDt;
             float elapsed = rec.elapsed + dt;
-            if (elapsed < rec.duration && alive(rec.target)) {
+            if (elapsed < rec.duration - kSlack && alive(rec.target)) {
                 rec.elapsed = elapsed;
                 float u = elapsed * rec.invDuration;
                 if (rec.flags & Backward) u = 1.0f - u;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/TimeSlack.h"
 #include "engine/platform/Services.h"
 #include "engine/tween/Tweens.h"
 #include "src/game/GameController.h"
@@ -49,7 +50,7 @@ void LevelController0::update() {
     if (!play::CanTakeInput() || !StartSpawn) {
         // Frozen: the part of the interval already elapsed stays counted.
         StartTime = now - CurrentTime;
-    } else if (CurrentTime >= double(Duration) * play::SpeedDivider()) {
+    } else if (eng::timeReached(CurrentTime, double(Duration) * play::SpeedDivider())) {
         CurrentTime = 0;
         StartTime = now;
         Spawn();

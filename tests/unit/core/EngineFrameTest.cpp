@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/log/Log.h"
+#include "engine/tween/Tweens.h"
 
 using namespace eng;
 
@@ -164,6 +165,36 @@ TEST_F(EngineFixture, ShortWaitsAndShortPeriodsTakeAFrame) {
     frames(3);
     EXPECT_EQ(a.pings, 10);
     EXPECT_FALSE(a.isInvoking("Ping"));
+}
+
+// A float delay that lands on a frame ends on that frame, whichever way the float rounds
+// (0.1f and 1.6f are a hair above their frames, 1.3f a hair below).
+TEST_F(EngineFixture, DelaysThatLandOnAFrameEndOnIt) {
+    struct Case {
+        float seconds;
+        int frames;
+    } cases[] = {{0.1f, 6}, {0.5f, 30}, {1.3f, 78}, {1.6f, 96}, {2.08f, 125}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        auto& a = make("a" + std::to_string(c.frames));
+        frames(1);
+        int resumedAt = -1, calledAt = -1, tweenedAt = -1, f = 0;
+        a.startSequence([](float s, int* at, int* fr) -> Sequence {
+            co_await WaitSeconds{s};
+            *at = *fr;
+        }(c.seconds, &resumedAt, &f));
+        a.invoke("Ping", c.seconds);
+        a.gameObject().transform.localScale = {0, 0, 0};
+        scaleTo(a.gameObject(), {1, 1, 1}, c.seconds);
+        for (f = 1; f <= c.frames + 2; ++f) {
+            frames(1);
+            if (calledAt < 0 && a.pings > 0) calledAt = f;
+            if (tweenedAt < 0 && a.gameObject().transform.localScale.x == 1) tweenedAt = f;
+        }
+        EXPECT_EQ(resumedAt, c.frames);
+        EXPECT_EQ(calledAt, c.frames);
+        EXPECT_EQ(tweenedAt, c.frames);
+    }
 }
 
 TEST_F(EngineFixture, DelayedCallsRunInOrderOfDueTime) {

@@ -197,6 +197,27 @@ TEST_F(Modes_ClassicRun, FirstRingComesAtOnceThenEveryIntervalTimesTheDivider) {
     EXPECT_NEAR((spawnedAt[2] - spawnedAt[1]) / 60.0, 1.6 * 1.3, 1.5 / 60);
 }
 
+// A spawn comes in the first frame after the interval, however the float product of the
+// interval rounds: at fast speed 1.6 s lands on frame 96 exactly and frame 97 spawns.
+struct Modes_ClassicInterval : GameFixture {
+    void expectInterval(bool fast, int interval) {
+        boot(fast);
+        ball().circleCollider->setEnabled(false);
+        gc().GameStart();
+        int spawnedAt[3] = {-1, -1, -1};
+        int seen = 0;
+        for (int f = 1; f <= 400 && seen < 3; ++f) {
+            frames(1);
+            if (int(lc().ringsList.size()) > seen) spawnedAt[seen++] = f;
+        }
+        ASSERT_EQ(seen, 3);
+        EXPECT_EQ(spawnedAt[1] - spawnedAt[0], interval);
+        EXPECT_EQ(spawnedAt[2] - spawnedAt[1], interval);
+    }
+};
+TEST_F(Modes_ClassicInterval, Normal) { expectInterval(false, 126); }
+TEST_F(Modes_ClassicInterval, Fast) { expectInterval(true, 97); }
+
 TEST_F(Modes_ClassicRun, HaltedPlayFreezesTheSpawnInterval) {
     ball().circleCollider->setEnabled(false);
     start();

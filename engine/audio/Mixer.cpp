@@ -19,6 +19,14 @@ constexpr float kRampFrames = 256.0f;
 constexpr float kPitchFadeBelow = 0.1f;
 // The audio thread's patience with the lock before it renders from its last copy.
 constexpr int kLockSpins = 64;
+// The limiter's ceiling: the mix never goes past it, and a single effect (its clips peak below
+// 0.95) never reaches it, so one sound alone plays untouched.
+constexpr float kLimitCeiling = 0.98f;
+// The limiter lowers its gain over this long before a peak (it sees the whole buffer ahead) and
+// takes this long to come back from silence to full: slow enough not to follow the waveform,
+// which would distort it, quick enough that the next sound is not ducked.
+constexpr double kLimitAttackSeconds = 0.002;
+constexpr double kLimitReleaseSeconds = 0.08;
 
 double steadySeconds() {
     using namespace std::chrono;
@@ -37,6 +45,7 @@ Mixer::Mixer(int effectChannels, Clock clock)
       shared_(new ChannelState[channelCount_]),
       view_(new ChannelState[channelCount_]),
       cursors_(new Cursor[channelCount_]),
+      limitScratch_(new float[kLimitChunk]),
       outputRate_(AudioClip::kSampleRate) {
     for (int i = 0; i < channelCount_; ++i) {
         channels_[i].mixer_ = this;
@@ -126,12 +135,59 @@ void Mixer::mix(float* out, int frames, int outChannels) {
     for (int i = 0; i < channelCount_; ++i)
         renderChannel(view_[i], cursors_[i], out, frames, outChannels, now, viewGlobals_);
 
-    for (int f = 0; f < frames; ++f) {
-        float* frame = out + size_t(f) * size_t(outChannels);
-        float v = std::clamp(frame[0], -1.0f, 1.0f);
-        for (int k = 0; k < outChannels; ++k) frame[k] = v;
-    }
+    limit(out, frames, outChannels);
     framesMixed_.fetch_add(uint64_t(frames), std::memory_order_relaxed);
+}
+
+// Several sounds at once may add up past full scale. The limiter works on the sum: each sample
+// gets the gain that brings it under the ceiling, the gain falls towards a loud peak over the
+// attack time (the buffer is known ahead, so nothing is late) and climbs back over the release,
+// so the mix keeps its shape instead of being cut flat. Below the ceiling the gain is 1 and the
+// sound passes untouched.
+void Mixer::limit(float* out, int frames, int outChannels) {
+    const double rate = double(outputRate());
+    const int attackFrames = std::max(1, int(kLimitAttackSeconds * rate));
+    const float attackStep = 1.0f / float(attackFrames);
+    const float releaseStep = float(1.0 / (kLimitReleaseSeconds * rate));
+    const size_t stride = size_t(outChannels);
+    for (int begin = 0; begin < frames; begin += kLimitChunk) {
+        const int n = std::min(kLimitChunk, frames - begin);
+        float* first = out + size_t(begin) * stride;
+        // The gain each sample needs to stay under the ceiling.
+        float* allowed = limitScratch_.get();
+        bool loud = false;
+        for (int i = 0; i < n; ++i) {
+            float& v = first[size_t(i) * stride];
+            if (!std::isfinite(v)) v = 0;
+            float a = std::abs(v);
+            allowed[i] = a > kLimitCeiling ? kLimitCeiling / a : 1.0f;
+            loud = loud || allowed[i] < 1.0f;
+        }
+        if (loud) {
+            // Held over the attack time ahead of each peak, so the wave rising to it is already
+            // turned down (following the need sample by sample would flatten it at the ceiling),
+            // then reached with a ramp instead of a step.
+            for (int i = 0; i < n; ++i) {
+                const int end = std::min(n, i + attackFrames);
+                float m = allowed[i];
+                for (int j = i + 1; j < end; ++j) m = std::min(m, allowed[j]);
+                allowed[i] = m;
+            }
+            float next = 1.0f;
+            for (int i = n - 1; i >= 0; --i) allowed[i] = next = std::min(allowed[i], next + attackStep);
+        }
+        if (!loud && limitGain_ >= 1.0f) continue;
+        float gain = limitGain_;
+        for (int i = 0; i < n; ++i) {
+            gain = std::min(allowed[i], std::min(1.0f, gain + releaseStep));
+            first[size_t(i) * stride] *= gain;
+        }
+        limitGain_ = gain;
+    }
+    for (int f = 0; f < frames; ++f) {
+        float* frame = out + size_t(f) * stride;
+        for (size_t k = 1; k < stride; ++k) frame[k] = frame[0];
+    }
 }
 
 void Mixer::renderChannel(const ChannelState& s, Cursor& c, float* out, int frames, int stride,
@@ -209,7 +265,8 @@ void Mixer::renderChannel(const ChannelState& s, Cursor& c, float* out, int fram
         return;
     }
 
-    const float* data = clip.samples.data();
+    const int16_t* data = clip.samples.data();
+    constexpr float kToFloat = 1.0f / AudioClip::kFullScale;
     const int last = clip.frames() - 1;
     const float rampStep = 1.0f / kRampFrames;
     double pos = c.pos;
@@ -225,7 +282,7 @@ void Mixer::renderChannel(const ChannelState& s, Cursor& c, float* out, int fram
         int i0 = int(pos);
         int i1 = i0 < last ? i0 + 1 : (s.loop ? 0 : last);
         float frac = float(pos - i0);
-        float v = data[i0] + (data[i1] - data[i0]) * frac;
+        float v = (float(data[i0]) + float(data[i1] - data[i0]) * frac) * kToFloat;
         if (gain != target) gain = target > gain ? std::min(target, gain + rampStep)
                                                  : std::max(target, gain - rampStep);
         out[size_t(f) * size_t(stride)] += v * gain;

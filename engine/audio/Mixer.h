@@ -59,7 +59,8 @@ public:
     void advance(double unscaledDt);
 
     // Audio thread (one). Writes frames of interleaved samples, the same signal on every output
-    // channel. Allocates nothing and never waits for the game thread.
+    // channel, never beyond 0.98 of full scale: a limiter on the sum keeps several loud sounds at
+    // once from clipping. Allocates nothing and never waits for the game thread.
     void mix(float* out, int frames, int outChannels = 2);
     // The device's rate; set it before the device starts pulling.
     void setOutputRate(int hz);
@@ -89,6 +90,7 @@ private:
 
     void publish(int index, const ChannelState& s);
     void publishGlobals();
+    void limit(float* out, int frames, int outChannels);
     void renderChannel(const ChannelState& s, Cursor& c, float* out, int frames, int stride,
                        double now, const Globals& g);
 
@@ -109,6 +111,10 @@ private:
     std::unique_ptr<ChannelState[]> view_;
     std::unique_ptr<Cursor[]> cursors_;
     Globals viewGlobals_;
+    // The limiter on the sum (audio thread only): its gain and a buffer of allowed gains.
+    static constexpr int kLimitChunk = 4096;
+    std::unique_ptr<float[]> limitScratch_;
+    float limitGain_ = 1.0f;
 
     std::atomic<int> outputRate_;
     std::atomic<double> resyncSeconds_{kDefaultResyncSeconds};

@@ -18,6 +18,12 @@ const SoundBank& bank() {
     return b;
 }
 
+std::vector<float> floats(const AudioClip& c) {
+    std::vector<float> v(size_t(c.frames()));
+    for (int i = 0; i < c.frames(); ++i) v[size_t(i)] = c.sample(i);
+    return v;
+}
+
 struct Expect {
     const char* name;
     double minSeconds, maxSeconds;
@@ -42,7 +48,8 @@ TEST(Audio_SoundBank, EveryClipOfTheGameIsThereAndSane) {
         EXPECT_LE(c->length(), e.maxSeconds);
         float peak = 0;
         bool finite = true;
-        for (float v : c->samples) {
+        for (int i = 0; i < c->frames(); ++i) {
+            float v = c->sample(i);
             finite = finite && std::isfinite(v);
             peak = std::max(peak, std::abs(v));
         }
@@ -58,8 +65,8 @@ TEST(Audio_SoundBank, EffectsStartAndEndInSilence) {
     for (const AudioClip& c : bank().clips()) {
         if (c.name == "bgTrack") continue;
         SCOPED_TRACE(c.name);
-        EXPECT_LT(std::abs(c.samples.front()), 0.02f) << "no click at the start";
-        EXPECT_EQ(c.samples.back(), 0.0f) << "no click at the end";
+        EXPECT_LT(std::abs(c.sample(0)), 0.02f) << "no click at the start";
+        EXPECT_EQ(c.sample(c.frames() - 1), 0.0f) << "no click at the end";
     }
 }
 
@@ -70,7 +77,7 @@ TEST(Audio_SoundBank, TheMusicIsSixteenBarsAndLoopsWithoutASeam) {
     EXPECT_NEAR(m->length(), sounds::kMusicBars * bar, 1e-3);
 
     // The largest step between neighbours anywhere in the track, and across the loop point.
-    const std::vector<float>& s = m->samples;
+    const std::vector<float> s = floats(*m);
     float maxStep = 0;
     for (size_t i = 1; i < s.size(); ++i) maxStep = std::max(maxStep, std::abs(s[i] - s[i - 1]));
     float seam = std::abs(s.front() - s.back());
@@ -98,7 +105,7 @@ TEST(Audio_SoundBank, ClipsComeOutTheSameEveryTime) {
 
 TEST(Audio_SoundBank, TheSecondHalfOfTheMusicIsNotARepeat) {
     // The melody comes in for bars 9 to 16, so the track is not one section played twice.
-    const std::vector<float>& s = bank().find("bgTrack")->samples;
+    const std::vector<float> s = floats(*bank().find("bgTrack"));
     size_t half = s.size() / 2;
     double diff = 0;
     for (size_t i = 0; i < half; i += 7) diff += std::abs(s[i] - s[i + half]);

@@ -46,8 +46,21 @@ bool readWholeFile(const fs::path& path, std::string& out, bool& missing) {
     return true;
 }
 
-// Parses the store file; false when it is not exactly the documented format.
-bool parseStore(const std::string& text, std::map<std::string, PrefValue, std::less<>>& out) {
+// What a stored value is, for the log line of a value that cannot be read.
+std::string describe(const json& v) {
+    if (v.is_null()) return "null";
+    if (v.is_boolean()) return "a true/false value";
+    if (v.is_number_float()) return "the fraction " + v.dump();
+    if (v.is_number()) return "the number " + v.dump() + ", outside the whole numbers kept";
+    if (v.is_array()) return "a list";
+    return "an object";
+}
+
+// Parses the store file; false when its frame is not the documented format. A value inside that
+// cannot be held (a fraction, a number out of range, null, true, a list) is left out and named in
+// `unreadable`: the key then reads as its default while every other value is kept.
+bool parseStore(const std::string& text, std::map<std::string, PrefValue, std::less<>>& out,
+                std::vector<std::string>& unreadable) {
     json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded() || !doc.is_object()) return false;
     auto version = doc.find("version");
@@ -56,19 +69,18 @@ bool parseStore(const std::string& text, std::map<std::string, PrefValue, std::l
     if (values == doc.end() || !values->is_object()) return false;
     for (auto it = values->begin(); it != values->end(); ++it) {
         const json& v = it.value();
+        bool fits = false;
         if (v.is_number_unsigned()) {
             auto n = v.get<std::uint64_t>();
-            if (n > static_cast<std::uint64_t>(INT_MAX)) return false;
-            out.emplace(it.key(), static_cast<int>(n));
+            if ((fits = n <= static_cast<std::uint64_t>(INT_MAX))) out.emplace(it.key(), static_cast<int>(n));
         } else if (v.is_number_integer()) {
             auto n = v.get<std::int64_t>();
-            if (n < INT_MIN || n > INT_MAX) return false;
-            out.emplace(it.key(), static_cast<int>(n));
+            if ((fits = n >= INT_MIN && n <= INT_MAX)) out.emplace(it.key(), static_cast<int>(n));
         } else if (v.is_string()) {
+            fits = true;
             out.emplace(it.key(), v.get<std::string>());
-        } else {
-            return false;
         }
+        if (!fits) unreadable.push_back("\"" + it.key() + "\" holds " + describe(v));
     }
     return true;
 }
@@ -179,18 +191,44 @@ void PrefStore::load() {
     if (!readWholeFile(file_, text, missing)) {
         if (missing) {
             saving_ = true;
+            probeWritable();
             return;
         }
         keepAside();
         return;
     }
     Map loaded;
-    if (!parseStore(text, loaded)) {
+    std::vector<std::string> unreadable;
+    if (!parseStore(text, loaded, unreadable)) {
         keepAside();
         return;
     }
     values_ = std::move(loaded);
-    saving_ = true;
+    if (unreadable.empty()) {
+        saving_ = true;
+        probeWritable();
+        return;
+    }
+    // The readable values stay; the original is kept aside before the next save replaces it.
+    for (const std::string& what : unreadable)
+        log().warning("Preferences: " + what + "; it reads as its default");
+    keepAside();
+}
+
+void PrefStore::probeWritable() {
+    // A folder that refuses new files: every save would fail, so find out before the game counts
+    // on one. The probe is the save's own temporary file, created and removed.
+    fs::path temp = file_;
+    temp += kTempSuffix;
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return;
+    }
+    writeFailed_.store(true, std::memory_order_relaxed);
+    log().error("Preferences: cannot write to " + dir_.string() + " (" + errnoText() +
+                "); progress will not be saved");
 }
 
 void PrefStore::keepAside() {
@@ -220,8 +258,15 @@ void PrefStore::keepAside() {
     }
     syncDirectory(dir_);
     saving_ = true;
-    log().error("Preferences: " + file_.string() + " cannot be read; kept it as " + kept +
-                " and started from defaults");
+    if (values_.empty()) {
+        log().error("Preferences: " + file_.string() + " cannot be read; kept it as " + kept +
+                    " and started from defaults");
+        return;
+    }
+    log().error("Preferences: " + file_.string() + " has values that cannot be read; kept it as " +
+                kept + " and kept every other value");
+    // The kept values have no file of their own until they are saved (the writer starts next).
+    markChanged();
 }
 
 int PrefStore::getInt(std::string_view key, int def) const {
@@ -347,6 +392,7 @@ bool PrefStore::save() {
     if (!ok && !failing_) report = true;
     if (ok && failing_) log().info("Preferences: saved again to " + file_.string());
     failing_ = !ok;
+    writeFailed_.store(!ok, std::memory_order_relaxed);
     if (report) log().error("Preferences: not saved, " + error);
     return ok;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -25,8 +26,10 @@ using PrefValue = std::variant<int, std::string>;
 //
 // File format: <dataDir>/prefs.json, UTF-8 JSON
 //     { "version": 1, "values": { "currency": 140, "CharUnlockList": "1,0,0" } }
-// A JSON integer (32-bit) is an int key, a JSON string a string key; anything else makes the
-// file unreadable. A save writes prefs.json.tmp, syncs it, renames it over prefs.json and syncs
+// A JSON integer (32-bit) is an int key, a JSON string a string key. A file whose frame is not
+// this is unreadable; a value inside that is neither (a fraction, a number out of range, null)
+// is dropped with a log line, so its key reads as its default while the others are kept, and the
+// original file is moved aside as below before anything is saved over it. A save writes prefs.json.tmp, syncs it, renames it over prefs.json and syncs
 // the directory, so a crash leaves either the old or the new file. An unreadable file is moved
 // aside as prefs.json.broken-<unix-time>[-n] and the store starts empty; it is never
 // overwritten in place.
@@ -69,12 +72,17 @@ public:
     // False in memory, and when the directory is unusable or an unreadable file could not be
     // moved aside (then writing over it would lose it).
     bool savingEnabled() const { return saving_; }
+    // False when progress cannot reach the disk: saving is off, the directory refuses writes, or
+    // the last save failed (true again once one works).
+    bool canSave() const { return saving_ && !writeFailed_.load(std::memory_order_relaxed); }
+    const std::filesystem::path& directory() const { return dir_; }
 
 private:
     using Map = std::map<std::string, PrefValue, std::less<>>;
 
     void load();
     void keepAside();
+    void probeWritable();
     void markChanged();  // with mutex_ held
     bool save();
     void writerLoop();
@@ -95,6 +103,7 @@ private:
 
     std::mutex saveMutex_;  // one save at a time: the writer or flush(); guards failing_
     bool failing_ = false;
+    std::atomic<bool> writeFailed_{false};
     std::thread writer_;
 };
 

@@ -5,6 +5,8 @@
 #include <climits>
 #include <thread>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
@@ -192,13 +194,6 @@ TEST(Prefs_Broken, UnreadableFileIsKeptAsideAndNeverOverwritten) {
         R"({"version":"1","values":{}})",
         R"({"version":1})",
         R"({"version":1,"values":[]})",
-        R"({"version":1,"values":{"a":1.5}})",
-        R"({"version":1,"values":{"a":true}})",
-        R"({"version":1,"values":{"a":null}})",
-        R"({"version":1,"values":{"a":{"b":1}}})",
-        R"({"version":1,"values":{"a":2147483648}})",
-        R"({"version":1,"values":{"a":-2147483649}})",
-        R"({"version":1,"values":{"a":18446744073709551615}})",
         std::string("\x00\xff\xfe garbage", 11),
     };
     for (const std::string& text : cases) {
@@ -225,6 +220,75 @@ TEST(Prefs_Broken, UnreadableFileIsKeptAsideAndNeverOverwritten) {
         PrefStore reopened(dir.path());
         EXPECT_EQ(reopened.getInt("currency"), 9);
     }
+}
+
+// One value the store cannot hold costs only that value: every other one is kept, the bad one
+// reads as its default with a log line, and the original file is still kept aside unchanged.
+TEST(Prefs_Broken, AnUnreadableValueCostsOnlyItself) {
+    const std::string cases[] = {
+        "1.5", "true", "null", "{\"b\":1}", "[1]", "2147483648", "-2147483649", "18446744073709551615", "1e9",
+    };
+    for (const std::string& bad : cases) {
+        SCOPED_TRACE(bad);
+        TestDir dir;
+        const std::string text =
+            R"({"version":1,"values":{"currency":140,"bad":)" + bad + R"(,"CharUnlockList":"1,0,1","lifeTimePlays":-3}})";
+        writeFile(dir / "prefs.json", text);
+        eng::log().clear();
+        {
+            PrefStore store(dir.path());
+            EXPECT_EQ(store.getInt("currency"), 140);
+            EXPECT_EQ(store.getString("CharUnlockList"), "1,0,1");
+            EXPECT_EQ(store.getInt("lifeTimePlays"), -3);
+            EXPECT_FALSE(store.hasKey("bad"));
+            EXPECT_EQ(store.getInt("bad", 7), 7);
+            EXPECT_EQ(countLogLinesContaining("\"bad\" holds"), 1);
+            EXPECT_EQ(countLogLinesContaining("kept every other value"), 1);
+            auto kept = brokenFiles(dir.path());
+            ASSERT_EQ(kept.size(), 1u);
+            EXPECT_EQ(readFile(kept[0]), text);
+            ASSERT_TRUE(store.flush());
+        }
+        PrefStore reopened(dir.path());
+        EXPECT_EQ(reopened.getInt("currency"), 140);
+        EXPECT_EQ(reopened.getString("CharUnlockList"), "1,0,1");
+        EXPECT_FALSE(reopened.hasKey("bad"));
+        EXPECT_EQ(brokenFiles(dir.path()).size(), 1u);
+    }
+}
+
+// A folder that refuses writes is found at start, before progress is counted on.
+TEST(Prefs_Persistence, AFolderThatRefusesFilesIsToldAtOnce) {
+    eng::log().clear();
+    PrefStore store("/proc");  // there, not even root creates files
+    EXPECT_TRUE(store.savingEnabled());
+    EXPECT_FALSE(store.canSave());
+    EXPECT_EQ(countLogLinesContaining("progress will not be saved"), 1);
+    store.setInt("currency", 6);
+    EXPECT_EQ(store.getInt("currency"), 6);
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.canSave());
+}
+
+TEST(Prefs_Persistence, AReadOnlyDataDirectoryIsToldAtOnce) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+    TestDir dir;
+    fs::create_directories(dir / "data");
+    writeFile(dir / "data" / "prefs.json", R"({"version":1,"values":{"currency":5}})");
+    fs::permissions(dir / "data", fs::perms::owner_read | fs::perms::owner_exec);
+    eng::log().clear();
+    {
+        PrefStore store(dir / "data");
+        EXPECT_FALSE(store.canSave());
+        EXPECT_EQ(store.getInt("currency"), 5);
+        EXPECT_EQ(countLogLinesContaining("progress will not be saved"), 1);
+        store.setInt("currency", 6);
+        EXPECT_FALSE(store.flush());
+        EXPECT_FALSE(store.canSave());
+    }
+    fs::permissions(dir / "data", fs::perms::owner_all);
+    PrefStore writable(dir / "data");
+    EXPECT_TRUE(writable.canSave());
 }
 
 TEST(Prefs_Broken, SecondBrokenFileGetsItsOwnName) {

@@ -1,5 +1,6 @@
 #include "src/game/GameConfig.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -79,6 +80,13 @@ std::vector<GameConfig::Threshold> ThresholdsAt(const json& j, const char* key,
     return out;
 }
 
+size_t DistinctColours(const std::vector<eng::Color>& palette) {
+    std::vector<eng::Color> seen;
+    for (const eng::Color& c : palette)
+        if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
+    return seen.size();
+}
+
 }  // namespace
 
 GameConfig GameConfig::Defaults() {
@@ -133,9 +141,10 @@ GameConfig GameConfig::FromJsonText(const std::string& text, const std::string& 
             theme.day = PaletteFrom(th.value("day", json()));
             theme.night = PaletteFrom(th.value("night", json()));
             if (theme.night.empty()) theme.night = theme.day;
-            // The ring modes draw up to five distinct colours and the ball takes one more.
-            if (theme.day.size() < 6 || theme.night.size() < 6) {
-                eng::log().warning("Config: theme \"" + theme.name + "\" has fewer than six colours; left out");
+            // The ring modes draw up to five distinct colours and the ball takes one more; the
+            // same colour twice would make a ring the ball cannot tell apart.
+            if (DistinctColours(theme.day) < 6 || DistinctColours(theme.night) < 6) {
+                eng::log().warning("Config: theme \"" + theme.name + "\" has fewer than six different colours; left out");
                 continue;
             }
             themes.push_back(std::move(theme));

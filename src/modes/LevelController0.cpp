@@ -174,7 +174,16 @@ void LevelController0::UpdateCharColor() {
             if (!colors.empty()) {
                 const eng::Color shown = ball->GetShownColor();
                 eng::Color c = colors[size_t(rng.range(0, int(colors.size())))];
-                while (c == shown && colors.size() > 1) c = colors[size_t(rng.range(0, int(colors.size())))];
+                // Bounded: a ring whose colours all equal the ball's (broken data) must not hang
+                // the game; then the first other colour, if there is one, is taken.
+                for (int tries = 0; c == shown && colors.size() > 1; ++tries) {
+                    if (tries == kMaxColorDraws) {
+                        auto other = std::find_if(colors.begin(), colors.end(), [&](const eng::Color& x) { return !(x == shown); });
+                        if (other != colors.end()) c = *other;
+                        break;
+                    }
+                    c = colors[size_t(rng.range(0, int(colors.size())))];
+                }
                 if (play::IsTutorialMode() && PlayerData::instance &&
                     PlayerData::instance->SCORE_FOR_TUTORIAL <= 1)
                     front.UpdateMatchingRing(c);

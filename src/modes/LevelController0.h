@@ -42,6 +42,7 @@ public:
     static constexpr float kEndingDelay = 1.3f;
     static constexpr float kReverseAnimDelay = 1.0f;
     static constexpr float kColorRetrySeconds = 0.1f;
+    static constexpr int kMaxColorDraws = 64;
 
     const char* typeName() const override { return "LevelController0"; }
     const eng::CallTable* calls() const override;

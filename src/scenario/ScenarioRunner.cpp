@@ -1,5 +1,6 @@
 #include "src/scenario/ScenarioRunner.h"
 
+#include <climits>
 #include <cmath>
 #include <ostream>
 
@@ -64,7 +65,9 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
     const std::string& v = c.verb;
 
     if (v == "seed") {
-        e.random().seed(std::stoull(a[0]));
+        unsigned long long seed = 0;
+        ScenarioScript::seedNumber(a[0], seed);
+        e.random().seed(seed);
     } else if (v == "pref") {
         // The value is the rest of the line after the key, so a string may hold spaces.
         std::string value = a[2];
@@ -75,7 +78,9 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
             while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
             e.prefs().setString(a[1], value);
         } else {
-            e.prefs().setInt(a[1], int(std::stol(value)));
+            long long n = 0;
+            ScenarioScript::wholeNumber(value, INT_MIN, INT_MAX, n);
+            e.prefs().setInt(a[1], int(n));
         }
         if (!app_.booted()) e.prefs().flush();
     } else if (v == "network") {
@@ -92,19 +97,28 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
         if (!ScriptedAds::answer(e.services(), a[0])) fail(c, "no advert is on screen");
     } else if (v == "clock") {
         if (auto* clock = standIns.clock) {
-            if (a[0][0] == '+') clock->advance(std::stod(a[0].substr(1)));
-            else clock->set(std::stoll(a[0]));
+            double by = 0;
+            long long at = 0;
+            if (a[0][0] == '+' && ScenarioScript::realNumber(a[0].substr(1), 0, double(ScenarioScript::kMaxClock), by))
+                clock->advance(by);
+            else if (ScenarioScript::wholeNumber(a[0], 0, ScenarioScript::kMaxClock, at))
+                clock->set(at);
         }
     } else if (v == "boot") {
         app_.boot();
     } else if (v == "frames") {
-        return frames(std::lround(std::stod(a[0])));
+        long long n = 0;
+        ScenarioScript::wholeNumber(a[0], 0, ScenarioScript::kMaxFrames, n);
+        return frames(long(n));
     } else if (v == "wait") {
-        return frames(long(std::ceil(std::stod(a[0]) * 60.0 - 1e-9)));
+        double s = 0;
+        ScenarioScript::realNumber(a[0], 0, ScenarioScript::kMaxSeconds, s);
+        return frames(long(std::ceil(s * 60.0 - 1e-9)));
     } else if (v == "until" || v == "expect") {
         size_t n = a.size();
         double maxSeconds = 30;
-        if (v == "until" && n >= 5 && a[n - 2] == "max") maxSeconds = std::stod(a[n - 1]);
+        if (v == "until" && n >= 5 && a[n - 2] == "max")
+            ScenarioScript::realNumber(a[n - 1], 0, ScenarioScript::kMaxSeconds, maxSeconds);
         json expected = StateCheck::parseValue(a[2]);
         std::string why;
         if (v == "expect") {
@@ -123,7 +137,11 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
         }
     } else if (v == "tap" || v == "down" || v == "up" || v == "move") {
         // Without a place, the pointer goes to the centre of the canvas.
-        pointer_ = a.size() == 2 ? eng::Vec2{std::stof(a[0]), std::stof(a[1])} : eng::Vec2{320, 480};
+        pointer_ = {320, 480};
+        double x = 0, y = 0;
+        const double m = ScenarioScript::kMaxCoordinate;
+        if (a.size() == 2 && ScenarioScript::realNumber(a[0], -m, m, x) && ScenarioScript::realNumber(a[1], -m, m, y))
+            pointer_ = {float(x), float(y)};
         if (v == "move") return true;
         if (v == "tap" || v == "down") {
             eng::FrameInput in;

@@ -1,5 +1,8 @@
 #include "src/scenario/ScenarioScript.h"
 
+#include <charconv>
+#include <climits>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -37,11 +40,34 @@ std::vector<std::string> splitWords(const std::string& s) {
     return out;
 }
 
-bool isNumber(const std::string& s) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    std::strtod(s.c_str(), &end);
-    return end && *end == 0;
+// A word that is all digits after an optional sign.
+std::string_view digitsOf(std::string_view w, bool& negative) {
+    negative = false;
+    if (!w.empty() && (w[0] == '+' || w[0] == '-')) {
+        negative = w[0] == '-';
+        w.remove_prefix(1);
+    }
+    if (w.empty()) return {};
+    for (char c : w)
+        if (c < '0' || c > '9') return {};
+    return w;
+}
+
+bool whole(const std::string& w, long long lo, long long hi) {
+    long long v;
+    return ScenarioScript::wholeNumber(w, lo, hi, v);
+}
+
+bool real(const std::string& w, double lo, double hi) {
+    double v;
+    return ScenarioScript::realNumber(w, lo, hi, v);
+}
+
+std::string range(long long lo, long long hi) { return std::to_string(lo) + " to " + std::to_string(hi); }
+
+bool coordinates(const std::vector<std::string>& a) {
+    return real(a[0], -ScenarioScript::kMaxCoordinate, ScenarioScript::kMaxCoordinate) &&
+           real(a[1], -ScenarioScript::kMaxCoordinate, ScenarioScript::kMaxCoordinate);
 }
 
 // What each verb needs; returns an error text or "".
@@ -55,12 +81,14 @@ std::string checkCommand(const ScenarioCommand& c) {
     const std::string& v = c.verb;
     if (v == "seed") {
         if (auto e = need(1, 1); !e.empty()) return e;
-        return isNumber(a[0]) ? "" : "seed needs a number";
+        unsigned long long seed;
+        return ScenarioScript::seedNumber(a[0], seed) ? "" : "seed needs a whole number from 0 to 18446744073709551615";
     }
     if (v == "pref") {
         if (a.size() < 3) return "pref needs: int|str KEY VALUE";
         if (a[0] != "int" && a[0] != "str") return "pref needs int or str";
-        if (a[0] == "int" && !isNumber(a[2])) return "pref int needs a number";
+        if (a[0] == "int" && (a.size() != 3 || !whole(a[2], INT_MIN, INT_MAX)))
+            return "pref int needs a whole number from " + range(INT_MIN, INT_MAX);
         return "";
     }
     if (v == "network") return need(1, 1).empty() && (a[0] == "on" || a[0] == "off") ? "" : "network on|off";
@@ -79,30 +107,44 @@ std::string checkCommand(const ScenarioCommand& c) {
     if (v == "ad") return a.size() == 1 && (a[0] == "finish" || a[0] == "skip" || a[0] == "close") ? "" : "ad finish|skip|close";
     if (v == "clock") {
         if (auto e = need(1, 1); !e.empty()) return e;
-        std::string n = a[0][0] == '+' ? a[0].substr(1) : a[0];
-        return isNumber(n) ? "" : "clock UTC-SECONDS or +SECONDS";
+        bool ok = a[0][0] == '+' ? real(a[0].substr(1), 0, double(ScenarioScript::kMaxClock)) : whole(a[0], 0, ScenarioScript::kMaxClock);
+        return ok ? "" : "clock needs UTC-SECONDS (a whole number from " + range(0, ScenarioScript::kMaxClock) +
+                             ") or +SECONDS (at most " + std::to_string(ScenarioScript::kMaxClock) + ")";
     }
     if (v == "boot") return need(0, 0);
-    if (v == "frames") return a.size() == 1 && isNumber(a[0]) && std::stod(a[0]) >= 0 ? "" : "frames N";
-    if (v == "wait") return a.size() == 1 && isNumber(a[0]) && std::stod(a[0]) >= 0 ? "" : "wait SECONDS";
+    if (v == "frames")
+        return a.size() == 1 && whole(a[0], 0, ScenarioScript::kMaxFrames) ? "" : "frames needs a whole number from " + range(0, ScenarioScript::kMaxFrames);
+    if (v == "wait")
+        return a.size() == 1 && real(a[0], 0, ScenarioScript::kMaxSeconds) ? "" : "wait needs seconds from 0 to 1000000";
     if (v == "tap" || v == "down" || v == "up") {
         if (a.empty()) return "";
-        return a.size() == 2 && isNumber(a[0]) && isNumber(a[1]) ? "" : v + " [X Y]";
+        return a.size() == 2 && coordinates(a) ? "" : v + " [X Y] (numbers within ±1000000)";
     }
-    if (v == "move") return a.size() == 2 && isNumber(a[0]) && isNumber(a[1]) ? "" : "move X Y";
+    if (v == "move") return a.size() == 2 && coordinates(a) ? "" : "move X Y (numbers within ±1000000)";
     if (v == "click") return need(1, 1);
     if (v == "key") return a.size() == 1 && a[0] == "back" ? "" : "key back";
     if (v == "app") {
         static const std::set<std::string> ev{"blur", "focus", "pause", "resume", "quit"};
         return a.size() == 1 && ev.count(a[0]) ? "" : "app blur|focus|pause|resume|quit";
     }
-    if (v == "call") return a.size() == 2 || a.size() == 3 ? "" : "call OBJECT OPERATION [ARG]";
+    if (v == "call") {
+        if (a.size() != 2 && a.size() != 3) return "call OBJECT OPERATION [ARG]";
+        if (a.size() == 3) {
+            auto arg = StateCheck::parseValue(a[2]);
+            bool fits = true;
+            if (arg.is_number_unsigned()) fits = arg.get<unsigned long long>() <= (unsigned long long)INT_MAX;
+            else if (arg.is_number_integer()) fits = arg.get<long long>() >= INT_MIN && arg.get<long long>() <= INT_MAX;
+            else if (arg.is_number_float()) fits = std::isfinite(arg.get<double>()) && std::abs(arg.get<double>()) <= 3.4e38;
+            if (!fits) return "call's ARG is a number beyond what an operation takes";
+        }
+        return "";
+    }
     if (v == "autoplay") return a.size() == 1 && (a[0] == "on" || a[0] == "off") ? "" : "autoplay on|off";
     if (v == "dump") return a.empty() || (a.size() == 1 && (a[0] == "every" || a[0] == "off")) ? "" : "dump [every|off]";
     if (v == "expect" || v == "until") {
         size_t n = a.size();
         if (v == "until" && n >= 5 && a[n - 2] == "max") {
-            if (!isNumber(a[n - 1])) return "max needs seconds";
+            if (!real(a[n - 1], 0, ScenarioScript::kMaxSeconds)) return "max needs seconds from 0 to 1000000";
             n -= 2;
         }
         if (n != 3) return v + " PATH OP VALUE" + (v == "until" ? " [max SECONDS]" : "");
@@ -113,6 +155,42 @@ std::string checkCommand(const ScenarioCommand& c) {
 }
 
 }  // namespace
+
+bool ScenarioScript::wholeNumber(const std::string& word, long long lo, long long hi, long long& out) {
+    bool negative = false;
+    std::string_view d = digitsOf(word, negative);
+    if (d.empty()) return false;
+    unsigned long long magnitude = 0;
+    auto [end, ec] = std::from_chars(d.data(), d.data() + d.size(), magnitude);
+    if (ec != std::errc() || end != d.data() + d.size()) return false;
+    if (negative) {
+        if (magnitude > 1ULL + static_cast<unsigned long long>(-(lo + 1))) return false;
+        out = magnitude == 0 ? 0 : -static_cast<long long>(magnitude - 1) - 1;
+    } else {
+        if (hi < 0 || magnitude > static_cast<unsigned long long>(hi)) return false;
+        out = static_cast<long long>(magnitude);
+    }
+    return out >= lo && out <= hi;
+}
+
+bool ScenarioScript::seedNumber(const std::string& word, unsigned long long& out) {
+    bool negative = false;
+    std::string_view d = digitsOf(word, negative);
+    if (d.empty() || negative) return false;
+    auto [end, ec] = std::from_chars(d.data(), d.data() + d.size(), out);
+    return ec == std::errc() && end == d.data() + d.size();
+}
+
+bool ScenarioScript::realNumber(const std::string& word, double lo, double hi, double& out) {
+    std::string_view w = word;
+    if (!w.empty() && w[0] == '+') w.remove_prefix(1);
+    if (w.empty()) return false;
+    // Plain decimal notation only: no hex, no inf or nan.
+    for (char c : w)
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E' || c == '+')) return false;
+    auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
+    return ec == std::errc() && end == w.data() + w.size() && std::isfinite(out) && out >= lo && out <= hi;
+}
 
 std::optional<ScenarioScript> ScenarioScript::parse(const std::string& text, std::string& error) {
     ScenarioScript script;
@@ -130,6 +208,10 @@ std::optional<ScenarioScript> ScenarioScript::parse(const std::string& text, std
                 cut = i;
                 break;
             }
+        }
+        if (raw.find('\0') != std::string::npos) {
+            error = "line " + std::to_string(lineNo) + ": a NUL byte";
+            return std::nullopt;
         }
         std::string line = raw.substr(0, cut);
         if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -22,6 +22,18 @@ public:
 
     const std::vector<ScenarioCommand>& commands() const { return commands_; }
 
+    // Numbers as a script writes them. A number is taken only when the whole word is one and
+    // it fits: no fraction where a whole number belongs, nothing beyond the range, no infinity.
+    static bool wholeNumber(const std::string& word, long long lo, long long hi, long long& out);
+    static bool seedNumber(const std::string& word, unsigned long long& out);
+    static bool realNumber(const std::string& word, double lo, double hi, double& out);
+
+    // The ranges the runner accepts.
+    static constexpr long long kMaxFrames = 100'000'000;   // about 19 days of frames
+    static constexpr double kMaxSeconds = 1'000'000;        // a wait or an until's limit
+    static constexpr double kMaxCoordinate = 1'000'000;     // a pointer position
+    static constexpr long long kMaxClock = 1LL << 40;       // seconds of the wall clock
+
 private:
     std::vector<ScenarioCommand> commands_;
 };

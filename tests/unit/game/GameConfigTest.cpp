@@ -43,7 +43,15 @@ TEST(Game_Config, MissingOrBrokenFilesGiveTheBuiltInValues) {
     } cases[] = {
         {"{ not json", "not a JSON object"},
         {"[1, 2, 3]", "not a JSON object"},
-        {"{\"themes\": [{\"name\": \"Tiny\", \"day\": [\"#ff0000\"]}]}", "fewer than six colours"},
+        {"{\"themes\": [{\"name\": \"Tiny\", \"day\": [\"#ff0000\"]}]}", "fewer than six different colours"},
+        // A hand-edited theme of one colour six times would hang the ball's colour draw.
+        {"{\"themes\": [{\"name\": \"Flat\", \"day\": [\"#ff0000\", \"#ff0000\", \"#ff0000\", \"#ff0000\", "
+         "\"#ff0000\", \"#ff0000\"]}]}",
+         "has no usable theme"},
+        {"{\"themes\": [{\"name\": \"Night\", \"day\": [\"#ff0000\", \"#00ff00\", \"#0000ff\", \"#ffff00\", "
+         "\"#00ffff\", \"#ff00ff\"], \"night\": [\"#111111\", \"#111111\", \"#222222\", \"#333333\", \"#444444\", "
+         "\"#555555\"]}]}",
+         "\"Night\" has fewer than six different colours"},
     };
     GameConfig defaults = GameConfig::Defaults();
     for (auto& c : cases) {

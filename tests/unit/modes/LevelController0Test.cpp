@@ -84,6 +84,20 @@ TEST_F(Modes_Classic, NewColourDiffersFromTheShownOne) {
     }
 }
 
+// Broken data: every colour of the front ring is the ball's own. The draw gives up instead of
+// hanging; with one other colour on the ring, that one is taken.
+TEST_F(Modes_Classic, TheColourDrawEndsOnARingOfTheBallsOwnColour) {
+    Ring& r = spawn();
+    ball->UpdateColor(A);
+    r.ringColors = {A, A, A};
+    lc->UpdateCharColor();
+    EXPECT_EQ(ball->GetShownColor(), A);
+    r.ringColors.assign(80, A);
+    r.ringColors.push_back(B);
+    lc->UpdateCharColor();
+    EXPECT_EQ(ball->GetShownColor(), B);
+}
+
 // Mended: with no ring in the list the ball keeps its colour and nothing is read out of range.
 TEST_F(Modes_Classic, UpdateCharColorWithoutARingKeepsTheColour) {
     ball->UpdateColor(D);

@@ -50,7 +50,7 @@ TEST(Scenario_Check, PathsAndOperators) {
 
 TEST(Scenario_Script, RejectsWhatItCannotRunWithTheLine) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* error;  // empty: accepted
     } cases[] = {
         {"boot\nframes 3\n# comment\n\ntap 10 20\nexpect rings.0.colors ~ [0.5, 0.5, 0.5, 1]\n", ""},
@@ -62,6 +62,25 @@ TEST(Scenario_Script, RejectsWhatItCannotRunWithTheLine) {
         {"pref int currency lots\n", "line 1"},
         {"wait -1\n", "line 1"},
         {"fly away\n", "line 1"},
+        // Numbers the runner cannot hold, or that would be stored as something else.
+        {"frames 1e999\n", "line 1: frames needs a whole number"},
+        {"frames 2.5\n", "line 1: frames"},
+        {"boot\npref int currency 99999999999999999999\n", "line 2: pref int needs a whole number"},
+        {"pref int currency 1e9\n", "line 1: pref int"},
+        {"pref int currency 2147483648\n", "line 1"},
+        {"pref int currency -2147483648\n", ""},
+        {"seed 18446744073709551616\n", "line 1: seed"},
+        {"seed 18446744073709551615\n", ""},
+        {"seed -1\n", "line 1"},
+        {"clock +1e400\n", "line 1: clock"},
+        {"clock +nan\n", "line 1"},
+        {"clock +90.5\nclock 1500000000\n", ""},
+        {"wait inf\n", "line 1: wait"},
+        {"wait 0x10\n", "line 1"},
+        {"until frame == 3 max 1e999\n", "line 1: max"},
+        {"tap 1e40 5\n", "line 1"},
+        {"call Controllers UpdateCurrency 99999999999\n", "line 1: call"},
+        {std::string("boot\nframes 3\0\n", 15), "line 2: a NUL byte"},
     };
     for (auto& c : cases) {
         std::string error;
@@ -91,6 +110,12 @@ TEST(Scenario_Runner, ExitCodesTellHeldFailedAndUnreadable) {
     EXPECT_EQ(runScript("frames 2\nexpect frame == 5\nexpect frame == 2\n"), 1);
     EXPECT_EQ(runScript("frames 2\nuntil frame == 1000 max 1\n"), 1);
     EXPECT_EQ(runScript("frames two\n"), 2);
+    // Numbers it cannot hold are refused, never an abort.
+    for (const char* text : {"frames 1e999\n", "pref int currency 99999999999999999999\n", "seed 99999999999999999999\n",
+                             "clock +1e400\n", "pref int currency 1e9\n"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(runScript(text), 2);
+    }
     // Quitting ends the script as if it had ended there.
     EXPECT_EQ(runScript("frames 2\napp quit\nexpect frame == 999\n"), 0);
 }

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
         }
         twq::GameApp app(*options);
         twq::ScenarioRunner runner(app, std::cout, std::cerr);
+        if (!options->screenshot.empty()) runner.screenshotAt(options->screenshot, options->screenshotAt);
         return runner.run(*script);
     }
 

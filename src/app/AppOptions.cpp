@@ -24,7 +24,15 @@ const char* AppOptions::usage() {
            "  --headless             no window\n"
            "  --script FILE          run a scenario script (headless)\n"
            "  --fresh-data           start from an empty data directory\n"
-           "  --screenshot FILE --at SECONDS   headless: write a PNG of the frame at that game time\n";
+           "  --screenshot FILE --at SECONDS   headless: write a PNG of the frame at that game time\n"
+           "                         (with --script: taken while the script runs)\n"
+           "\n"
+           "Keys in the window:\n"
+           "  click, touch           tap\n"
+           "  Space, Enter           the shown panel's main button (Ready, NO THANKS, COOL, OK);\n"
+           "                         with no panel up, a tap\n"
+           "  Escape                 back: pause, close a panel, twice on the menu to quit\n"
+           "  F11                    fullscreen\n";
 }
 
 std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& error) {

@@ -144,25 +144,34 @@ int GameApp::runHeadless(long frames) {
 }
 
 int GameApp::runScreenshot(const std::string& path, double atSeconds) {
-    eng::OffscreenRenderer renderer(640, 960, options_.font);
-    if (!renderer.ok()) {
-        std::fprintf(stderr, "cannot draw offscreen: %s\n", renderer.error().c_str());
-        return 1;
-    }
     boot();
     while (engine_->time() + 1e-9 < atSeconds && !engine_->quitRequested()) {
         eng::FrameInput in;
         autoStart(in);
         step(in);
     }
-    engine_->setRenderer(&renderer);
-    step({});
-    engine_->setRenderer(nullptr);
-    if (!renderer.savePng(path)) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    std::string error;
+    if (!stepAndShoot({}, path, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
     return 0;
+}
+
+bool GameApp::stepAndShoot(eng::FrameInput in, const std::string& path, std::string& error) {
+    eng::OffscreenRenderer renderer(640, 960, options_.font);
+    if (!renderer.ok()) {
+        error = "cannot draw offscreen: " + renderer.error();
+        return false;
+    }
+    engine_->setRenderer(&renderer);
+    step(in);
+    engine_->setRenderer(nullptr);
+    if (!renderer.savePng(path)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
 }
 
 int GameApp::runWindow() {

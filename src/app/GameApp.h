@@ -43,6 +43,9 @@ public:
     int runWindow();
     int runScreenshot(const std::string& path, double atSeconds);
     int runHeadless(long frames);
+    // Steps one frame drawn offscreen and writes it as a PNG; false with `error` set when it
+    // could not be drawn or written.
+    bool stepAndShoot(eng::FrameInput in, const std::string& path, std::string& error);
 
     // The data directory the game uses when none is given: $XDG_DATA_HOME/twirqs.
     static std::filesystem::path defaultDataDir();

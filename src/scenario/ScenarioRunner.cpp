@@ -23,9 +23,20 @@ using nlohmann::json;
 ScenarioRunner::ScenarioRunner(GameApp& app, std::ostream& out, std::ostream& err)
     : app_(app), out_(out), err_(err) {}
 
+void ScenarioRunner::screenshotAt(std::string path, double seconds) {
+    shotPath_ = std::move(path);
+    shotAt_ = seconds;
+    shotPending_ = true;
+}
+
 int ScenarioRunner::run(const ScenarioScript& script) {
     for (const auto& c : script.commands()) {
         if (!execute(c) || quit_) break;
+    }
+    if (shotPending_) {
+        ++failures_;
+        err_ << "screenshot: the script ended at game time " << app_.engine().time() << " s, before --at "
+             << shotAt_ << " s; no screenshot written\n";
     }
     if (quit_) out_ << json{{"quit", true}, {"frame", app_.engine().frameCount()}}.dump() << "\n";
     out_.flush();
@@ -43,7 +54,16 @@ bool ScenarioRunner::frame(eng::FrameInput in) {
     if (quit_) return false;
     in.pointerPos = pointer_;
     in.pointerHeld = held_ || in.pointerDown;
-    app_.step(in);
+    if (shotPending_ && app_.booted() && app_.engine().time() + 1e-9 >= shotAt_) {
+        shotPending_ = false;
+        std::string error;
+        if (!app_.stepAndShoot(in, shotPath_, error)) {
+            ++failures_;
+            err_ << "screenshot: " << error << "\n";
+        }
+    } else {
+        app_.step(in);
+    }
     if (dumpEvery_) dump();
     if (app_.engine().quitRequested()) {
         quit_ = true;

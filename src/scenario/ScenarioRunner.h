@@ -10,11 +10,15 @@ namespace twq {
 class GameApp;
 
 // Plays a scenario script against the game, headless: player actions, scripted services, checks
-// and state dumps. Exit code: 0 every check held, 1 one failed.
+// and state dumps. Exit code: 0 every check held, 1 one failed (or a screenshot asked for
+// could not be taken).
 class ScenarioRunner {
 public:
     ScenarioRunner(GameApp& app, std::ostream& out, std::ostream& err);
     int run(const ScenarioScript& script);
+    // Writes a PNG of the first frame drawn at or after this game time while the script runs;
+    // a script that ends before it fails.
+    void screenshotAt(std::string path, double seconds);
 
 private:
     bool execute(const ScenarioCommand& c);  // false: the script ends here
@@ -32,6 +36,9 @@ private:
     bool dumpEvery_ = false;
     bool quit_ = false;
     int failures_ = 0;
+    std::string shotPath_;
+    double shotAt_ = 0;
+    bool shotPending_ = false;
 };
 
 }  // namespace twq

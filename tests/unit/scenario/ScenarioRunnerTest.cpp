@@ -94,13 +94,13 @@ TEST(Scenario_Script, RejectsWhatItCannotRunWithTheLine) {
     }
 }
 
-int runScript(const std::string& text) {
+int runScript(const std::string& text, const std::string& extra = "") {
     auto dir = std::filesystem::temp_directory_path() / ("twirqs-runner-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto file = dir / "s.twq";
     std::ofstream(file) << text;
     std::string cmd = std::string(TWIRQS_BINARY) + " --headless --script " + file.string() + " --data-dir " +
-                      (dir / "data").string() + " --fresh-data >/dev/null 2>&1";
+                      (dir / "data").string() + " --fresh-data " + extra + " >/dev/null 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -116,6 +116,14 @@ TEST(Scenario_Runner, ExitCodesTellHeldFailedAndUnreadable) {
         SCOPED_TRACE(text);
         EXPECT_EQ(runScript(text), 2);
     }
+    // A screenshot asked for with a script is taken while it runs; one it never reaches fails.
+    auto shot = std::filesystem::temp_directory_path() / ("twirqs-runner-shot-" + std::to_string(::getpid()) + ".png");
+    std::filesystem::remove(shot);
+    EXPECT_EQ(runScript("wait 3\nexpect time > 2.9\n", "--screenshot " + shot.string() + " --at 2"), 0);
+    EXPECT_GT(std::filesystem::exists(shot) ? std::filesystem::file_size(shot) : 0u, 1000u);
+    std::filesystem::remove(shot);
+    EXPECT_EQ(runScript("wait 1\n", "--screenshot " + shot.string() + " --at 10"), 1);
+    EXPECT_FALSE(std::filesystem::exists(shot));
     // Quitting ends the script as if it had ended there.
     EXPECT_EQ(runScript("frames 2\napp quit\nexpect frame == 999\n"), 0);
 }

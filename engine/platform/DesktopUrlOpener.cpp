@@ -70,18 +70,25 @@ bool DesktopUrlOpener::open(std::string_view url) {
         log().error("Cannot open the address: " + launcher_ + " did not start (" + std::strerror(rc) + ")");
         return false;
     }
-    children_.push_back(pid);
+    children_.push_back({pid, std::string(url)});
     return ScriptedUrlOpener::open(url);
 }
 
 void DesktopUrlOpener::update(double) { reap(); }
 
 void DesktopUrlOpener::reap() {
-    std::erase_if(children_, [](pid_t pid) {
+    // Collected first and told afterwards: the listener may open another address.
+    std::vector<std::string> failed;
+    std::erase_if(children_, [&failed](const Child& c) {
         int status = 0;
-        pid_t r = ::waitpid(pid, &status, WNOHANG);
-        return r == pid || (r < 0 && errno == ECHILD);
+        pid_t r = ::waitpid(c.pid, &status, WNOHANG);
+        if (r == c.pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) failed.push_back(c.url);
+        return r == c.pid || (r < 0 && errno == ECHILD);
     });
+    for (const std::string& url : failed) {
+        log().error("Cannot open the address: " + launcher_ + " could not open it");
+        reportFailure(url);
+    }
 }
 
 }  // namespace eng

@@ -11,7 +11,8 @@ namespace eng {
 
 // Opens https addresses in the desktop's browser: the launcher (xdg-open) is started directly,
 // with the address as its one argument and no shell, and never waited for on the frame.
-// Accepted addresses are recorded like the scripted opener's.
+// Accepted addresses are recorded like the scripted opener's. A launcher that ends with a failure
+// (no browser behind it) is reported to the failure listener when it is reaped.
 class DesktopUrlOpener final : public ScriptedUrlOpener {
 public:
     explicit DesktopUrlOpener(std::string launcher = "xdg-open");
@@ -29,8 +30,12 @@ public:
 private:
     void reap();
 
+    struct Child {
+        pid_t pid;
+        std::string url;
+    };
     std::string launcher_;
-    std::vector<pid_t> children_;
+    std::vector<Child> children_;
 };
 
 }  // namespace eng

@@ -97,3 +97,25 @@ TEST(Platform_UrlOpener, MissingLauncherIsAFailureNotACrash) {
     EXPECT_FALSE(opener.open("https://example.com"));
     EXPECT_TRUE(opener.opened().empty());
 }
+
+// A launcher that starts but cannot open the page (no browser behind it) is not a success: the
+// listener hears of it once the launcher has ended; one that works is never reported.
+TEST(Platform_UrlOpener, ALauncherThatFailsIsReported) {
+    struct Case {
+        const char* launcher;
+        int failures;
+    } cases[] = {{"false", 1}, {"true", 0}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.launcher);
+        DesktopUrlOpener opener(c.launcher);
+        std::vector<std::string> failed;
+        opener.setFailureListener([&failed](std::string_view url) { failed.emplace_back(url); });
+        ASSERT_TRUE(opener.open("https://example.com/store"));
+        for (int i = 0; i < 200; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            opener.update(0.005);
+        }
+        EXPECT_EQ(int(failed.size()), c.failures);
+        if (c.failures) EXPECT_EQ(failed[0], "https://example.com/store");
+    }
+}

@@ -116,6 +116,8 @@ TEST(Platform_UrlOpener, ALauncherThatFailsIsReported) {
             opener.update(0.005);
         }
         EXPECT_EQ(int(failed.size()), c.failures);
-        if (c.failures) EXPECT_EQ(failed[0], "https://example.com/store");
+        if (c.failures) {
+            EXPECT_EQ(failed[0], "https://example.com/store");
+        }
     }
 }

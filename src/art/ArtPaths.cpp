@@ -1,5 +1,7 @@
 #include "src/art/ArtPaths.h"
 
+#include "src/art/ColorShapeArt.h"
+
 namespace art::paths {
 
 std::string character(std::string_view name) {
@@ -20,6 +22,12 @@ std::string rainbowPiece(int index, bool night) {
 std::string rainbowSlot(int n) { return std::string(kRainbowSlotPrefix) + std::to_string(n); }
 
 std::string escapeShape(int kind) { return "Escape/Shape_" + std::to_string(kind); }
+
+std::string colorShape(int slot) {
+    std::string s = "ColorShapes/";
+    s += colorShapeName(slot);
+    return s;
+}
 
 std::string icon(std::string_view name) {
     std::string s = "Icons/";

@@ -31,6 +31,8 @@ std::string rainbowPiece(int index, bool night);
 std::string rainbowSlot(int n);
 // "Escape/Shape_<kind>", kind 0 to 5.
 std::string escapeShape(int kind);
+// "ColorShapes/<name>" for a palette slot's mark ("ColorShapes/none" outside the slots).
+std::string colorShape(int slot);
 // "Icons/<name>"
 std::string icon(std::string_view name);
 // "UI/<name>"

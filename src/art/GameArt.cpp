@@ -2,6 +2,7 @@
 
 #include "src/art/BackgroundArt.h"
 #include "src/art/CharacterArt.h"
+#include "src/art/ColorShapeArt.h"
 #include "src/art/EscapeShapeArt.h"
 #include "src/art/IconArt.h"
 #include "src/art/LogoArt.h"
@@ -14,6 +15,7 @@ void registerGameArt(eng::SpriteLibrary& lib) {
     addCharacterArt(lib);
     addCharacterExtras(lib);
     addRingArt(lib);
+    addColorShapeArt(lib);
     addEscapeShapeArt(lib);
     addIconArt(lib);
     addUiArt(lib);

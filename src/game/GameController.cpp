@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/tween/Tweens.h"
+#include "src/access/AccessSettings.h"
 #include "src/ads/Ads_Controller.h"
 #include "src/input/InputHandler.h"
 #include "src/modes/LevelBase.h"
@@ -116,6 +117,7 @@ void GameController::awake() {
     CHARACTER_SPEED = -3.7f;
     IS_TUTORIAL_START_USING_BTN = false;
     isPaused = false;
+    AccessSettings::Load();
 }
 
 void GameController::onEnable() {

@@ -4,7 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "src/game/GameController.h"
+#include "src/access/AccessSettings.h"
 #include "src/startup/AudioController.h"
+#include "src/themes/ThemeController.h"
 
 namespace play {
 
@@ -20,12 +22,36 @@ void PlayEffect(const std::string& effectName, float volume) {
 
 void ShakeMainCamera(eng::Engine& e, float duration, float strength, float vibrato, float randomness,
                      bool onlyIfIdle) {
+    if (AccessSettings::reduceMotion) return;
     eng::Camera* cam = eng::Camera::main(e);
     if (!cam) return;
     eng::GameObject& o = cam->gameObject();
     if (onlyIfIdle && eng::isTweening(o)) return;
     // The view is flat: depth is left alone.
     eng::shakePosition(o, duration, {strength, strength, 0}, vibrato, randomness, true);
+}
+
+namespace {
+int SlotIn(const std::vector<eng::Color>& palette, eng::Color c) {
+    for (size_t i = 0; i < palette.size(); ++i) {
+        const eng::Color& p = palette[i];
+        if (p.r == c.r && p.g == c.g && p.b == c.b) return int(i);
+    }
+    return -1;
+}
+}  // namespace
+
+int PaletteSlot(eng::Color c) {
+    if (GameController* gc = GameController::_instance)
+        if (int i = SlotIn(gc->SelectedColorPallete, c); i >= 0) return i;
+    ThemeController* themes = ThemeController::_instance;
+    if (!themes) return -1;
+    const int t = themes->SelectedThemeIndex;
+    if (t < 0) return -1;
+    for (const auto* list : {&themes->ColorPalletes, &themes->NightColorPalletes})
+        if (size_t(t) < list->size())
+            if (int i = SlotIn((*list)[size_t(t)].colorPalette, c); i >= 0) return i;
+    return -1;
 }
 
 }  // namespace play

@@ -34,6 +34,8 @@ public:
     static constexpr std::string_view NoOfCharacterBought = "NoOfCharacterBought";
     static constexpr std::string_view LAST_UPDATED_COST_VALUE = "LAST_UPDATED_COST_VALUE";
     static constexpr std::string_view lastGiftCollectionTime = "lastGiftCollectionTime";
+    static constexpr std::string_view KEY_ColorShapes = "KEY_ColorShapes";
+    static constexpr std::string_view KEY_ReduceMotion = "KEY_ReduceMotion";
 
     // A count, score or balance: 0 or more. A negative stored value reads as def (logged).
     static int ReadCount(std::string_view key, int def = 0);

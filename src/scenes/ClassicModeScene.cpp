@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "src/access/ColorMark.h"
 #include "src/art/ArtPaths.h"
 #include "src/art/GameArt.h"
 #include "src/art/RingArt.h"
@@ -30,6 +31,8 @@ constexpr float kBallScale = 0.6f;
 constexpr float kBallColliderRadius = 0.4f;  // in the 1x1 picture: 0.24 world units at kBallScale
 // The ball starts turning clockwise (up from its place left of the centre) at the classic speed.
 constexpr eng::Vec3 kStartDirection{0, 0, 1};
+// The ball starts left of the centre facing up: outward is its -x, a quarter turn counter-clockwise.
+constexpr float kBallMarkTurn = 90;
 constexpr int kTrailPieces = 10;  // a piece lives 0.45 s and one is dropped every 0.078 s
 constexpr eng::Vec2 kTrailAnchor{0, -0.3f};  // behind the ball's picture, which faces +y
 constexpr float kCameraSize = 5;
@@ -40,8 +43,9 @@ constexpr float kBurstTurn = 60;
 constexpr float kBurstSeconds = 0.6f;
 constexpr float kRewindSeconds = 0.3f;
 
-// Draw order: rings, trail, ball, death burst.
+// Draw order: rings, their colour marks, trail, ball and its mark, death burst.
 constexpr int kRingOrder = 0;
+constexpr int kRingMarkOrder = 1;
 constexpr int kTrailOrder = 2;
 constexpr int kBallOrder = 3;
 constexpr int kDeathOrder = 4;
@@ -69,8 +73,11 @@ eng::GameObject& NormalTemplate(eng::Engine& e, int slots) {
     auto& t = e.createTemplate("ringTemplate_" + std::to_string(slots));
     auto& ring = t.addComponent<Ring>();
     ring.totalParts = slots;
-    for (int k = 1; k <= slots; ++k)
-        ring.spr.push_back(&AddPiece(e, t, k, art::paths::ringPiece(slots, k), art::makeRingPiece(slots, k)));
+    for (int k = 1; k <= slots; ++k) {
+        RingPiece& piece = AddPiece(e, t, k, art::paths::ringPiece(slots, k), art::makeRingPiece(slots, k));
+        ColorMark::AddToRingPiece(e, piece.gameObject(), *piece.spr, slots, k, kRingMarkOrder);
+        ring.spr.push_back(&piece);
+    }
     return t;
 }
 
@@ -128,6 +135,10 @@ void buildClassicModeScene(eng::Engine& e, const GameConfig& config) {
     ballSprite.sortingOrder = kBallOrder;
     auto& collider = ballObj.addComponent<eng::Collider2D>(
         eng::ColliderShape::circle(kBallColliderRadius).setBody(true));
+
+    // The ball's up is its way ahead, so outward is a quarter turn from it: the mark then stands as
+    // the mark of the piece the ball meets does.
+    ColorMark::Add(e, ballObj, ballSprite, {0, 0}, kBallMarkTurn, kBallOrder);
 
     auto& anchor = e.createObject("TrailPos", &ballObj);
     anchor.transform.localPosition = {kTrailAnchor.x, kTrailAnchor.y, 0};

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "src/access/AccessSettings.h"
 
 const eng::CallTable* GModeUI::calls() const {
     static const eng::CallTable table{
@@ -17,12 +18,8 @@ void GModeUI::Show() {
     auto& o = gameObject();
     o.setActive(true);
     // Not reset first: a hidden panel (scale 1) swells to 1.2 and rests there.
-    eng::TweenOptions opt;
-    opt.ease = eng::EaseType::OutElastic;
-    opt.amplitude = kShowAmplitude;
-    opt.period = kShowPeriod;
     const float s = kShownScale;
-    swell_ = eng::scaleTo(o, {s, s, s}, kShowDuration, opt);
+    swell_ = eng::scaleTo(o, {s, s, s}, kShowDuration, AccessSettings::Swell(kShowAmplitude, kShowPeriod));
 }
 
 void GModeUI::Hide() {

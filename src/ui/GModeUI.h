@@ -2,8 +2,8 @@
 #include "engine/core/Component.h"
 #include "engine/tween/TweenHandle.h"
 
-// Marks an interface object as a panel that pops up. Show swells it in with an elastic ease and
-// leaves it at 1.2; Hide takes it away at once and back to scale 1, so the next Show swells again.
+// Marks an interface object as a panel that pops up. Show swells it in with an elastic ease (one
+// that does not overshoot with reduce motion) and leaves it at 1.2; Hide takes it away at once and back to scale 1, so the next Show swells again.
 class GModeUI : public eng::ComponentOf<GModeUI> {
 public:
     static constexpr float kShownScale = 1.2f;

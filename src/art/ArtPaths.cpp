@@ -48,7 +48,7 @@ const std::vector<std::string>& iconNames() {
         "Coin",      "Day",       "Night",        "NormalSpeed",  "FastSpeed", "Close",
         "Play",      "Pause",     "Video",        "Rate",         "Like",      "Back",
         "Check",     "Retry",     "Home",         "Follow",       "Bell",      "Clock",
-        "Heart",     "Plus",
+        "Heart",     "Plus",      "ShapesOn",     "ShapesOff",    "MotionFull", "MotionCalm",
     };
     return names;
 }

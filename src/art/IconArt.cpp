@@ -77,6 +77,33 @@ void musicOff(ShapeBuilder& b) {
     b.line({-0.38f, 0.38f}, {0.38f, -0.38f}, 0.09f, W);
 }
 
+// Three of the colour marks: "Shapes on colours".
+void shapes(ShapeBuilder& b, Color col) {
+    b.disc({-0.2f, 0.18f}, 0.17f, col, 24);
+    b.triangle({0.2f, 0.36f}, {0.02f, 0.02f}, {0.38f, 0.02f}, col);
+    b.rect({0, -0.24f}, 0.3f, 0.3f, col);
+}
+
+void shapesOn(ShapeBuilder& b) { shapes(b, W); }
+
+void shapesOff(ShapeBuilder& b) {
+    shapes(b, kOff);
+    b.line({-0.38f, 0.38f}, {0.38f, -0.38f}, 0.09f, W);
+}
+
+// A ball with its speed lines (full motion), or resting on a still line (reduced motion).
+void motionFull(ShapeBuilder& b) {
+    b.disc({0.2f, 0}, 0.2f, W, 28);
+    b.line({-0.4f, 0.16f}, {-0.08f, 0.16f}, 0.07f, W);
+    b.line({-0.32f, 0}, {-0.06f, 0}, 0.07f, W);
+    b.line({-0.4f, -0.16f}, {-0.08f, -0.16f}, 0.07f, W);
+}
+
+void motionCalm(ShapeBuilder& b) {
+    b.disc({0, 0.08f}, 0.2f, W, 28);
+    b.line({-0.36f, -0.24f}, {0.36f, -0.24f}, 0.07f, W);
+}
+
 void speaker(ShapeBuilder& b, Color col) {
     b.roundedRect({-0.3f, 0}, 0.18f, 0.26f, 0.03f, col);
     b.quad({-0.24f, -0.13f}, {0.02f, -0.32f}, {0.02f, 0.32f}, {-0.24f, 0.13f}, col);
@@ -297,6 +324,8 @@ const IconDef kIcons[] = {
     {"Check", check},       {"Retry", retry},          {"Home", home},
     {"Follow", follow},     {"Bell", bell},            {"Clock", clock},
     {"Heart", heart},       {"Plus", plus},
+    {"ShapesOn", shapesOn}, {"ShapesOff", shapesOff},  {"MotionFull", motionFull},
+    {"MotionCalm", motionCalm},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/InterfaceDump.h"
 #include "engine/ui/RectTransform.h"
+#include "src/access/ColorMark.h"
 #include "src/ads/Ads_Controller.h"
 #include "src/ads/AdvertOverlay.h"
 #include "src/game/GameController.h"
@@ -19,6 +20,12 @@ using nlohmann::json;
 
 namespace {
 json colorJson(const eng::Color& c) { return json::array({c.r, c.g, c.b, c.a}); }
+// The shape of the colour a renderer shows, whether "Shapes on colours" draws it or not: "none" for
+// a colour outside the palette and for a hidden or transparent renderer.
+std::string ShapeOfRenderer(eng::SpriteRenderer* r) {
+    if (!r || !r->isActiveAndEnabled() || r->color.a <= 0) return "none";
+    return std::string(ColorMark::ShapeOf(r->color));
+}
 }  // namespace
 
 json GameStateDump::game(eng::Engine& e) {
@@ -124,8 +131,11 @@ json GameStateDump::rings() {
         for (RingPiece* p : r->GetPieces()) {
             if (!p) continue;
             eng::SpriteRenderer* spr = p->spr.get();
+            const ColorMark* mark = ColorMark::Of(p->gameObject());
             pieces.push_back({{"color", colorJson(p->color)},
                               {"rendererColor", colorJson(spr ? spr->color : p->color)},
+                              {"shape", ShapeOfRenderer(spr)},
+                              {"shapeShown", mark && mark->ShownSlot() >= 0},
                               {"collided", p->collided},
                               {"bonusRing", p->bonusRing}});
         }
@@ -151,6 +161,8 @@ json GameStateDump::ball() {
         b["degreesPerSecond"] = 0;
         b["shieldEnabled"] = false;
         b["sprite"] = "";
+        b["shape"] = "none";
+        b["shapeShown"] = false;
         return b;
     }
     auto& go = ch->gameObject();
@@ -166,6 +178,9 @@ json GameStateDump::ball() {
     b["degreesPerSecond"] = ch->GetDegreesPerSecond();
     b["shieldEnabled"] = ch->GetShieldEnabled();
     b["sprite"] = ch->GetSprite();
+    const ColorMark* mark = ColorMark::Of(go);
+    b["shape"] = mark ? ShapeOfRenderer(mark->follow.get()) : std::string(ColorMark::ShapeOf(ch->GetShownColor()));
+    b["shapeShown"] = mark && mark->ShownSlot() >= 0;
     return b;
 }
 

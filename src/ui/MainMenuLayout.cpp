@@ -135,6 +135,26 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
         icon->name = "SFXImage";
         ui.SFXImage.Bind(*icon);
     }
+    // Beside music and effects, to their left: "Shapes on colours" and "Reduce motion", each with
+    // its name before it, since a picture alone would not tell what they do.
+    auto accessSwitch = [&](GameObject& beside, const char* name, const char* icon, const char* op,
+                            const char* caption, const char* imageName, UIWidget& image) {
+        auto& b = RoundButton(beside, name, kCentre, {-drawerStep, 0}, drawerButton, icon, drawerDisc);
+        b.getComponent<eng::Button>()->bindCall(&target, op);
+        if (auto* pic = b.findChild("Icon")) {
+            pic->name = imageName;
+            image.Bind(*pic);
+        }
+        const float captionWidth = 190;
+        auto& text = widgets::node(b, (std::string(name) + "Caption").c_str(), kCentre,
+                                   {-(drawerButton / 2 + 10 + captionWidth / 2), 0}, {captionWidth, 40});
+        Rim(widgets::label(text, caption, 22, kInk, eng::TextAlign::Right), 3);
+        return &b;
+    };
+    accessSwitch(music, "ColorShapesBtn", "ShapesOff", "ToggleColorShapesBtn", "Shapes on colours",
+                 "colorShapesImage", ui.colorShapesImage);
+    accessSwitch(effects, "ReduceMotionBtn", "MotionFull", "ToggleReduceMotionBtn", "Reduce motion",
+                 "reduceMotionImage", ui.reduceMotionImage);
     auto& rate = RoundButton(drawer, "rateBtn", {0.5f, 2 * drawerStep / 340}, {0, 0}, drawerButton, "Rate",
                              drawerDisc, kOrange);
     rate.getComponent<eng::Button>()->bindCall(&target, "RateAppBtn");

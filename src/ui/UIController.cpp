@@ -59,6 +59,8 @@ const eng::CallTable* UIController::calls() const {
         eng::call<&UIController::SettingsBtn>("SettingsBtn"),
         eng::call<&UIController::ToggleSoundBtn>("ToggleSoundBtn"),
         eng::call<&UIController::ToggleSFXBtn>("ToggleSFXBtn"),
+        eng::call<&UIController::ToggleColorShapesBtn>("ToggleColorShapesBtn"),
+        eng::call<&UIController::ToggleReduceMotionBtn>("ToggleReduceMotionBtn"),
         eng::call<&UIController::ShareBtn>("ShareBtn"),
         eng::call<&UIController::RateAppBtn>("RateAppBtn"),
         eng::call<&UIController::LikePageBtn>("LikePageBtn"),
@@ -85,6 +87,7 @@ void UIController::start() {
     if (StoredKeys::ReadInt(GameController::SOUND_OFF_KEY) == 1 && soundImage.image) soundImage.image->sprite = SoundOff;
     if (StoredKeys::ReadInt(GameController::SFX_OFF_KEY) == 1 && SFXImage.image) SFXImage.image->sprite = SfxOff;
     if (StoredKeys::ReadInt(StoredKeys::TryFastMenuShown) == 1) showRelaxNormalBtns = true;
+    ShowAccessSwitches();
 }
 
 CharactersUI* UIController::Carousel() const {

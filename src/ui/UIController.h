@@ -93,6 +93,12 @@ public:
     std::string SoundOff = "Icons/MusicOff";
     std::string SfxOn = "Icons/EffectsOn";
     std::string SfxOff = "Icons/EffectsOff";
+    // The drawer's "Shapes on colours" and "Reduce motion" switches show their state.
+    UIWidget colorShapesImage, reduceMotionImage;
+    std::string ShapesOn = "Icons/ShapesOn";
+    std::string ShapesOff = "Icons/ShapesOff";
+    std::string MotionFull = "Icons/MotionFull";
+    std::string MotionCalm = "Icons/MotionCalm";
     // The message dialog; nothing in the game opens it yet.
     UIWidget dialogGo;
     UIWidget dialogText;
@@ -185,6 +191,9 @@ public:
     void SettingsBtn();
     void ToggleSoundBtn();
     void ToggleSFXBtn();
+    // Switch "Shapes on colours" ("KEY_ColorShapes") and "Reduce motion" ("KEY_ReduceMotion").
+    void ToggleColorShapesBtn();
+    void ToggleReduceMotionBtn();
     void ShareBtn();
     void RateAppBtn();
     void LikePageBtn();
@@ -207,6 +216,8 @@ private:
     InputHandler* Input() const;
     void DropPendingPress();
     void ShowCoins(int value);
+    // The two switches' pictures from the settings as they stand.
+    void ShowAccessSwitches();
     // By name the panel is a child of the canvas named by the argument.
     void ClosePanelNamed(std::string panelName);
     eng::Sequence SwitchOffAfter(eng::ObjectRef panel, float seconds);

@@ -6,6 +6,7 @@
 #include "engine/platform/Services.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Animator.h"
+#include "src/access/AccessSettings.h"
 #include "src/game/GameController.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
@@ -336,6 +337,22 @@ void UIController::ToggleSFXBtn() {
     if (!audio) return;
     if (auto* img = SFXImage.image.get()) img->sprite = audio->isSFXEnabled ? SfxOff : SfxOn;
     audio->ToggleSFX();
+}
+
+void UIController::ToggleColorShapesBtn() {
+    AccessSettings::SetColorShapes(!AccessSettings::colorShapes);
+    ShowAccessSwitches();
+}
+
+void UIController::ToggleReduceMotionBtn() {
+    AccessSettings::SetReduceMotion(!AccessSettings::reduceMotion);
+    ShowAccessSwitches();
+}
+
+void UIController::ShowAccessSwitches() {
+    if (auto* img = colorShapesImage.image.get()) img->sprite = AccessSettings::colorShapes ? ShapesOn : ShapesOff;
+    if (auto* img = reduceMotionImage.image.get())
+        img->sprite = AccessSettings::reduceMotion ? MotionCalm : MotionFull;
 }
 
 void UIController::ShareBtn() {

@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "src/access/AccessSettings.h"
 #include "src/game/GameController.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
@@ -55,6 +56,8 @@ void UIController::PlayScoreEffect(int scoreOffset) {
     scoreEffect.setAnchoredPosition(defaultScoreEffectTrans);
     scoreEffect.setColor(kScoreEffectGrey);
     scoreEffect.FadeTo(0, 1);
+    // With reduced motion the gain fades where it stands instead of flying up.
+    if (AccessSettings::reduceMotion) return;
     eng::TweenOptions up;
     up.relative = true;
     scoreEffect.MoveYTo(100, 1, up);

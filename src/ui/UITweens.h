@@ -5,29 +5,18 @@
 #include <utility>
 
 #include "engine/tween/Tweens.h"
+#include "src/access/AccessSettings.h"
 #include "src/startup/AudioController.h"
 #include "src/ui/GModeUI.h"
 #include "src/ui/UIWidget.h"
 
 namespace uitweens {
 
-// The menu's elastic slide: out-elastic with amplitude 0.3 and period 0.5 s.
-inline eng::TweenOptions E1(float delay = 0) {
-    eng::TweenOptions o;
-    o.ease = eng::EaseType::OutElastic;
-    o.amplitude = 0.3f;
-    o.period = 0.5f;
-    o.delay = delay;
-    return o;
-}
+// The menu's elastic slide: out-elastic with amplitude 0.3 and period 0.5 s. Like every elastic
+// of the interface, it comes to rest without overshoot when the player asked for reduced motion.
+inline eng::TweenOptions E1(float delay = 0) { return AccessSettings::Swell(0.3f, 0.5f, delay); }
 
-inline eng::TweenOptions Elastic(float amplitude, float period) {
-    eng::TweenOptions o;
-    o.ease = eng::EaseType::OutElastic;
-    o.amplitude = amplitude;
-    o.period = period;
-    return o;
-}
+inline eng::TweenOptions Elastic(float amplitude, float period) { return AccessSettings::Swell(amplitude, period); }
 
 inline eng::TweenOptions After(float delay, std::function<void()> done = {}) {
     eng::TweenOptions o;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/AllocCounter.h"
+#include "engine/prefs/PrefStore.h"
 #include "src/app/GameApp.h"
 #include "src/game/GameController.h"
 #include "src/modes/LevelBase.h"
@@ -28,6 +29,8 @@ double threadSeconds() {
 
 void BM_ClassicAutoplayTenMinutes(benchmark::State& state) {
     const long frames = long(state.range(0)) * 60;
+    // Argument 2: "Shapes on colours" off (0) or on (1), a mark on every piece and the ball.
+    const int colorShapes = int(state.range(1));
     for (auto _ : state) {
         twq::AppOptions o;
         o.headless = true;
@@ -35,6 +38,7 @@ void BM_ClassicAutoplayTenMinutes(benchmark::State& state) {
         o.seed = 11;
         o.dataDir = (std::filesystem::temp_directory_path() / "twirqs-bench-game").string();
         twq::GameApp app(o);
+        app.engine().prefs().setInt("KEY_ColorShapes", colorShapes);
         app.boot();
         app.setAutoplay(true);
         std::vector<double> cpu;
@@ -102,7 +106,7 @@ void BM_ClassicAutoplayTenMinutes(benchmark::State& state) {
         std::filesystem::remove_all(o.dataDir);
     }
 }
-BENCHMARK(BM_ClassicAutoplayTenMinutes)->Arg(600)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ClassicAutoplayTenMinutes)->Args({600, 0})->Args({600, 1})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -24,7 +24,7 @@ std::string rainbowSlot(int n) { return std::string(kRainbowSlotPrefix) + std::t
 std::string escapeShape(int kind) { return "Escape/Shape_" + std::to_string(kind); }
 
 std::string colorShape(int slot) {
-    std::string s = "ColorShapes/";
+    std::string s = "Marks/";
     s += colorShapeName(slot);
     return s;
 }

@@ -31,7 +31,8 @@ std::string rainbowPiece(int index, bool night);
 std::string rainbowSlot(int n);
 // "Escape/Shape_<kind>", kind 0 to 5.
 std::string escapeShape(int kind);
-// "ColorShapes/<name>" for a palette slot's mark ("ColorShapes/none" outside the slots).
+// "Marks/<name>" for a palette slot's mark ("Marks/none" outside the slots). Short enough to stay in
+// a string's own buffer, so a mark that changes shape during play allocates nothing.
 std::string colorShape(int slot);
 // "Icons/<name>"
 std::string icon(std::string_view name);

@@ -22,26 +22,38 @@ const Color kCore = grey(kColorShapeCoreGrey);
 const Color kRim = Color::white();
 // The core lies within this radius, so core and rim fit the 1x1 box.
 constexpr float kCoreR = 0.5f - kColorShapeRim;
-// Corners of the rim are rounded with few steps: the marks are small on screen.
-constexpr int kJoinSegments = 8;
+// The rim along an outline given counter-clockwise: a band outside every edge and a bevel at every
+// corner. Few triangles: the marks are small on screen and many at once.
+void rimEdges(ShapeBuilder& b, const std::vector<Vec2>& outline) {
+    const size_t n = outline.size();
+    std::vector<Vec2> out(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 d = outline[(i + 1) % n] - outline[i];
+        const float len = d.length();
+        out[i] = len > 0 ? Vec2{d.y / len * kColorShapeRim, -d.x / len * kColorShapeRim} : Vec2{};
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 a = outline[i], c = outline[(i + 1) % n];
+        b.quad(a, c, c + out[i], a + out[i], kRim);
+        b.triangle(a, a + out[(i + n - 1) % n], a + out[i], kRim);
+    }
+}
 
-// The rim of a filled outline: the outline itself in white, widened by the rim all round.
+// A convex outline's rim: the outline filled in white, and its edges'.
 void rimOf(ShapeBuilder& b, const std::vector<Vec2>& outline) {
     b.polygon(outline, kRim);
-    const size_t n = outline.size();
-    for (size_t i = 0; i < n; ++i) b.line(outline[i], outline[(i + 1) % n], 2 * kColorShapeRim, kRim, false);
-    for (const Vec2& p : outline) b.disc(p, kColorShapeRim, kRim, kJoinSegments);
+    rimEdges(b, outline);
 }
 
 void circle(ShapeBuilder& b) {
     // Smaller than the square's corners reach, so the two never pass for each other.
     const float r = kCoreR * 0.77f;
-    b.disc({0, 0}, r + kColorShapeRim, kRim, 32);
-    b.disc({0, 0}, r, kCore, 32);
+    b.disc({0, 0}, r + kColorShapeRim, kRim, 24);
+    b.disc({0, 0}, r, kCore, 24);
 }
 
 void triangle(ShapeBuilder& b) {
-    // Equilateral, pointing up, its box centred; the rim's round corners keep it within the box.
+    // Equilateral, pointing up, its box centred; the rim's bevelled corners keep it within the box.
     const float h = 2 * kCoreR * std::sqrt(3.0f) / 2;
     std::vector<Vec2> pts = {{0, h / 2}, {-kCoreR, -h / 2}, {kCoreR, -h / 2}};
     rimOf(b, pts);
@@ -68,9 +80,7 @@ void star(ShapeBuilder& b) {
     for (int i = 0; i < 10; ++i) pts.push_back(polar({0, 0}, i % 2 ? inner : outer, 90 + 36.0f * i));
     // A star is not convex: its white fill is the star itself, then the rim.
     b.star({0, 0}, outer, inner, 5, kRim);
-    const size_t n = pts.size();
-    for (size_t i = 0; i < n; ++i) b.line(pts[i], pts[(i + 1) % n], 2 * kColorShapeRim, kRim, false);
-    for (const Vec2& p : pts) b.disc(p, kColorShapeRim, kRim, kJoinSegments);
+    rimEdges(b, pts);
     b.star({0, 0}, outer, inner, 5, kCore);
 }
 
@@ -80,9 +90,7 @@ void cross(ShapeBuilder& b) {
                              {-half, -arm}, {half, -arm}, {half, -half}, {arm, -half}, {arm, half},
                              {half, half}, {half, arm}};
     b.rect({0, 0}, 2 * half, 2 * arm, kRim).rect({0, 0}, 2 * arm, 2 * half, kRim);
-    const size_t n = pts.size();
-    for (size_t i = 0; i < n; ++i) b.line(pts[i], pts[(i + 1) % n], 2 * kColorShapeRim, kRim, false);
-    for (const Vec2& p : pts) b.disc(p, kColorShapeRim, kRim, kJoinSegments);
+    rimEdges(b, pts);
     b.rect({0, 0}, 2 * half, 2 * arm, kCore).rect({0, 0}, 2 * arm, 2 * half, kCore);
 }
 
@@ -92,7 +100,7 @@ void heart(ShapeBuilder& b) {
     const Vec2 l{-lobe * 0.95f, kCoreR * 0.3f}, r{lobe * 0.95f, kCoreR * 0.3f};
     const Vec2 tip{0, -kCoreR * 0.88f};
     auto parts = [&](float grow, Color c) {
-        b.disc(l, lobe + grow, c, 24).disc(r, lobe + grow, c, 24);
+        b.disc(l, lobe + grow, c, 16).disc(r, lobe + grow, c, 16);
         const Vec2 wl = polar(l, lobe + grow, 215), wr = polar(r, lobe + grow, -35);
         b.polygon({wl, {0, tip.y - grow * 1.4f}, wr, {0, l.y}}, c);
     };
@@ -102,8 +110,8 @@ void heart(ShapeBuilder& b) {
 
 void ring(ShapeBuilder& b) {
     // A hollow circle: the white middle tells it from the filled circle.
-    b.disc({0, 0}, 0.5f, kRim, 32);
-    b.annulus({0, 0}, kCoreR * 0.5f, kCoreR, 0, 360, kCore, 32);
+    b.disc({0, 0}, 0.5f, kRim, 24);
+    b.annulus({0, 0}, kCoreR * 0.5f, kCoreR, 0, 360, kCore, 24);
 }
 
 }  // namespace

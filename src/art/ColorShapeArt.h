@@ -22,7 +22,7 @@ std::string_view colorShapeName(int slot);
 // 0..kColorShapeCount-1 give an empty shape.
 eng::VectorShape makeColorShape(int slot);
 
-// "ColorShapes/<name>" for every slot.
+// "Marks/<name>" for every slot.
 void addColorShapeArt(eng::SpriteLibrary& lib);
 
 }  // namespace art

@@ -6,7 +6,8 @@
 #include "engine/core/Math.h"
 
 // The contract of every mode's character (the ball). The contact handler is the engine's
-// onContact(const eng::Contact&), which each character overrides.
+// onContact(const eng::Contact&), which each character overrides. A character whose colour counts
+// shows its colour's shape with a ColorMark on its sprite (ColorMark::Add in its scene builder).
 class CharBase : public eng::Component {
 public:
     // The run has ended by a death: play the death effect.

@@ -8,7 +8,9 @@
 #include "engine/render/SpriteRenderer.h"
 
 // One coloured piece of a ring. Its object carries the tag "Circle" and a solid collider; the
-// ball compares `color` with its own on contact.
+// ball compares `color` with its own on contact. Its colour's shape for "Shapes on colours" is a
+// child object that the scene builder adds (ColorMark::AddToRingPiece, or ColorMark::Add for a
+// piece drawn another way); it follows `spr`'s colour by itself.
 class RingPiece : public eng::ComponentOf<RingPiece> {
 public:
     eng::Ref<eng::SpriteRenderer> spr;  // what the player sees is its colour

@@ -98,8 +98,8 @@ TEST(Art_ColorShapes, EachSlotHasAShapeNoOtherTurnedOneMatches) {
 }
 
 TEST(Art_ColorShapes, PathsFollowTheNames) {
-    EXPECT_EQ(art::paths::colorShape(0), "ColorShapes/circle");
-    EXPECT_EQ(art::paths::colorShape(4), "ColorShapes/star");
+    EXPECT_EQ(art::paths::colorShape(0), "Marks/circle");
+    EXPECT_EQ(art::paths::colorShape(4), "Marks/star");
     eng::SpriteLibrary lib;
     art::addColorShapeArt(lib);
     for (int slot = 0; slot < art::kColorShapeCount; ++slot)

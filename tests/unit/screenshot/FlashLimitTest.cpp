@@ -5,7 +5,6 @@
 #include <deque>
 #include <vector>
 
-#include "src/access/AccessSettings.h"
 #include "src/characters/CharBase.h"
 #include "tests/unit/screenshot/ShotRun.h"
 
@@ -126,7 +125,6 @@ TEST(FlashLimit_Run, NoMoreThanThreeFlashesASecondThroughADeath) {
         EXPECT_LE(worstSecond(whole), kMaxFlashesPerSecond) << "whole frame";
         EXPECT_LE(worstSecond(field), kMaxFlashesPerSecond) << "play field";
     }
-    AccessSettings::reduceMotion = false;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "engine/backend/OffscreenRenderer.h"
 #include "engine/prefs/PrefStore.h"
+#include "src/access/AccessSettings.h"
 #include "src/app/GameApp.h"
 #include "src/game/GameController.h"
 #include "src/modes/LevelBase.h"
@@ -33,6 +34,9 @@ public:
     }
     ~ShotRun() {
         app_.reset();
+        // The switches are the game's statics: the next test starts with them off.
+        AccessSettings::colorShapes = false;
+        AccessSettings::reduceMotion = false;
         std::error_code ec;
         std::filesystem::remove_all(options_.dataDir, ec);
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "src/characters/CharBase.h"
+#include "src/rings/RingBase.h"
 #include "tests/unit/screenshot/ShotRun.h"
 
 namespace {
@@ -87,11 +88,14 @@ TEST(FlashLimit_Run, NoMoreThanThreeFlashesASecondThroughADeath) {
         shot::ShotRun run({{"KEY_ReduceMotion", reduce}});
         run.startRun();
         run.app().setAutoplay(true);
-        auto multiplied = [&] { return run.level() && run.level()->GetScoreMultiplier() >= 2; };
-        ASSERT_TRUE(run.until(multiplied, 60 * 60));
+        auto rainbowComing = [&] {
+            if (!run.level()) return false;
+            for (RingBase* r : run.level()->GetRings())
+                if (r && r->GetRingType() == RingBase::Ring_Type::rainbow) return true;
+            return false;
+        };
+        ASSERT_TRUE(run.until(rainbowComing, 60 * 60));
 
-        // The rainbow ring has just been passed: its pop and flight are still to come. Now the player
-        // stops, so the next ring kills the ball.
         constexpr int kW = 320, kH = 480;
         eng::OffscreenRenderer shot(kW, kH);
         ASSERT_TRUE(shot.ok()) << shot.error();
@@ -112,6 +116,11 @@ TEST(FlashLimit_Run, NoMoreThanThreeFlashesASecondThroughADeath) {
             whole.push_back(float(all / (kW / 2 * kH / 2)));
             field.push_back(float(mid / midCount));
         };
+        // The rainbow ring closes in and is passed, the multiplier pops up and flies to its place.
+        auto multiplied = [&] { return run.level() && run.level()->GetScoreMultiplier() >= 2; };
+        for (int f = 0; f < 60 * 10 && !multiplied(); ++f) record();
+        ASSERT_TRUE(multiplied());
+        // Then the player stops, so a ring soon kills the ball.
         run.app().setAutoplay(false);
         int deathFrame = -1;
         for (int f = 0; f < 60 * 40 && deathFrame < 0; ++f) {

@@ -89,7 +89,9 @@ TEST(Prefs_Crash, KillAtAnyMomentLeavesOldOrNewerCompleteFile) {
     int lastGen = 0;
     int roundsWithProgress = 0;
     bool everSaved = false;
-    for (int round = 0; round < 30; ++round) {
+    // On a loaded machine the writer may be slow to get going: keep killing it, past the first
+    // thirty rounds if need be, until it has been caught saving often enough.
+    for (int round = 0; round < 400 && (round < 30 || roundsWithProgress < 10); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);

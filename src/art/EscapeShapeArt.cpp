@@ -108,6 +108,30 @@ std::vector<std::vector<Vec2>> escapeShapeTriggers(int kind) {
     return zones;
 }
 
+std::vector<EscapeGap> escapeShapeGaps(int kind) {
+    kind = clampKind(kind);
+    std::vector<EscapeGap> gaps;
+    if (kind <= 3) {
+        auto arcs = arcsOf(kind);
+        for (size_t i = 0; i < arcs.size(); ++i) {
+            float gapStart = arcs[i].start + arcs[i].sweep;
+            float gap = arcs[(i + 1) % arcs.size()].start - gapStart;
+            gap -= 360.0f * std::floor(gap / 360.0f);
+            if (gap > 0) gaps.push_back({gapStart, gap});
+        }
+    } else {
+        Frame f = frameOf(kind);
+        for (int i : f.open) gaps.push_back({f.rotationDeg + 360.0f / f.sides * i, 360.0f / f.sides});
+    }
+    return gaps;
+}
+
+float escapeShapeReach(int kind) {
+    kind = clampKind(kind);
+    if (kind <= 3) return kEscapeOuterRadius;
+    return kEscapeOuterRadius / std::cos(180.0f / frameOf(kind).sides * eng::kDeg2Rad);
+}
+
 void addEscapeShapeArt(eng::SpriteLibrary& lib) {
     for (int k = 0; k < kEscapeShapeKinds; ++k) lib.add(paths::escapeShape(k), makeEscapeShape(k));
 }

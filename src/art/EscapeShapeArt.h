@@ -18,6 +18,17 @@ eng::VectorShape makeEscapeShape(int kind);
 // The trigger zones of a kind: convex parts lying in its gaps, in the same units.
 std::vector<std::vector<eng::Vec2>> escapeShapeTriggers(int kind);
 
+// An opening of a kind as an arc around the centre, in degrees counter-clockwise from +x. The
+// openings of the polygon frames are bounded by rays from the centre too, so the arc holds at
+// every distance.
+struct EscapeGap {
+    float startDeg, sweepDeg;
+};
+std::vector<EscapeGap> escapeShapeGaps(int kind);
+// How far the walls of a kind reach from the centre at scale 1 (a frame's corners lie further
+// out than its sides).
+float escapeShapeReach(int kind);
+
 // "Escape/Shape_0".."Escape/Shape_5".
 void addEscapeShapeArt(eng::SpriteLibrary& lib);
 

@@ -8,6 +8,7 @@
 #include "src/art/RingGeometry.h"
 #include "src/game/GameController.h"
 #include "src/modes/LevelController0.h"
+#include "src/modes/LevelController3.h"
 #include "src/modes/PlayServices.h"
 
 namespace {
@@ -113,6 +114,8 @@ AutoPlayer& AutoPlayer::Shared() {
 bool AutoPlayer::WantsTap() { return eng::Engine::hasCurrent() && Shared().wantsTap(eng::engine()); }
 
 bool AutoPlayer::wantsTap(eng::Engine& e) {
+    if (auto* holder = e.find("LevelController"))
+        if (auto* escape = holder->getComponent<LevelController3>()) return escape_.wantsTap(e, *escape);
     // A new engine (a new run of the app or a test) starts afresh.
     if (e.frameCount() < tapFrame_) pending_ = false;
     // A tap asked for is in flight until the ball has turned, or for a few frames.

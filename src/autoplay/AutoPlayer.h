@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "src/autoplay/EscapeAutoPlayer.h"
+
 namespace eng {
 class Engine;
 struct FrameInput;
@@ -9,7 +11,7 @@ class LevelController0;
 class Character0;
 class Ring;
 
-// A built-in player for the classic mode: looks ahead at the front ring, works out where the ball
+// A built-in player for the classic mode (and, through EscapeAutoPlayer, the escape mode): looks ahead at the front ring, works out where the ball
 // and the ring will stand when the ring's inner edge reaches the ball, and asks for a tap when
 // reversing the ball now is the best way to have a piece of the ball's colour arrive there. The
 // soak tester and the benchmark's load.
@@ -47,6 +49,7 @@ public:
 private:
     bool decide(eng::Engine& e);
     Outlook outlook_;
+    EscapeAutoPlayer escape_;  // plays the escape mode
     std::uint64_t tapFrame_ = 0;   // frame after which the last tap was asked for
     float tapDirection_ = 0;       // the ball's sense when it was asked
     bool pending_ = false;

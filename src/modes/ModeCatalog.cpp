@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "src/modes/LevelController0.h"
+#include "src/modes/LevelController3.h"
 #include "src/scenes/ClassicModeScene.h"
+#include "src/scenes/EscapeModeScene.h"
 #include "src/scenes/ModePlaceholderScene.h"
 
 namespace {
@@ -27,13 +29,14 @@ struct Mode {
     bool playable;
 };
 
-// Indexed by mode. Mode 4's scene carries a classic controller.
+// Indexed by mode. Mode 4's scene is a classic scene and binds its classic controller; the fifth
+// mode controller plays only in a scene of its own (FifthControllerScene.h), which no mode loads.
 constexpr Mode kModes[] = {
     {Bind<LevelController0>, buildClassicModeScene, true},
     {BindNothing, BuildPlaceholder<1>, false},
     {BindNothing, BuildPlaceholder<2>, false},
-    {BindNothing, BuildPlaceholder<3>, false},
-    {Bind<LevelController0>, BuildPlaceholder<4>, false},
+    {Bind<LevelController3>, buildEscapeModeScene, true},
+    {Bind<LevelController0>, buildClassicModeScene, false},
 };
 
 }  // namespace

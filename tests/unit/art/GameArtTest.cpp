@@ -140,6 +140,40 @@ TEST(Art_EscapeShapes, WallsAreSolidAndGapsAreTriggers) {
     EXPECT_EQ(art::makeEscapeShape(9).triangles.size(), art::makeEscapeShape(5).triangles.size());
 }
 
+// Round every kind: where its openings say there is a gap, a ray from the centre meets a trigger
+// zone and no wall; everywhere else a wall and no trigger. So the walls and the zones close the
+// band, and the openings are where the ball may pass.
+TEST(Art_EscapeShapes, OpeningsAreTheTriggerZonesAndCloseTheBand) {
+    for (int kind = 0; kind < art::kEscapeShapeKinds; ++kind) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        const auto s = art::makeEscapeShape(kind);
+        const auto zones = art::escapeShapeTriggers(kind);
+        const auto gaps = art::escapeShapeGaps(kind);
+        ASSERT_FALSE(gaps.empty());
+        float reach = 0;
+        for (const auto& part : s.convexParts)
+            for (const auto& v : part) reach = std::max(reach, v.length());
+        EXPECT_NEAR(art::escapeShapeReach(kind), reach, 1e-3f);
+        for (float a = 0.25f; a < 360; a += 0.5f) {
+            float inGap = -1;  // degrees inside the nearest opening's edge; negative: outside
+            for (const auto& g : gaps) {
+                float rel = std::fmod(a - g.startDeg + 720.0f, 360.0f);
+                if (rel < g.sweepDeg) inGap = std::max(inGap, std::min(rel, g.sweepDeg - rel));
+            }
+            if (inGap >= 0 && inGap < 0.3f) continue;  // on an edge
+            bool wall = false, zone = false;
+            for (float r = art::kEscapeInnerRadius + 0.01f; r < reach; r += 0.02f) {
+                Vec2 q = polarPoint(r, a);
+                wall |= partsContaining(s, q) > 0;
+                for (const auto& z : zones) zone |= insideConvex(z, q);
+            }
+            SCOPED_TRACE(testing::Message() << "at " << a << " degrees");
+            EXPECT_EQ(wall, inGap < 0);
+            EXPECT_EQ(zone, inGap >= 0);
+        }
+    }
+}
+
 TEST(Art_BasicShapes, RoundedRectCircleAndRing) {
     const eng::Color w = eng::Color::white();
     struct RectCase {

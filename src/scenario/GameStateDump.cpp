@@ -10,6 +10,8 @@
 #include "src/characters/CharBase.h"
 #include "src/modes/LevelBase.h"
 #include "src/player/PlayerData.h"
+#include "src/modes/LevelController3.h"
+#include "src/rings/Ring3.h"
 #include "src/rings/RingBase.h"
 #include "src/rings/RingPiece.h"
 #include "src/ui/UIController.h"
@@ -108,6 +110,11 @@ json GameStateDump::level() {
     if (lc)
         for (auto& c : lc->GetPalette()) palette.push_back(colorJson(c));
     l["palette"] = palette;
+    // The escape mode's kinds of shape.
+    if (auto* escape = dynamic_cast<LevelController3*>(lc)) {
+        l["lastIndex"] = escape->lastIndex;
+        l["totalShapes"] = escape->totalShapes;
+    }
     return l;
 }
 
@@ -140,6 +147,12 @@ json GameStateDump::rings() {
                               {"bonusRing", p->bonusRing}});
         }
         ring["pieces"] = pieces;
+        // An escape shape: one colour, its step and its kind.
+        if (auto* shape = dynamic_cast<Ring3*>(r)) {
+            ring["color"] = colorJson(shape->ShownColor());
+            ring["scaleSpeed"] = shape->scaleSpeed;
+            ring["shape"] = shape->shape;
+        }
         out.push_back(ring);
     }
     return out;

@@ -139,16 +139,33 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
         double maxSeconds = 30;
         if (v == "until" && n >= 5 && a[n - 2] == "max")
             ScenarioScript::realNumber(a[n - 1], 0, ScenarioScript::kMaxSeconds, maxSeconds);
-        json expected = StateCheck::parseValue(a[2]);
+        const json literal = StateCheck::parseValue(a[2]);
         std::string why;
+        // "@PATH" compares with another value of the same state.
+        auto check = [&](std::string& whyNot) {
+            json state = StateDump::build(app_);
+            if (a[2].size() > 1 && a[2][0] == '@') {
+                json scratch;
+                const json* other = StateCheck::resolve(state, a[2].substr(1), scratch);
+                if (!other) {
+                    whyNot = a[2].substr(1) + " is absent";
+                    return false;
+                }
+                json expected = *other;
+                if (StateCheck::holds(state, a[0], a[1], expected, whyNot)) return true;
+                whyNot += ", " + a[2].substr(1) + " is " + expected.dump();
+                return false;
+            }
+            return StateCheck::holds(state, a[0], a[1], literal, whyNot);
+        };
         if (v == "expect") {
             if (!app_.booted()) app_.boot();
-            if (!StateCheck::holds(StateDump::build(app_), a[0], a[1], expected, why)) fail(c, why);
+            if (!check(why)) fail(c, why);
             return true;
         }
         long limit = long(std::ceil(maxSeconds * 60.0));
         for (long i = 0;; ++i) {
-            if (app_.booted() && StateCheck::holds(StateDump::build(app_), a[0], a[1], expected, why)) return true;
+            if (app_.booted() && check(why)) return true;
             if (i >= limit) {
                 fail(c, "still not so after " + std::to_string(maxSeconds) + " s: " + why);
                 return false;  // what follows depends on it

@@ -1,6 +1,7 @@
 #include "src/ui/ModesPanelLayout.h"
 
 #include "engine/ui/RectTransform.h"
+#include "src/modes/ModeCatalog.h"
 #include "src/ui/GModeUI.h"
 #include "src/ui/MenuKit.h"
 #include "src/ui/UIController.h"
@@ -15,40 +16,28 @@ void ModesPanelLayout::Build(UIController& ui, GameObject& canvas, GameObject* c
     struct Mode {
         const char* name;
         const char* title;
-        bool ready;
     };
     const Mode list[] = {
-        {"LoadGameMode_0", "CLASSIC", true},
-#if __has_include("src/modes/LevelController1.h")
-        {"LoadGameMode_1", "TIK-TOK", true},
-#else
-        {"LoadGameMode_1", "TIK-TOK", false},
-#endif
-#if __has_include("src/modes/LevelController2.h")
-        {"LoadGameMode_2", "INVERSE", true},
-#else
-        {"LoadGameMode_2", "INVERSE", false},
-#endif
-#if __has_include("src/modes/LevelController3.h")
-        {"LoadGameMode_3", "ESCAPE", true},
-#else
-        {"LoadGameMode_3", "ESCAPE", false},
-#endif
+        {"LoadGameMode_0", "CLASSIC"},
+        {"LoadGameMode_1", "TIK-TOK"},
+        {"LoadGameMode_2", "INVERSE"},
+        {"LoadGameMode_3", "ESCAPE"},
     };
     for (int i = 0; i < 4; ++i) {
         const Mode& m = list[i];
+        const bool ready = ModeCatalog::Playable(i);
         Vec2 pos{0, (110 - 92.0f * i) / kPanelScale};
-        Color fill = m.ready ? (i == 0 ? kOrange : kBlue) : Color{0.9f, 0.91f, 0.93f, 1};
+        Color fill = ready ? (i == 0 ? kOrange : kBlue) : Color{0.9f, 0.91f, 0.93f, 1};
         auto& b = PillButton(modes, m.name, pos, {300 / kPanelScale, 70 / kPanelScale}, m.title, fill,
-                             m.ready ? kWhite : kInkSoft);
-        if (!m.ready) {
+                             ready ? kWhite : kInkSoft);
+        if (!ready) {
             auto* title = b.findChild("Label");
             if (auto* rt = title ? title->getComponent<eng::RectTransform>() : nullptr) rt->stretch(0, 14 / kPanelScale, 0, 0);
             auto& soon = widgets::node(b, "Soon", kBottom, {0, 14 / kPanelScale}, {300 / kPanelScale, 20 / kPanelScale});
             widgets::label(soon, "COMING SOON", 14 / kPanelScale, kInkSoft);
         }
         // Modes still to come are shown but cannot be chosen.
-        b.getComponent<eng::Button>()->interactable = m.ready;
+        b.getComponent<eng::Button>()->interactable = ready;
         if (controllers) b.getComponent<eng::Button>()->bindCall(controllers, "LoadGameMode", i);
     }
 

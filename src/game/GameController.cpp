@@ -541,13 +541,23 @@ void GameController::TimeScaleaValue(int value) {
     gameObject().engine().setTimeScale(float(value));
 }
 
+void GameController::ResumeEndedRun() {
+    // A pause in the frame of a death without a continue (or of the offer running out) froze
+    // the clock after the run had already left play: the ending waits on it. Ready lets it go.
+    if (gameObject().engine().timeScale() != 0) return;
+    TimeScaleaValue(1);
+    ReleasePausedTweens();
+}
+
 void GameController::ReleasePausedTweens() {
     if (!tweensHeldByPause_) return;
     tweensHeldByPause_ = false;
     eng::resumeAllTweens();
-    // The dead ball's rings stood still before the pause; they stay so while the offer is up.
-    if (CurrentGameState != CurrentState::RewardPanel) return;
-    if (auto* lc = levelController.get()) {
+    // The dead ball's rings stood still before the pause; they stay so while the offer is up or
+    // the death plays out.
+    auto* lc = levelController.get();
+    if (CurrentGameState != CurrentState::RewardPanel && !(lc && lc->gameEnd)) return;
+    if (lc) {
         auto& tweens = gameObject().engine().tweens();
         for (RingBase* ring : lc->GetRings())
             if (ring) tweens.pauseTarget(eng::tweenTarget(ring->gameObject()));

@@ -137,6 +137,9 @@ public:
     // Lets go of the tweens that PauseGame held, for the ways out of a pause that do not pass
     // through ResumeGameAfter321; while the save-me offer is up the rings of the death stay held.
     void ReleasePausedTweens();
+    // Ready while paused in the main-menu state: a pause that caught the end of a run restarts
+    // the clock so the ending (game over, the menu) goes on.
+    void ResumeEndedRun();
 
     // Coins and the post-run schedule.
     void UpdateCurrency(int currency);

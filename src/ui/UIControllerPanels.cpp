@@ -116,6 +116,8 @@ void UIController::ReadyBtn() {
                 gc->ReleasePausedTweens();
                 break;
             case GameController::CurrentState::MainMenu:
+                // The run ended in the frame of the pause: its ending goes on from here.
+                gc->ResumeEndedRun();
                 break;
         }
     }

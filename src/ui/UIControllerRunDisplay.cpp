@@ -202,6 +202,9 @@ void UIController::ResetToMainMenu() {
 
 void UIController::ResetGameOverMenu() {
     gameOverScoreHolder.KillTweens();
+    // The game over's fade-in may still run: it ends here, or it would bring the line back on
+    // after this fade-out is done.
+    bestScoreText.KillTweens();
     bestScoreText.FadeTo(0, 0.2f);
     newRecordText.setActive(false);
     ResetValues();

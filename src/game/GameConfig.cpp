@@ -98,8 +98,9 @@ GameConfig GameConfig::Defaults() {
     classic.night = classic.day;
     c.themes.push_back(classic);
     c.themePrices = {500};
-    c.storePageLink = "https://example.com/twirqs";
-    c.socialPageLink = "https://example.com/twirqs-social";
+    // Not set until a release sets them: a button without its page says so.
+    c.storePageLink = "";
+    c.socialPageLink = "";
     c.shareText = "Twirqs";
     c.leaderboards.assign(4, {"", ""});
     c.characters = {{"Ball", 0}};
@@ -155,10 +156,10 @@ GameConfig GameConfig::FromJsonText(const std::string& text, const std::string& 
     c.themePrices = IntsAt(j, "themePrices", c.themePrices);
 
     if (auto l = j.find("links"); l != j.end() && l->is_object()) {
-        // Only web addresses: the game opens these, so nothing else may slip in.
+        // Only web addresses: the game opens these, so nothing else may slip in. Empty: not set.
         auto web = [&](const char* key, const std::string& def) {
             std::string v = StringAt(*l, key, def);
-            if (v.rfind("https://", 0) == 0) return v;
+            if (v.empty() || v.rfind("https://", 0) == 0) return v;
             eng::log().warning(std::string("Config: links.") + key + " is not an https address; using the built-in one");
             return def;
         };

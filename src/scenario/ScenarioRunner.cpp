@@ -8,10 +8,12 @@
 #include "engine/platform/ScriptedClock.h"
 #include "engine/platform/ScriptedGameServices.h"
 #include "engine/platform/ScriptedNetwork.h"
+#include "engine/platform/ScriptedUrlOpener.h"
 #include "engine/platform/Services.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/InterfaceQuery.h"
 #include "src/app/GameApp.h"
+#include "src/game/GameController.h"
 #include "src/scenario/ScriptedAds.h"
 #include "src/scenario/StateCheck.h"
 #include "src/scenario/StateDump.h"
@@ -64,12 +66,18 @@ bool ScenarioRunner::frame(eng::FrameInput in) {
     } else {
         app_.step(in);
     }
+    applyLinks();
     if (dumpEvery_) dump();
     if (app_.engine().quitRequested()) {
         quit_ = true;
         return false;
     }
     return true;
+}
+
+void ScenarioRunner::applyLinks() {
+    if (storeLinkSet_) GameController::GAME_LINK_ANDROID = storeLink_;
+    if (socialLinkSet_) GameController::SOCIAL_PAGE_LINK = socialLink_;
 }
 
 bool ScenarioRunner::frames(long n) {
@@ -113,6 +121,13 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
         }
     } else if (v == "ads") {
         ScriptedAds::setReady(e.services(), a[0], a[1], a[2] == "ready");
+    } else if (v == "link") {
+        // The game's pages as a release would set them; the main scene takes them when it is made.
+        (a[0] == "store" ? storeLink_ : socialLink_) = a[1] == "none" ? std::string() : a[1];
+        (a[0] == "store" ? storeLinkSet_ : socialLinkSet_) = true;
+        applyLinks();
+    } else if (v == "links") {
+        if (standIns.urls) standIns.urls->setRefusing(a[0] == "fail");
     } else if (v == "ad") {
         if (!ScriptedAds::answer(e.services(), a[0])) fail(c, "no advert is on screen");
     } else if (v == "clock") {
@@ -211,8 +226,11 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
         return frame(up);
     } else if (v == "key") {
         eng::FrameInput in;
-        in.backKey = true;
-        return frame(in);
+        if (a[0] == "back") in.backKey = true;
+        else in.pressKey = true;
+        // Space and Enter press for a frame and release on the next.
+        if (!frame(in)) return false;
+        return a[0] == "back" || frame();
     } else if (v == "app") {
         eng::FrameInput in;
         const std::string& ev = a[0];

@@ -27,6 +27,7 @@ private:
     bool frames(long n);
     void fail(const ScenarioCommand& c, const std::string& what);
     void dump();
+    void applyLinks();
 
     GameApp& app_;
     std::ostream& out_;
@@ -36,6 +37,8 @@ private:
     bool dumpEvery_ = false;
     bool quit_ = false;
     int failures_ = 0;
+    std::string storeLink_, socialLink_;
+    bool storeLinkSet_ = false, socialLinkSet_ = false;
     std::string shotPath_;
     double shotAt_ = 0;
     bool shotPending_ = false;

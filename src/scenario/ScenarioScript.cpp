@@ -104,6 +104,10 @@ std::string checkCommand(const ScenarioCommand& c) {
             return "ads NETWORK KIND ready|empty";
         return "";
     }
+    if (v == "link")
+        return a.size() == 2 && (a[0] == "store" || a[0] == "social") ? "" : "link store|social URL|none";
+    if (v == "links") return a.size() == 1 && (a[0] == "open" || a[0] == "fail") ? "" : "links open|fail";
+    if (v == "key") return a.size() == 1 && (a[0] == "back" || a[0] == "enter") ? "" : "key back|enter";
     if (v == "ad") return a.size() == 1 && (a[0] == "finish" || a[0] == "skip" || a[0] == "close") ? "" : "ad finish|skip|close";
     if (v == "clock") {
         if (auto e = need(1, 1); !e.empty()) return e;
@@ -122,7 +126,6 @@ std::string checkCommand(const ScenarioCommand& c) {
     }
     if (v == "move") return a.size() == 2 && coordinates(a) ? "" : "move X Y (numbers within ±1000000)";
     if (v == "click") return need(1, 1);
-    if (v == "key") return a.size() == 1 && a[0] == "back" ? "" : "key back";
     if (v == "app") {
         static const std::set<std::string> ev{"blur", "focus", "pause", "resume", "quit"};
         return a.size() == 1 && ev.count(a[0]) ? "" : "app blur|focus|pause|resume|quit";

@@ -1,6 +1,9 @@
 #include "src/ui/UIController.h"
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/ui/Button.h"
 #include "src/game/GameController.h"
 #include "src/input/InputHandler.h"
 #include "src/player/StoredKeys.h"
@@ -76,10 +79,57 @@ const eng::CallTable* UIController::calls() const {
 
 void UIController::awake() {
     _instance = this;
+    auto& e = gameObject().engine();
+    auto self = eng::Ref<UIController>(this);
+    e.addFrameHook([self](double) {
+        if (UIController* u = self.get()) u->TakeKeys();
+    });
+    // A page handed to the system that then could not be shown (no browser).
+    e.services().urls().setFailureListener([self](std::string_view) {
+        if (UIController* u = self.get()) u->ShowDialog("info", kPageNotOpened);
+    });
 }
 
 void UIController::onDestroy() {
     if (_instance == this) _instance = nullptr;
+}
+
+// The panel's main button, topmost first: the dialog's OK, the prompt's COOL (or CLOSE), the
+// try-fast card's COOL, the pause menu's Ready, the save-me offer's NO THANKS.
+bool UIController::PressMainButton() {
+    static const char* const kMainButtons[] = {"DialogOk", "BtnCool", "BtnClose", "TryFastCancel", "ReadyBtn", "CancelBtn"};
+    for (const char* name : kMainButtons) {
+        eng::GameObject* o = gameObject().findChild(name);
+        if (!o || !o->activeInHierarchy()) continue;
+        auto* button = o->getComponent<eng::Button>();
+        if (!button || !button->isClickable()) continue;
+        button->click();
+        return true;
+    }
+    return false;
+}
+
+void UIController::TakeKeys() {
+    eng::Input& in = gameObject().engine().inputState();
+    if (!in.keyPress) {
+        keyTaken_ = false;
+        return;
+    }
+    // The key's release frame: it goes with its press.
+    if (!in.pointerDown) {
+        if (keyTaken_) {
+            in.keyPress = false;
+            in.pointerUp = false;
+            in.pointerHeld = false;
+            keyTaken_ = false;
+        }
+        return;
+    }
+    if (!PressMainButton()) return;
+    keyTaken_ = true;
+    in.keyPress = false;
+    in.pointerDown = false;
+    in.pointerHeld = false;
 }
 
 void UIController::start() {
@@ -107,6 +157,11 @@ void UIController::DropPendingPress() {
 
 void UIController::BackKey() {
     auto* gc = GameController::_instance;
+    // The pause menu is up: back is Ready, also when the run ended in the frame of the pause.
+    if (gc && GameController::isPaused && PauseMenu.active()) {
+        ReadyBtn();
+        return;
+    }
     if (gc && gc->CurrentGameState != GameController::CurrentState::MainMenu) {
         if (GameController::isPaused) ReadyBtn();
         else gc->PauseGame();

@@ -208,10 +208,23 @@ public:
 
     // Seconds from ClosePanel to the panel going off.
     static constexpr float kClosePanelSeconds = 0.4f;
+    // What the message dialog says when a page of the game cannot be shown.
+    static constexpr const char* kPageNotAvailable = "This page is not available.";
+    static constexpr const char* kPageNotOpened = "The page could not be opened.";
+    static constexpr const char* kCannotSave = "Progress cannot be saved: the game cannot write to ";
     // The prompt's message in lines of at most this many characters.
     static constexpr size_t kPromptLineLength = 31;
 
 private:
+    // Opens a page of the game's, or tells the player why it cannot be.
+    void OpenPage(const std::string& url);
+    // Space and Enter press the shown panel's main button; true when one took the press.
+    void TakeKeys();
+    bool PressMainButton();
+    bool keyTaken_ = false;
+    // Once per launch, on the first menu: progress cannot reach the disk.
+    void TellIfProgressIsNotSaved();
+    bool toldCannotSave_ = false;
     CharactersUI* Carousel() const;
     InputHandler* Input() const;
     void DropPendingPress();

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Animator.h"
 #include "src/access/AccessSettings.h"
@@ -77,8 +78,18 @@ void UIController::SpawnMainMenuBtns() {
     UpdateCurrency(true);
 }
 
+void UIController::TellIfProgressIsNotSaved() {
+    if (toldCannotSave_) return;
+    const eng::PrefStore& prefs = gameObject().engine().prefs();
+    // A store kept in memory on purpose (tests, tools) has nothing to tell.
+    if (prefs.filePath().empty() || prefs.canSave()) return;
+    toldCannotSave_ = true;
+    ShowDialog("info", std::string(kCannotSave) + prefs.directory().string() + ".");
+}
+
 void UIController::MenuReady() {
     canStartGame = true;
+    TellIfProgressIsNotSaved();
     tts.setAlpha(0);
     tts.setAnchoredPosition({tts.anchoredPosition().x, kHintHeight});
     tts.setActive(true);
@@ -118,6 +129,7 @@ void UIController::SpawnMainMenuForFirstSession() {
     tts.FadeTo(kHintPulseAlpha, 1, pulse);
     eng::log().info("FadingFirstSession");
     canStartGame = true;
+    TellIfProgressIsNotSaved();
 }
 
 void UIController::RemoveMainMenuBtns() {
@@ -360,12 +372,23 @@ void UIController::ShareBtn() {
     std::string text = best != 0 ? "OMG, I scored " + std::to_string(best) +
                                        " in TWIRQS!\nBet you can't beat my score!\n"
                                  : std::string("OMG, I just found this amazing game! Check it out:\n");
-    text += GameController::GAME_LINK_ANDROID;
+    // Without a store address set, the text goes without one (and without its line break).
+    if (GameController::GAME_LINK_ANDROID.empty()) text.pop_back();
+    else text += GameController::GAME_LINK_ANDROID;
     gameObject().engine().services().shareSheet().share("Twirqs", text, "Share via...");
 }
 
+void UIController::OpenPage(const std::string& url) {
+    if (url.empty()) {
+        ShowDialog("info", kPageNotAvailable);
+        return;
+    }
+    // Refused at once here; a launcher that fails later is told by the opener's listener.
+    if (!gameObject().engine().services().urls().open(url)) ShowDialog("info", kPageNotOpened);
+}
+
 void UIController::RateAppBtn() {
-    gameObject().engine().services().urls().open(GameController::GAME_LINK_ANDROID);
+    OpenPage(GameController::GAME_LINK_ANDROID);
     if (StoredKeys::ReadInt(StoredKeys::RateClicked) != 1) {
         if (auto* gc = GameController::_instance) gc->UpdateCurrency(1000);
         eng::log().info("Rate Clicked");
@@ -374,7 +397,7 @@ void UIController::RateAppBtn() {
 }
 
 void UIController::LikePageBtn() {
-    gameObject().engine().services().urls().open(GameController::SOCIAL_PAGE_LINK);
+    OpenPage(GameController::SOCIAL_PAGE_LINK);
 }
 
 namespace {

@@ -22,8 +22,11 @@ TEST(Game_Config, TheShippedFileHasWhatTheGameNeeds) {
         EXPECT_GE(t.day.size(), 6u) << t.name;
         EXPECT_GE(t.night.size(), 6u) << t.name;
     }
-    EXPECT_EQ(c.storePageLink.rfind("https://", 0), 0u);
-    EXPECT_EQ(c.socialPageLink.rfind("https://", 0), 0u);
+    // The pages are unset until a release sets them, and never a placeholder.
+    for (const std::string& link : {c.storePageLink, c.socialPageLink}) {
+        EXPECT_TRUE(link.empty() || link.rfind("https://", 0) == 0) << link;
+        EXPECT_EQ(link.find("example"), std::string::npos) << link;
+    }
     ASSERT_EQ(c.leaderboards.size(), 4u);
     for (auto& row : c.leaderboards) {
         EXPECT_FALSE(row[0].empty());

@@ -96,8 +96,13 @@ TEST_F(Game_SameFrame, BackKeyInTheFrameOfADeathWithoutAContinue) {
         die();
     });
     seconds(1);
-    ui().ReadyBtn();
+    // The back key leaves the pause as Ready does; it never counts towards quitting.
+    eng::FrameInput back;
+    back.backKey = true;
+    engine.frame(back);
+    EXPECT_FALSE(PauseMenuUp());
     expectRunEndedAndMenuBack();
+    EXPECT_FALSE(engine.quitRequested());
 }
 
 TEST_F(Game_SameFrame, APauseRightAfterTheDeathDoesNotHoldTheRun) {

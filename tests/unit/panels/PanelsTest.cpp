@@ -9,12 +9,15 @@
 #include "engine/ui/Animator.h"
 #include "src/ui/GModeUI.h"
 #include "tests/unit/game/GameFlowFixture.h"
+#include "tests/unit/prefs/TestDir.h"
 
 namespace {
 
 struct Panels_Menu : GameFlowFixture {
     void SetUp() override {
         GameFlowFixture::SetUp();
+        config.storePageLink = "https://example.com/twirqs";
+        config.socialPageLink = "https://example.com/twirqs-social";
         boot();
     }
     eng::GameObject& object(const char* name) { return *engine.findAny(name); }
@@ -186,6 +189,43 @@ TEST_F(Panels_Menu, TheDrawersLikeAndAchievementsButtonsCallTheirOperations) {
     ASSERT_EQ(urls.size(), 1u);
     EXPECT_EQ(urls[0], GameController::SOCIAL_PAGE_LINK);
     EXPECT_EQ(gameServices().achievementsUiShown(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A data folder that refuses files: the first menu tells the player, once, that progress will
+// not be kept and where it would have gone.
+TEST(Panels_CannotSave, TheFirstMenuTellsOnce) {
+    struct Fixture : GameFlowFixture {
+        void TestBody() override {}
+    } f;
+    f.SetUp();
+    f.engine.setPrefs(std::make_unique<eng::PrefStore>("/proc"));
+    f.engine.prefs().setInt("keyIsFirstTimeLaunch", 1);
+    f.boot();
+    for (int i = 0; i < 60 * 5 && !f.ui().canStartGame; ++i) f.frames(1);
+    ASSERT_TRUE(f.ui().canStartGame);
+    EXPECT_TRUE(f.ui().dialogGo.active());
+    EXPECT_EQ(f.ui().dialogText.text(), "Progress cannot be saved: the game cannot write to /proc.");
+    f.ui().DialogOk();
+    EXPECT_FALSE(f.ui().dialogGo.active());
+    f.ui().MenuReady();
+    EXPECT_FALSE(f.ui().dialogGo.active()) << "once per launch";
+}
+
+TEST(Panels_CannotSave, AWritableFolderSaysNothing) {
+    struct Fixture : GameFlowFixture {
+        void TestBody() override {}
+    } f;
+    TestDir dir;
+    f.SetUp();
+    f.engine.setPrefs(std::make_unique<eng::PrefStore>(dir.path()));
+    f.engine.prefs().setInt("keyIsFirstTimeLaunch", 1);
+    f.boot();
+    for (int i = 0; i < 60 * 5 && !f.ui().canStartGame; ++i) f.frames(1);
+    EXPECT_FALSE(f.ui().dialogGo.active());
 }
 
 }  // namespace

@@ -23,9 +23,7 @@ DrawListPainter::DrawListPainter(TextCache* texts) : texts_(texts) { verts_.rese
 
 DrawListPainter::~DrawListPainter() = default;
 
-Color DrawListPainter::barColor(const Color& background) {
-    return {background.r * 0.45f, background.g * 0.45f, background.b * 0.45f, 1};
-}
+Color DrawListPainter::barColor(const Color& background) { return {background.r, background.g, background.b, 1}; }
 
 int DrawListPainter::renderPixelSize(float wantedPixels, bool naturalScale) {
     if (!(wantedPixels >= 0.5f)) return 0;
@@ -41,21 +39,20 @@ void DrawListPainter::paint(SDL_Renderer* r, const DrawList& frame, int pixelWid
     if (!r || pixelWidth <= 0 || pixelHeight <= 0) return;
     const CanvasFit fit = CanvasFit::fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
 
+    // One clear: the bars take the background's colour, so the canvas needs no fill of its own
+    // (every pixel is filled once before anything is drawn on it).
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_Color bar = toSdl(barColor(frame.background));
-    SDL_SetRenderDrawColor(r, bar.r, bar.g, bar.b, 255);
+    SDL_Color bg = toSdl(barColor(frame.background));
+    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(r);
 
-    // Whole pixels for the canvas, so the bars' edges are sharp and nothing bleeds into them.
+    // Whole pixels for the canvas, so nothing bleeds into the bars.
     SDL_Rect canvas;
     canvas.x = static_cast<int>(std::lround(fit.x));
     canvas.y = static_cast<int>(std::lround(fit.y));
     canvas.w = static_cast<int>(std::lround(fit.x + fit.width)) - canvas.x;
     canvas.h = static_cast<int>(std::lround(fit.y + fit.height)) - canvas.y;
-    SDL_Color bg = toSdl(frame.background);
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(r, &canvas);
     SDL_RenderSetClipRect(r, &canvas);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 

@@ -26,7 +26,7 @@ public:
     // Fills the whole output: bars, background, world, then the canvas commands in order.
     void paint(SDL_Renderer* renderer, const DrawList& frame, int pixelWidth, int pixelHeight);
 
-    // The bars beside the canvas: a darker shade of the background.
+    // The bars beside the canvas: the background's own colour, opaque.
     static Color barColor(const Color& background);
     // The pixel size a text is rendered at, for a wanted size in pixels. Text at its natural
     // scale gets its exact size; animated scales share a few sizes, drawn scaled, so a growing

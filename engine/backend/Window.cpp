@@ -103,6 +103,12 @@ void Window::close() {
     vsyncOn_ = false;
 }
 
+std::string Window::rendererName() const {
+    SDL_RendererInfo info;
+    if (!sdlRenderer_ || SDL_GetRendererInfo(sdlRenderer_, &info) != 0 || !info.name) return {};
+    return info.name;
+}
+
 Renderer& Window::renderer() {
     if (renderer_) return *renderer_;
     return nullRenderer_;

@@ -59,6 +59,9 @@ public:
     // Where the canvas sits, in window units.
     CanvasFit canvasFit() const;
 
+    // The SDL renderer's name ("software", "opengl", ...), empty while closed.
+    std::string rendererName() const;
+
     bool setClipboardText(const std::string& text);
     std::string clipboardText() const;
 

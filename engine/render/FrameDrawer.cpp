@@ -1,5 +1,7 @@
 #include "engine/render/FrameDrawer.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -33,6 +35,14 @@ void FrameDrawer::drawCamera(Engine& e, DrawList& out) {
 void FrameDrawer::drawWorld(Engine& e, DrawList& out) {
     DrawRegistry& reg = DrawRegistry::of(e);
     reg.sortSprites();
+    // The camera's view as an upright box (a turned camera's view fits in a larger one), a little
+    // wider than the view: what lies wholly outside it is never seen, nor is a triangle with no
+    // area or no opacity.
+    const float hy = out.cameraHalfHeight, hx = hy * DrawList::kCanvasWidth / DrawList::kCanvasHeight;
+    const float co = std::fabs(std::cos(out.cameraRotation * kDeg2Rad)), si = std::fabs(std::sin(out.cameraRotation * kDeg2Rad));
+    const float bx = (hx * co + hy * si) * 1.01f, by = (hx * si + hy * co) * 1.01f;
+    const float left = out.cameraCenter.x - bx, right = out.cameraCenter.x + bx;
+    const float bottom = out.cameraCenter.y - by, top = out.cameraCenter.y + by;
     for (SpriteRenderer* sr : reg.sprites) {
         if (!sr->isActiveAndEnabled() || sr->color.a <= 0) continue;
         const VectorShape* shape = sr->shape();
@@ -43,7 +53,21 @@ void FrameDrawer::drawWorld(Engine& e, DrawList& out) {
         const Color tint = sr->color;
         const auto& tris = shape->triangles;
         const size_t n = tris.size() / 3 * 3;
-        for (size_t i = 0; i < n; ++i) out.worldTriangles.push_back({m.apply(tris[i].pos), tris[i].color * tint});
+        for (size_t i = 0; i < n; i += 3) {
+            const DrawVertex v[3] = {{m.apply(tris[i].pos), tris[i].color * tint},
+                                     {m.apply(tris[i + 1].pos), tris[i + 1].color * tint},
+                                     {m.apply(tris[i + 2].pos), tris[i + 2].color * tint}};
+            if (v[0].color.a <= 0 && v[1].color.a <= 0 && v[2].color.a <= 0) continue;
+            if (std::fabs(cross(v[1].pos - v[0].pos, v[2].pos - v[0].pos)) < 1e-9f) continue;
+            if ((v[0].pos.x < left && v[1].pos.x < left && v[2].pos.x < left) ||
+                (v[0].pos.x > right && v[1].pos.x > right && v[2].pos.x > right) ||
+                (v[0].pos.y < bottom && v[1].pos.y < bottom && v[2].pos.y < bottom) ||
+                (v[0].pos.y > top && v[1].pos.y > top && v[2].pos.y > top))
+                continue;
+            out.worldTriangles.push_back(v[0]);
+            out.worldTriangles.push_back(v[1]);
+            out.worldTriangles.push_back(v[2]);
+        }
     }
 }
 

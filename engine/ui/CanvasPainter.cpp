@@ -32,6 +32,19 @@ void closeTriangles(DrawList& out, size_t start) {
 
 Color withAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
+// A triangle nobody would see: clear at every corner, no area (a widget scaled to nothing), or
+// wholly off the canvas (the footer parked below it). Filling pixels is most of a drawn frame's
+// cost, and these add to it for nothing.
+bool unseen(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+    if (a.color.a <= 0 && b.color.a <= 0 && c.color.a <= 0) return true;
+    if (std::fabs(cross(b.pos - a.pos, c.pos - a.pos)) < 1e-4f) return true;
+    const float w = DrawList::kCanvasWidth, h = DrawList::kCanvasHeight;
+    if (a.pos.x < 0 && b.pos.x < 0 && c.pos.x < 0) return true;
+    if (a.pos.x > w && b.pos.x > w && c.pos.x > w) return true;
+    if (a.pos.y < 0 && b.pos.y < 0 && c.pos.y < 0) return true;
+    return a.pos.y > h && b.pos.y > h && c.pos.y > h;
+}
+
 }  // namespace
 
 void CanvasPainter::paint(Engine& e, DrawList& out) {
@@ -69,7 +82,17 @@ void CanvasPainter::image(Image& img, const UiNode& n, const Color& tint, DrawLi
     const Affine2& m = n.frame.matrix;
     RadialFill fill(r.center(), radial ? img.fillAmount() : 1, img.fillClockwise);
     const size_t start = out.canvasTriangles.size();
-    auto emit = [&](const DrawVertex& v) { out.canvasTriangles.push_back({m.apply(v.pos), v.color}); };
+    DrawVertex tri[3];
+    int corners = 0;
+    auto emit = [&](const DrawVertex& v) {
+        tri[corners++] = {m.apply(v.pos), v.color};
+        if (corners < 3) return;
+        corners = 0;
+        if (unseen(tri[0], tri[1], tri[2])) return;
+        out.canvasTriangles.push_back(tri[0]);
+        out.canvasTriangles.push_back(tri[1]);
+        out.canvasTriangles.push_back(tri[2]);
+    };
 
     if (!shape) {
         const DrawVertex q[4] = {{{r.x, r.y}, color},
@@ -114,6 +137,11 @@ void CanvasPainter::text(Text& txt, const UiNode& n, const Color& tint, DrawList
     t.text = &txt.text;
     t.center = m.apply(n.frame.localCenter());
     t.size = n.frame.size;
+    // Off the canvas by more than its box (and any turn of it): not drawn.
+    const float reach = 0.75f * (std::fabs(t.size.x) + std::fabs(t.size.y) + txt.fontSize) * t.scale;
+    if (t.center.x + reach < 0 || t.center.x - reach > DrawList::kCanvasWidth || t.center.y + reach < 0 ||
+        t.center.y - reach > DrawList::kCanvasHeight)
+        return;
     t.fontSize = txt.fontSize;
     t.rotation = std::atan2(m.b, m.a) * kRad2Deg;
     t.align = txt.alignment;

@@ -21,6 +21,8 @@ const char* AppOptions::usage() {
            "  --mute                 no sound device\n"
            "  --autoplay             a built-in player steers the ball\n"
            "  --frames N             end after N frames (prints first-frame MS)\n"
+           "  --measure N            window: CPU time and resident memory over N drawn frames\n"
+           "                         from the first frame of a run, then quit\n"
            "  --headless             no window\n"
            "  --script FILE          run a scenario script (headless)\n"
            "  --fresh-data           start from an empty data directory\n"
@@ -79,6 +81,14 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
                 return std::nullopt;
             }
             o.seed = s;
+        } else if (a == "--measure") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            if (!number(v, num) || num < 1 || num > 1e7) {
+                error = "--measure needs a number of frames from 1 to 10000000";
+                return std::nullopt;
+            }
+            o.measureFrames = long(num);
         } else if (a == "--at" || a == "--frames") {
             const char* v = value();
             if (!v) return std::nullopt;

@@ -24,6 +24,7 @@ struct AppOptions {
     std::string screenshot;
     double screenshotAt = 0;
     long frames = -1;            // end after this many frames; -1: no end
+    long measureFrames = -1;     // window: CPU and memory over this many drawn frames of a run
     bool vsync = true;
     bool autoplay = false;
 

@@ -1,8 +1,13 @@
 #include "src/app/GameApp.h"
 
+#include <malloc.h>
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <system_error>
 
 #include "engine/audio/AudioDevice.h"
@@ -22,6 +27,36 @@
 #include "src/startup/AudioController.h"
 
 namespace twq {
+
+namespace {
+
+double ProcessCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
+// Making the sounds takes several large float buffers for a moment; the allocator keeps what they
+// freed unless asked to give it back, and it is never needed again.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+// Resident memory now and at its peak, in megabytes.
+void ResidentMb(double& now, double& peak) {
+    now = peak = 0;
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    double kb = 0;
+    while (status >> key) {
+        if (key == "VmRSS:" && status >> kb) now = kb / 1024;
+        else if (key == "VmHWM:" && status >> kb) peak = kb / 1024;
+    }
+}
+
+}  // namespace
 
 namespace {
 // Removes what a data directory holds of ours, and nothing else: --fresh-data never deletes a folder
@@ -56,6 +91,7 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
                                                                  : std::filesystem::path(options.gameDataDir);
     config_ = GameConfig::Load(gameData);
     sounds_ = std::make_unique<SoundBank>();
+    ReturnFreedMemory();
     AudioController::soundBank = sounds_.get();
 
     engine_ = std::make_unique<eng::Engine>();
@@ -127,6 +163,12 @@ void GameApp::step(eng::FrameInput in) {
     if (!booted_) boot();
     if (autoplay_) injectAutoplay(in);
     engine_->frame(in);
+    // Once the start-up scene has made way for the main one, what it and the building of the
+    // scenes freed goes back to the system.
+    if (!trimmed_ && engine_->scenes().isLoaded("MainScene") && !engine_->scenes().isLoaded("StartUp")) {
+        trimmed_ = true;
+        ReturnFreedMemory();
+    }
 }
 
 int GameApp::runHeadless(long frames) {
@@ -196,6 +238,11 @@ int GameApp::runWindow() {
     eng::FrameLoop loop;
     long frames = 0;
     bool first = true;
+    // --measure: from the first image drawn in a run, the process's CPU time over that many
+    // images, and its resident memory at the end (tools/measure-window.sh sets it beside a bare
+    // window's).
+    long measured = -1;
+    double cpuAtStart = 0;
     auto stepFn = [&](const eng::FrameInput& input) {
         eng::FrameInput in = input;
         autoStart(in);
@@ -209,6 +256,25 @@ int GameApp::runWindow() {
         list.clear();
         engine_->fillDrawList(list);
         window.renderer().present(list);
+        if (options_.measureFrames > 0) {
+            auto* gc = GameController::_instance;
+            if (measured < 0 && gc && gc->isGameStarted) {
+                measured = 0;
+                cpuAtStart = ProcessCpuSeconds();
+            } else if (measured >= 0 && ++measured >= options_.measureFrames) {
+                double cpu = ProcessCpuSeconds() - cpuAtStart, rss = 0, peak = 0;
+                ResidentMb(rss, peak);
+                std::printf("renderer %s\nmeasured-frames %ld\ncpu-seconds %.3f\nrss-mb %.1f\npeak-rss-mb %.1f\n",
+                            window.rendererName().c_str(), measured, cpu, rss, peak);
+#ifdef __GLIBC__
+                struct mallinfo2 mi = mallinfo2();
+                std::printf("heap-in-use-mb %.1f\nheap-free-mb %.1f\nmmapped-mb %.1f\n", mi.uordblks / 1048576.0,
+                            mi.fordblks / 1048576.0, mi.hblkhd / 1048576.0);
+#endif
+                std::fflush(stdout);
+                loop.stop();
+            }
+        }
         if (first && options_.frames >= 0) {
             first = false;
             double ms =

@@ -54,6 +54,7 @@ private:
     void injectAutoplay(eng::FrameInput& in);
     void autoStart(eng::FrameInput& in);
 
+    bool trimmed_ = false;
     AppOptions options_;
     std::filesystem::path dataDir_;
     GameConfig config_;

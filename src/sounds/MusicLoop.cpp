@@ -9,8 +9,9 @@ namespace sounds {
 
 namespace {
 
-// Rendered at a quarter of the clip rate and brought up at the end: nothing in this soft track
-// sits above four kilohertz, and it keeps the start-up cost to a few milliseconds.
+// Rendered at a quarter of the effects' rate and brought up to half of it at the end: nothing in
+// this soft track sits above four kilohertz, and it keeps the start-up cost to a few
+// milliseconds.
 constexpr int kRateDivisor = 4;
 constexpr double kRate = double(eng::AudioClip::kSampleRate) / kRateDivisor;
 constexpr double kBeat = 60.0 / kMusicBpm;
@@ -120,8 +121,9 @@ eng::AudioClip makeMusicLoop() {
 
     // The spline never goes above its input's peak, so the level can be set before it.
     normalize(track.samples, 0.8f);
-    SoundBuffer full = upsample(track, kRateDivisor);
-    return eng::AudioClip("bgTrack", std::move(full.samples));
+    // Kept at half the effects' rate: twice what the track holds, half the memory of full rate.
+    SoundBuffer full = upsample(track, kRateDivisor / 2);
+    return eng::AudioClip("bgTrack", std::move(full.samples), eng::AudioClip::kSampleRate / 2);
 }
 
 }  // namespace sounds

@@ -43,7 +43,8 @@ TEST(Audio_SoundBank, EveryClipOfTheGameIsThereAndSane) {
         const AudioClip* c = bank().find(e.name);
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->name, e.name);
-        EXPECT_EQ(c->sampleRate, AudioClip::kSampleRate);
+        // The music holds nothing above 4 kHz and keeps half the rate (and memory).
+        EXPECT_EQ(c->sampleRate, e.name == std::string("bgTrack") ? AudioClip::kSampleRate / 2 : AudioClip::kSampleRate);
         EXPECT_GE(c->length(), e.minSeconds);
         EXPECT_LE(c->length(), e.maxSeconds);
         float peak = 0;
@@ -85,11 +86,11 @@ TEST(Audio_SoundBank, TheMusicIsSixteenBarsAndLoopsWithoutASeam) {
     EXPECT_LT(seam, 0.05f);
 
     // Sound all the way through: no silent stretch of a quarter second.
-    const size_t window = AudioClip::kSampleRate / 4;
+    const size_t window = size_t(m->sampleRate) / 4;
     for (size_t start = 0; start + window <= s.size(); start += window) {
         double energy = 0;
         for (size_t i = start; i < start + window; ++i) energy += double(s[i]) * s[i];
-        ASSERT_GT(std::sqrt(energy / window), 0.02) << "quiet at " << double(start) / AudioClip::kSampleRate << " s";
+        ASSERT_GT(std::sqrt(energy / window), 0.02) << "quiet at " << double(start) / m->sampleRate << " s";
     }
 }
 

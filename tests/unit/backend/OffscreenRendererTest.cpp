@@ -152,7 +152,8 @@ TEST_F(Backend_Offscreen, LetterboxBarsStayClearOfTheWorld) {
     // Far larger than the view: it must still stop at the canvas edge.
     addWorldTriangle(frame, {-100, -100}, {100, -100}, {0, 100}, kRed);
     wide.present(frame);
-    Pixel bar = px(eng::DrawListPainter::barColor(kBackground));
+    // The bars take the background's own colour (day or night), not a shade of grey.
+    Pixel bar = px(kBackground);
     EXPECT_TRUE(near(wide.pixel(10, 480), bar));
     EXPECT_TRUE(near(wide.pixel(79, 480), bar));
     EXPECT_TRUE(near(wide.pixel(80, 480), px(kRed)));

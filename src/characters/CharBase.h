@@ -31,6 +31,8 @@ public:
     virtual float GetDegreesPerSecond() const { return 0; }
     virtual bool GetShieldEnabled() const { return false; }
     virtual std::string GetSprite() const { return {}; }
+    // The sense of the movement: the z of the rotation axis (+1 or -1).
+    virtual float GetDirection() const { return 1; }
 };
 
 // Characters derive through this to get their copy like ComponentOf gives it.

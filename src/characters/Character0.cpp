@@ -1,24 +1,11 @@
 #include "src/characters/Character0.h"
 
-#include "engine/audio/AudioChannel.h"
-#include "engine/audio/Mixer.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "src/characters/MusicPitch.h"
 #include "src/modes/LevelController0.h"
 #include "src/modes/PlayServices.h"
 #include "src/rings/RingPiece.h"
-#include "src/startup/AudioController.h"
-
-namespace {
-// The background music's pitch: the death effect winds it down and back up. The tween has no
-// target so that it ends where it was going even if the ball goes first.
-void TweenMusicPitch(eng::Engine& e, float to, float seconds) {
-    AudioController* audio = AudioController::instance;
-    eng::AudioChannel* music = audio && audio->bgSource ? audio->bgSource : &e.audio().music();
-    auto binding = eng::TweenBinding::fast(1, music, &eng::AudioChannel::readPitch, &eng::AudioChannel::writePitch);
-    eng::startTween(0, binding, eng::TweenValue(to), seconds, {});
-}
-}  // namespace
 
 const eng::CallTable* Character0::calls() const {
     static const eng::CallTable table(

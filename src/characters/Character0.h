@@ -72,6 +72,7 @@ public:
     float GetDegreesPerSecond() const override { return degreesPerSecond; }
     bool GetShieldEnabled() const override { return shieldEnabled; }
     std::string GetSprite() const override;
+    float GetDirection() const override { return direction.z; }
     // The orbit's centre in world space (the origin without a centre object).
     eng::Vec2 OrbitCenter() const;
     // Degrees the ball turns in the next frame, with its sign (counter-clockwise positive).

@@ -4,23 +4,19 @@
 
 #include "engine/core/GameObject.h"
 #include "src/modes/LevelController0.h"
+#include "src/modes/LevelController1.h"
+#include "src/modes/LevelController2.h"
 #include "src/modes/LevelController3.h"
 #include "src/scenes/ClassicModeScene.h"
 #include "src/scenes/EscapeModeScene.h"
-#include "src/scenes/ModePlaceholderScene.h"
+#include "src/scenes/InverseModeScene.h"
+#include "src/scenes/TikTokModeScene.h"
 
 namespace {
 
 template <class Controller>
 LevelBase* Bind(eng::GameObject& o) {
     return o.getComponent<Controller>();
-}
-
-// A mode still to come: an empty "LevelController" object that binds nothing.
-LevelBase* BindNothing(eng::GameObject&) { return nullptr; }
-template <int Mode>
-void BuildPlaceholder(eng::Engine& e, const GameConfig&) {
-    buildModePlaceholderScene(e, Mode);
 }
 
 struct Mode {
@@ -33,8 +29,8 @@ struct Mode {
 // mode controller plays only in a scene of its own (FifthControllerScene.h), which no mode loads.
 constexpr Mode kModes[] = {
     {Bind<LevelController0>, buildClassicModeScene, true},
-    {BindNothing, BuildPlaceholder<1>, false},
-    {BindNothing, BuildPlaceholder<2>, false},
+    {Bind<LevelController1>, buildTikTokModeScene, true},
+    {Bind<LevelController2>, buildInverseModeScene, true},
     {Bind<LevelController3>, buildEscapeModeScene, true},
     {Bind<LevelController0>, buildClassicModeScene, false},
 };

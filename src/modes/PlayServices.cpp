@@ -1,6 +1,7 @@
 #include "src/modes/PlayServices.h"
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "src/game/GameController.h"
@@ -52,6 +53,43 @@ int PaletteSlot(eng::Color c) {
         if (size_t(t) < list->size())
             if (int i = SlotIn((*list)[size_t(t)].colorPalette, c); i >= 0) return i;
     return -1;
+}
+
+eng::Color DefaultGrayColor() { return GameController::DEFAULT_GRAY_COLOR; }
+
+const std::vector<eng::Color>& PublishedPalette() {
+    static const std::vector<eng::Color> none;
+    return GameController::_instance ? GameController::_instance->SelectedColorPallete : none;
+}
+
+eng::Ref<GameController> FindGameController(eng::Engine& e) {
+    eng::GameObject* o = e.find("Controllers");
+    return eng::Ref<GameController>(o ? o->getComponent<GameController>() : nullptr);
+}
+
+void ReportScore(GameController* gc, int scoreOffset, int colorIndex) {
+    if (gc) gc->UpdateScore(scoreOffset, colorIndex);
+}
+
+void ReportMultiplier(GameController* gc, int multiplier) {
+    if (gc) gc->UpdateMultiplier(multiplier);
+}
+
+bool ChooseDeathEnding(eng::Engine& e, GameController* gc) {
+    constexpr float kEndingDelay = 1.3f;
+    const bool offline = !e.services().network().isReachable();
+    bool saveMe = false;
+    if (gc && !offline && gc->isGameStarted && gc->RespawnDone < 2)
+        saveMe = e.developmentMode() || gc->CheckRewardedVideo();
+    if (!gc) return false;
+    if (saveMe) {
+        gc->CurrentGameState = GameController::CurrentState::RewardPanel;
+        gc->invoke("ShowSaveMeFeature", kEndingDelay);
+    } else {
+        gc->CurrentGameState = GameController::CurrentState::MainMenu;
+        gc->invoke("GameEnd", kEndingDelay);
+    }
+    return saveMe;
 }
 
 }  // namespace play

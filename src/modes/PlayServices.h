@@ -1,11 +1,14 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 class Engine;
 }
+class GameController;
 
 // The few things of the main scene that the rings, the modes and the balls reach for, with a safe
 // answer when the main scene is not there (a mode scene built alone, in tests or tools).
@@ -29,5 +32,21 @@ void ShakeMainCamera(eng::Engine& e, float duration, float strength, float vibra
 // green and blue are compared, not alpha, so a dimmed piece keeps its slot. -1 for any other
 // colour (grey, white, clear) and without a palette.
 int PaletteSlot(eng::Color c);
+
+// GameController::DEFAULT_GRAY_COLOR, the colour of the rings of a death.
+eng::Color DefaultGrayColor();
+// GameController::_instance->SelectedColorPallete, or an empty list without a game controller.
+const std::vector<eng::Color>& PublishedPalette();
+// The game controller of the scene object "Controllers", or null.
+eng::Ref<GameController> FindGameController(eng::Engine& e);
+
+// What a mode controller tells its game controller (each does nothing without one).
+void ReportScore(GameController* gc, int scoreOffset, int colorIndex);
+void ReportMultiplier(GameController* gc, int multiplier);
+// The end of a death sequence, chosen as every mode chooses it: the save-me offer 1.3 s on when
+// the network is there, the run has started, fewer than two continues were taken and a rewarded
+// video is ready (or in development mode); otherwise the run ends 1.3 s on. True when the offer
+// comes (the ball then stays dead until "ResumeGame").
+bool ChooseDeathEnding(eng::Engine& e, GameController* gc);
 
 }  // namespace play

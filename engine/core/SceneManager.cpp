@@ -64,6 +64,16 @@ bool SceneManager::isLoaded(std::string_view name) const {
     return idOf(name) != 0;
 }
 
+bool SceneManager::willBeLoaded(std::string_view name) const {
+    bool loaded = isLoaded(name);
+    for (auto& r : pending_) {
+        if (r.scene->name == name) loaded = !r.unload;
+        // A load in place takes every other scene away.
+        else if (!r.unload && r.mode == LoadMode::Single) loaded = false;
+    }
+    return loaded;
+}
+
 int SceneManager::idOf(std::string_view name) const {
     for (auto& l : loaded_)
         if (l.scene->name == name) return l.id;

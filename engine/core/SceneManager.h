@@ -34,6 +34,8 @@ public:
     bool unload(int buildIndex);
 
     bool isLoaded(std::string_view name) const;
+    // Whether the scene will be loaded once the requests made so far are carried out.
+    bool willBeLoaded(std::string_view name) const;
     std::vector<std::string> loadedNames() const;
     // The scene new objects go to when no scene is being built: the last one loaded in place.
     int activeScene() const { return active_; }

@@ -8,13 +8,15 @@ class Engine;
 struct FrameInput;
 }
 class LevelController0;
-class Character0;
-class Ring;
+class LevelController1;
+class LevelController2;
 
-// A built-in player for the classic mode (and, through EscapeAutoPlayer, the escape mode): looks ahead at the front ring, works out where the ball
-// and the ring will stand when the ring's inner edge reaches the ball, and asks for a tap when
-// reversing the ball now is the best way to have a piece of the ball's colour arrive there. The
-// soak tester and the benchmark's load.
+// A built-in player for every mode (the escape mode through EscapeAutoPlayer). In the ring modes it
+// looks ahead at the front ring, works out where the ball
+// (the hand, in tik-tok) and the ring will stand when they meet, and asks for a tap when a tap now
+// is the best way to have a piece of the ball's colour arrive there: in classic and tik-tok the
+// tap reverses the ball or the hand, in inverse it reverses the rings. The soak tester and the
+// benchmark's load.
 //
 // Call wantsTap() once after every frame; a true answer means "press the pointer in the next
 // frame". steer() does that itself, writing the press (and its release a frame later) into the
@@ -47,9 +49,24 @@ public:
     static float MatchScore(float angle, int slots, const bool* slotMatches);
 
 private:
+    // The best tap over the coming `frames` frames: relativeAt(t) is the angle of the ball against
+    // the ring at contact with a tap pressed t frames from now (t = -1: no tap). Fills the scores
+    // of `out`; true when the best tap is now.
+    template <class RelativeAt>
+    bool chooseTap(int frames, int slots, const bool* matches, RelativeAt relativeAt);
+
     bool decide(eng::Engine& e);
+    bool decideClassic(eng::Engine& e, LevelController0& lc);
+    bool decideTikTok(eng::Engine& e, LevelController1& lc);
+    bool decideInverse(eng::Engine& e, LevelController2& lc);
+    // What a tap changes: the sense of the ball, the hand or the front ring (0 without one).
+    static float Sense(eng::Engine& e);
     Outlook outlook_;
     EscapeAutoPlayer escape_;  // plays the escape mode
+    // The tik-tok ring being watched and the game time it was first seen.
+    std::uint64_t watchedRing_ = 0;
+    double watchedSince_ = 0;
+    float watchedElapsed_ = 0;
     std::uint64_t tapFrame_ = 0;   // frame after which the last tap was asked for
     float tapDirection_ = 0;       // the ball's sense when it was asked
     bool pending_ = false;

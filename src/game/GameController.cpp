@@ -365,10 +365,17 @@ void GameController::LoadGameMode(int index) {
 }
 
 void GameController::ClearCurrentGameMode() {
-    if (!levelController) return;
-    CallOnLevel(levelController, "CleanUp");
-    levelController = nullptr;
-    gameObject().engine().scenes().unload(ModeSceneName(currentGameModeIndex));
+    if (levelController) {
+        CallOnLevel(levelController, "CleanUp");
+        levelController = nullptr;
+    }
+    // A switch made while the last switch's scene still loads finds nothing bound: every mode
+    // scene loaded or on its way goes, so that exactly one mode is ever in play.
+    auto& scenes = gameObject().engine().scenes();
+    for (int mode = 0; mode < ModeCatalog::Count(); ++mode) {
+        const std::string name = ModeSceneName(mode);
+        if (scenes.willBeLoaded(name)) scenes.unload(name);
+    }
 }
 
 void GameController::OnLevelFinishedLoading(const eng::SceneInfo& scene, eng::LoadMode /*mode*/) {

@@ -173,6 +173,7 @@ json GameStateDump::ball() {
         b["active"] = false;
         b["degreesPerSecond"] = 0;
         b["shieldEnabled"] = false;
+        b["direction"] = 1;
         b["sprite"] = "";
         b["shape"] = "none";
         b["shapeShown"] = false;
@@ -190,6 +191,7 @@ json GameStateDump::ball() {
     b["active"] = go.activeInHierarchy();
     b["degreesPerSecond"] = ch->GetDegreesPerSecond();
     b["shieldEnabled"] = ch->GetShieldEnabled();
+    b["direction"] = ch->GetDirection() < 0 ? -1 : 1;
     b["sprite"] = ch->GetSprite();
     const ColorMark* mark = ColorMark::Of(go);
     b["shape"] = mark ? ShapeOfRenderer(mark->follow.get()) : std::string(ColorMark::ShapeOf(ch->GetShownColor()));

@@ -1,7 +1,8 @@
-// The whole game, headless: a classic run driven by the built-in player for ten minutes of game
-// time, restarted from the menu whenever it ends. Reports frames simulated per second, the median
-// and 99th-percentile CPU time of a frame, and heap allocations per frame outside frames in which
-// rings are created or a run starts or ends ("quiet"), and outside those that also score ("steady").
+// The whole game, headless: runs of one mode (classic, tik-tok or inverse) driven by the built-in
+// player for ten minutes of game time, restarted from the menu whenever they end. Reports frames
+// simulated per second, the median and 99th-percentile CPU time of a frame, and heap allocations
+// per frame outside frames in which rings are created or a run starts or ends ("quiet"), and
+// outside those that also score ("steady").
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -27,10 +28,11 @@ double threadSeconds() {
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
-void BM_ClassicAutoplayTenMinutes(benchmark::State& state) {
+void BM_AutoplayTenMinutes(benchmark::State& state) {
     const long frames = long(state.range(0)) * 60;
-    // Argument 2: "Shapes on colours" off (0) or on (1), a mark on every piece and the ball.
-    const int colorShapes = int(state.range(1));
+    const int mode = int(state.range(1));
+    // Argument 3: "Shapes on colours" off (0) or on (1), a mark on every piece and the ball.
+    const int colorShapes = int(state.range(2));
     for (auto _ : state) {
         twq::AppOptions o;
         o.headless = true;
@@ -87,7 +89,14 @@ void BM_ClassicAutoplayTenMinutes(benchmark::State& state) {
             }
             lastScore = PlayerData::instance ? PlayerData::instance->currentScore : 0;
             lastNewest = newest;
-            if (!playing && tapStage == 0 && UIController::_instance && UIController::_instance->canStartGame) {
+            // The mode is chosen from the menu before the first run, as a player would.
+            if (gc && gc->currentGameModeIndex != mode && !playing && UIController::_instance &&
+                UIController::_instance->canStartGame) {
+                gc->LoadGameMode(mode);
+                continue;
+            }
+            if (!playing && tapStage == 0 && gc && gc->levelController && UIController::_instance &&
+                UIController::_instance->canStartGame) {
                 tapStage = 1;
                 ++runs;
             }
@@ -106,7 +115,15 @@ void BM_ClassicAutoplayTenMinutes(benchmark::State& state) {
         std::filesystem::remove_all(o.dataDir);
     }
 }
-BENCHMARK(BM_ClassicAutoplayTenMinutes)->Args({600, 0})->Args({600, 1})->Iterations(1)->Unit(benchmark::kSecond);
+// Arguments: seconds of game time, the mode, and "Shapes on colours".
+BENCHMARK(BM_AutoplayTenMinutes)
+    ->ArgNames({"seconds", "mode", "shapes"})
+    ->Args({600, 0, 0})
+    ->Args({600, 0, 1})
+    ->Args({600, 1, 0})
+    ->Args({600, 2, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/game/GameController.h"
 #include "src/modes/PlayServices.h"
+#include "src/modes/RingRules.h"
 #include "src/player/PlayerData.h"
 #include "src/themes/ThemeController.h"
 #include "src/tutorial/TutorialController.h"
@@ -85,15 +86,7 @@ void LevelController0::Spawn() {
     if (!ring) return;
     ring->ringType = Ring_Type::normal;
     eng::Random& rng = gameObject().engine().random();
-    std::vector<eng::Color> pool = colorPaletteNew;
-    std::vector<eng::Color> chosen;
-    chosen.reserve(size_t(std::max(maxColorsInRing, 0)));
-    // Distinct palette colours in draw order; a palette shorter than the count gives what it has.
-    for (int i = 0; i < maxColorsInRing && !pool.empty(); ++i) {
-        int index = rng.range(0, int(pool.size()));
-        chosen.push_back(pool[size_t(index)]);
-        pool.erase(pool.begin() + index);
-    }
+    std::vector<eng::Color> chosen = rules::DrawDistinctColors(rng, colorPaletteNew, maxColorsInRing);
     ring->transform().localRotation = float(rng.range(0, 300));
     ring->Init(chosen, levelNumber, true);
     ringsList.push_back(ring);
@@ -133,19 +126,7 @@ void LevelController0::SpawnWithBonusSlotColor(Ring_Type type, int maxSlotsInRin
 
 void LevelController0::SetMaxColorsInRing() {
     const int s = PlayerData::instance ? PlayerData::instance->currentScore : 0;
-    const int was = maxColorsInRing;
-    eng::Random& rng = gameObject().engine().random();
-    auto drawDifferent = [&](int lo, int hi) {
-        int v;
-        do v = rng.range(lo, hi + 1);
-        while (v == was);
-        return v;
-    };
-    if (s < 6) maxColorsInRing = 3;
-    else if (s <= 10) maxColorsInRing = drawDifferent(3, 4);
-    else if (s <= 24) maxColorsInRing = drawDifferent(3, 5);
-    else if (s <= 49) maxColorsInRing = drawDifferent(4, 5);
-    else maxColorsInRing = rng.range(4, 6);
+    maxColorsInRing = rules::NextMaxColors(gameObject().engine().random(), s, maxColorsInRing);
 }
 
 // ---- The ball's colour ----
@@ -172,18 +153,7 @@ void LevelController0::UpdateCharColor() {
         case Ring_Type::rainbow: {
             const auto& colors = front.ringColors;
             if (!colors.empty()) {
-                const eng::Color shown = ball->GetShownColor();
-                eng::Color c = colors[size_t(rng.range(0, int(colors.size())))];
-                // Bounded: a ring whose colours all equal the ball's (broken data) must not hang
-                // the game; then the first other colour, if there is one, is taken.
-                for (int tries = 0; c == shown && colors.size() > 1; ++tries) {
-                    if (tries == kMaxColorDraws) {
-                        auto other = std::find_if(colors.begin(), colors.end(), [&](const eng::Color& x) { return !(x == shown); });
-                        if (other != colors.end()) c = *other;
-                        break;
-                    }
-                    c = colors[size_t(rng.range(0, int(colors.size())))];
-                }
+                const eng::Color c = rules::DrawOtherThan(rng, colors, ball->GetShownColor());
                 if (play::IsTutorialMode() && PlayerData::instance &&
                     PlayerData::instance->SCORE_FOR_TUTORIAL <= 1)
                     front.UpdateMatchingRing(c);
@@ -201,11 +171,10 @@ void LevelController0::UpdateCharColor() {
                 invoke("UpdateCharColor", kColorRetrySeconds);
                 return;
             }
-            const auto& colors = ringsList[1]->ringColors;
             // The first entry is never drawn; a list without a second entry offers its first, an
             // empty one leaves the colour as it is.
-            if (colors.size() >= 2) ball->UpdateColor(colors[size_t(rng.range(1, int(colors.size())))]);
-            else if (colors.size() == 1) ball->UpdateColor(colors[0]);
+            eng::Color c;
+            if (rules::ColorBehindObstacle(rng, ringsList[1]->ringColors, c)) ball->UpdateColor(c);
             break;
         }
     }
@@ -266,9 +235,7 @@ void LevelController0::UpdateScore(int scoreOffset, eng::Color color) {
         return;
     }
     scoreStep += 1;
-    auto it = std::find(colorPaletteNew.begin(), colorPaletteNew.end(), color);
-    int index = it == colorPaletteNew.end() ? -1 : int(it - colorPaletteNew.begin());
-    if (gc) gc->UpdateScore(scoreOffset, index);
+    if (gc) gc->UpdateScore(scoreOffset, rules::PaletteIndex(colorPaletteNew, color));
     SetMaxColorsInRing();
 }
 
@@ -299,10 +266,7 @@ void LevelController0::SpeedReset() {
 
 void LevelController0::ChangeBallColor() {
     // An empty published palette (no theme controller yet) keeps the one in use.
-    if (GameController::_instance && !GameController::_instance->SelectedColorPallete.empty()) {
-        colorPaletteNew.clear();
-        for (const auto& c : GameController::_instance->SelectedColorPallete) colorPaletteNew.push_back(c);
-    }
+    rules::TakePublishedPalette(colorPaletteNew, play::PublishedPalette());
     Character0* ball = character.get();
     ThemeController* themes = ThemeController::_instance;
     if (!ball || !themes) return;
@@ -331,22 +295,7 @@ void LevelController0::GameEnd() {
     PauseRingMovement();
     play::ShakeMainCamera(e, 0.3f, 0.3f, 10, 90, true);
 
-    GameController* gc = gameController.get();
-    const bool offline = !e.services().network().isReachable();
-    bool saveMe = false;
-    if (gc && !offline && gc->isGameStarted && gc->RespawnDone < 2)
-        saveMe = e.developmentMode() || gc->CheckRewardedVideo();
-    if (saveMe) {
-        gc->CurrentGameState = GameController::CurrentState::RewardPanel;
-        gc->invoke("ShowSaveMeFeature", kEndingDelay);
-        // The ball stays dead until "ResumeGame".
-    } else {
-        if (gc) {
-            gc->CurrentGameState = GameController::CurrentState::MainMenu;
-            gc->invoke("GameEnd", kEndingDelay);
-        }
-        if (ball) ball->invoke("ReverseAnim", kReverseAnimDelay);
-    }
+    if (!play::ChooseDeathEnding(e, gameController.get()) && ball) ball->invoke("ReverseAnim", kReverseAnimDelay);
 }
 
 void LevelController0::PauseRingMovement() {

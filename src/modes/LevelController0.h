@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "src/characters/Character0.h"
 #include "src/modes/LevelBase.h"
+#include "src/modes/RingRules.h"
 #include "src/rings/Ring.h"
 
 class GameController;
@@ -42,7 +43,7 @@ public:
     static constexpr float kEndingDelay = 1.3f;
     static constexpr float kReverseAnimDelay = 1.0f;
     static constexpr float kColorRetrySeconds = 0.1f;
-    static constexpr int kMaxColorDraws = 64;
+    static constexpr int kMaxColorDraws = rules::kMaxColorDraws;
 
     const char* typeName() const override { return "LevelController0"; }
     const eng::CallTable* calls() const override;

@@ -42,12 +42,23 @@ void TakePublishedPalette(std::vector<eng::Color>& palette, const std::vector<en
     palette.assign(published.begin(), published.end());
 }
 
+eng::Color DrawOtherThan(eng::Random& rng, const std::vector<eng::Color>& colors, eng::Color shown) {
+    eng::Color c = colors[size_t(rng.range(0, int(colors.size())))];
+    for (int tries = 0; c == shown && colors.size() > 1; ++tries) {
+        if (tries == kMaxColorDraws) {
+            auto other = std::find_if(colors.begin(), colors.end(), [&](const eng::Color& x) { return !(x == shown); });
+            if (other != colors.end()) c = *other;
+            break;
+        }
+        c = colors[size_t(rng.range(0, int(colors.size())))];
+    }
+    return c;
+}
+
 bool ColorForFrontRing(eng::Random& rng, const std::vector<eng::Color>& ringColors,
                        const std::vector<eng::Color>& palette, eng::Color shown, eng::Color& out) {
     if (!ringColors.empty()) {
-        eng::Color c = ringColors[size_t(rng.range(0, int(ringColors.size())))];
-        while (c == shown && ringColors.size() > 1) c = ringColors[size_t(rng.range(0, int(ringColors.size())))];
-        out = c;
+        out = DrawOtherThan(rng, ringColors, shown);
         return true;
     }
     if (palette.empty()) return false;

@@ -10,6 +10,9 @@ class Random;
 // The colour rules that the ring modes share.
 namespace rules {
 
+// Draws of a colour other than the ball's before the first other colour is taken.
+inline constexpr int kMaxColorDraws = 64;
+
 // `count` distinct colours of `palette` in draw order; a palette shorter than the count gives what
 // it has.
 std::vector<eng::Color> DrawDistinctColors(eng::Random& rng, const std::vector<eng::Color>& palette, int count);
@@ -20,6 +23,10 @@ int PaletteIndex(const std::vector<eng::Color>& palette, eng::Color color);
 int NextMaxColors(eng::Random& rng, int score, int was);
 // Copies the published palette into `palette`; an empty one keeps the palette in use.
 void TakePublishedPalette(std::vector<eng::Color>& palette, const std::vector<eng::Color>& published);
+// One of `colors` (not empty) other than `shown`, drawn until it differs; bounded, so that a list
+// whose colours all equal the ball's (broken data) cannot hang the game: then the first other
+// colour is taken, or `shown` when there is none.
+eng::Color DrawOtherThan(eng::Random& rng, const std::vector<eng::Color>& colors, eng::Color shown);
 // The ball's colour for a normal or rainbow front ring: one of `ringColors` other than `shown`
 // (the same when it is the only one), or any palette colour when the ring has none. False when
 // neither list has a colour.

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "src/access/ColorMark.h"
 #include "src/art/ArtPaths.h"
 #include "src/art/GameArt.h"
 #include "src/characters/Character2.h"
@@ -24,6 +25,8 @@ constexpr float kBallColliderRadius = 0.4f;
 // so a ring turning with the ball drifts slowly past it and one turning against it races by.
 constexpr float kBallDegreesPerFrame = -3.0f;
 constexpr eng::Vec3 kStartDirection{0, 0, 1};
+// The ball starts left of the centre facing up: outward is its -x, a quarter turn counter-clockwise.
+constexpr float kBallMarkTurn = 90;
 constexpr int kTrailPieces = 10;  // the narrow trail exists, but nothing drops it in this mode
 constexpr eng::Vec2 kTrailAnchor{0, -0.3f};
 
@@ -67,6 +70,8 @@ void buildInverseModeScene(eng::Engine& e, const GameConfig& config) {
     ballSprite.sortingOrder = scene_parts::kBallOrder;
     auto& collider = ballObj.addComponent<eng::Collider2D>(
         eng::ColliderShape::circle(kBallColliderRadius).setBody(true));
+
+    ColorMark::Add(e, ballObj, ballSprite, {0, 0}, kBallMarkTurn, scene_parts::kBallOrder);
 
     auto& anchor = e.createObject("TrailPos", &ballObj);
     anchor.transform.localPosition = {kTrailAnchor.x, kTrailAnchor.y, 0};

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "src/access/ColorMark.h"
 #include "src/art/ArtPaths.h"
 #include "src/characters/Character1.h"
 #include "src/game/GameConfig.h"
@@ -55,6 +56,8 @@ void buildTikTokModeScene(eng::Engine& e, const GameConfig& config) {
     handSprite.sortingOrder = scene_parts::kBallOrder;
     handObj.addComponent<eng::Collider2D>(
         eng::ColliderShape::circle(kTipColliderRadius, {0, kTipDistance}).setBody(true));
+    // The hand's colour shape sits on its blade, halfway to the tip, pointing along it.
+    ColorMark::Add(e, handObj, handSprite, {0, kTipDistance * 0.5f}, 0, scene_parts::kBallOrder);
 
     auto& hand = handObj.addComponent<Character1>();
     hand.spr = &handSprite;

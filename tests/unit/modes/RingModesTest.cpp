@@ -266,6 +266,25 @@ TEST_F(RingModes, InverseTapsTurnTheRingsNotTheBall) {
     EXPECT_EQ(ring.transform().rotation(), dead);
 }
 
+// An inverse ring nobody resolved goes once it has shrunk below 0.1, about 0.9 x 9.62 s after it
+// came at normal speed, without score or death; the next one comes from the front.
+TEST_F(RingModes, AnInverseRingThatShrankAwayGoesQuietly) {
+    load(2);
+    LevelController2& lc2 = inverse();
+    lc2.character->circleCollider->setEnabled(false);
+    gc().GameStart();
+    frames(2);
+    Ring2* first = lc2.FrontRing();
+    ASSERT_NE(first, nullptr);
+    seconds(8.5);
+    EXPECT_EQ(lc2.FrontRing(), first);
+    seconds(0.3);
+    EXPECT_NE(lc2.FrontRing(), first);
+    EXPECT_FALSE(lc2.gameEnd);
+    EXPECT_EQ(pd().currentScore, 0);
+    EXPECT_EQ(lc2.ringsList.size(), 3u);
+}
+
 // The built-in player steers the hand and the inverse rings to 30 points in most seeds.
 TEST_F(RingModes, TheAutoplayerReachesThirtyInTikTokAndInverse) {
     for (int mode : {1, 2}) {

@@ -3,13 +3,17 @@ PRESET ?= release
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: play test bench asan deps configure build clean
+.PHONY: play test bench asan deps configure build clean web serve-web web-test web-test-deps web-icons
 
 play: build
 	$(BUILD)/twirqs $(ARGS)
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
+	@# The browser build and its test in headless Chromium, once per run (not again under asan),
+	@# where the toolchain is there (tools/install-deps.sh installs it).
+	@if [ "$(PRESET)" = release ] && command -v emcmake >/dev/null && [ -x $(CHROMIUM) ] && command -v node >/dev/null; \
+	then $(MAKE) --no-print-directory web-test; else echo "browser test skipped: no emscripten, chromium or node"; fi
 
 bench: build
 	$(BUILD)/bench/twirqs_bench $(ARGS)
@@ -25,6 +29,33 @@ configure: deps
 
 build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
+
+# The browser build: build/web holds index.html, twirqs.js and twirqs.wasm (the data packed in).
+# Debian's node has its packages (acorn, for emscripten's optimizer) where others do not look.
+WEB_BUILD := build/web-obj
+CHROMIUM  ?= /usr/bin/chromium
+HOST      ?= 127.0.0.1
+PORT      ?= 8080
+export NODE_PATH := $(NODE_PATH):/usr/share/nodejs
+
+web: deps
+	@command -v emcmake >/dev/null || { echo "make web needs emscripten: run tools/install-deps.sh"; exit 1; }
+	@[ -f $(WEB_BUILD)/build.ninja ] || emcmake cmake -S web -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+serve-web: web
+	python3 tools/serve-web.py --host $(HOST) --port $(PORT)
+
+# The icons are kept in web/page; this draws them again from the game's art.
+web-icons: configure
+	cmake --build $(BUILD) --target twirqs_icons -j $(JOBS)
+	$(BUILD)/twirqs_icons web/page
+
+web-test-deps:
+	@[ -d tests/web/node_modules/puppeteer-core ] || npm ci --prefix tests/web --no-audit --no-fund --ignore-scripts
+
+web-test: web web-test-deps
+	cd tests/web && TWIRQS_CHROMIUM=$(CHROMIUM) node --test browser.test.mjs
 
 clean:
 	rm -rf build

@@ -2,7 +2,11 @@
 # Installs the Debian packages the build needs, if any are missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
-          fonts-dejavu-core nlohmann-json3-dev googletest libgtest-dev libbenchmark-dev xvfb xauth clang)
+          fonts-dejavu-core nlohmann-json3-dev googletest libgtest-dev libbenchmark-dev xvfb xauth clang
+          emscripten chromium)
+# The browser test runs on node; a node installed some other way serves as well as Debian's.
+command -v node >/dev/null 2>&1 || packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

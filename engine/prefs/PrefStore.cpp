@@ -157,10 +157,10 @@ bool writeAtomically(const fs::path& dir, const fs::path& file, const std::strin
 
 PrefStore::PrefStore() = default;
 
-PrefStore::PrefStore(const fs::path& dataDir, std::chrono::milliseconds saveDelay)
+PrefStore::PrefStore(const fs::path& dataDir, std::chrono::milliseconds saveDelay, Writer writer)
     : dir_(dataDir), file_(dataDir / kFileName), saveDelay_(saveDelay) {
     load();
-    if (saving_) writer_ = std::thread([this] { writerLoop(); });
+    if (saving_ && writer == Writer::Thread) writer_ = std::thread([this] { writerLoop(); });
 }
 
 PrefStore::~PrefStore() {
@@ -367,6 +367,11 @@ bool PrefStore::flush() {
     return saving_ && save();
 }
 
+std::uint64_t PrefStore::saveCount() const {
+    std::lock_guard lock(mutex_);
+    return saves_;
+}
+
 bool PrefStore::save() {
     std::lock_guard saveLock(saveMutex_);
     Map snapshot;
@@ -384,6 +389,7 @@ bool PrefStore::save() {
         std::lock_guard lock(mutex_);
         if (ok) {
             savedCount_ = count;
+            ++saves_;
         } else {
             failedCount_ = count;
         }

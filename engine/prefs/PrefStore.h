@@ -38,12 +38,16 @@ public:
     static constexpr const char* kFileName = "prefs.json";
     static constexpr std::chrono::milliseconds kDefaultSaveDelay{20};
 
+    // Who saves after writes: a writer thread of the store's own, or the owner by calling flush()
+    // between frames (where there are no threads, as in the browser).
+    enum class Writer : std::uint8_t { Thread, Caller };
+
     // A store in memory only (tests, tools): nothing is read or saved.
     PrefStore();
     // Loads <dataDir>/prefs.json (creating the directory) and starts the writer. saveDelay is how
     // long the writer waits after the first write for more to join the same save.
     explicit PrefStore(const std::filesystem::path& dataDir,
-                       std::chrono::milliseconds saveDelay = kDefaultSaveDelay);
+                       std::chrono::milliseconds saveDelay = kDefaultSaveDelay, Writer writer = Writer::Thread);
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
@@ -66,6 +70,9 @@ public:
     // Saves now if anything changed since the last save and waits for it. False when the file
     // could not be written (or saving is off, see savingEnabled).
     bool flush();
+
+    // Saves that reached the file so far.
+    std::uint64_t saveCount() const;
 
     // Empty for a store in memory.
     const std::filesystem::path& filePath() const { return file_; }
@@ -98,6 +105,7 @@ private:
     std::uint64_t changeCount_ = 0;
     std::uint64_t savedCount_ = 0;
     std::uint64_t failedCount_ = 0;  // a save of this change count failed; wait for a new change
+    std::uint64_t saves_ = 0;
     bool stop_ = false;
     mutable std::set<std::string, std::less<>> warnedKeys_;
 

@@ -27,6 +27,9 @@ struct AppOptions {
     long measureFrames = -1;     // window: CPU and memory over this many drawn frames of a run
     bool vsync = true;
     bool autoplay = false;
+    // Not from the command line: no threads (the browser build), so the stored settings are saved
+    // by the loop between frames.
+    bool mainThreadSaves = false;
 
     // Reads argv; on a fault, `error` says what is wrong.
     static std::optional<AppOptions> parse(int argc, char** argv, std::string& error);

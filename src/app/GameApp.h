@@ -40,17 +40,23 @@ public:
     bool autoplay() const { return autoplay_; }
 
     // The three ways to run: a window, a screenshot, or plain frames (headless, for --frames).
+    // The first two and stepAndShoot draw with the desktop backend (GameAppDesktop.cpp).
     int runWindow();
     int runScreenshot(const std::string& path, double atSeconds);
     int runHeadless(long frames);
     // Steps one frame drawn offscreen and writes it as a PNG; false with `error` set when it
     // could not be drawn or written.
     bool stepAndShoot(eng::FrameInput in, const std::string& path, std::string& error);
+    // The browser build's way (GameAppWeb.cpp): starts the page's loop and returns; the page then
+    // runs the game on its animation frames.
+    int runWeb();
 
     // The data directory the game uses when none is given: $XDG_DATA_HOME/twirqs.
     static std::filesystem::path defaultDataDir();
 
 private:
+    // Since the process started, for the first frame's time.
+    static double millisecondsSinceStart();
     void injectAutoplay(eng::FrameInput& in);
     void autoStart(eng::FrameInput& in);
 

@@ -138,6 +138,27 @@ TEST(Prefs_Persistence, WriterSavesWithoutAFlush) {
     EXPECT_TRUE(seen);
 }
 
+// Where there are no threads the owner saves between frames: nothing reaches the file before its
+// flush, a flush with nothing new writes nothing, and the save count tells the two apart.
+TEST(Prefs_Persistence, CallerWriterSavesOnlyOnFlush) {
+    TestDir dir;
+    PrefStore store(dir.path(), std::chrono::milliseconds(0), PrefStore::Writer::Caller);
+    store.setInt("currency", 7);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(fs::exists(dir / "prefs.json"));
+    EXPECT_EQ(store.saveCount(), 0u);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(store.saveCount(), 1u);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(store.saveCount(), 1u);
+    store.setString("CharUnlockList", "1,0");
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(store.saveCount(), 2u);
+    PrefStore reopened(dir.path());
+    EXPECT_EQ(reopened.getInt("currency"), 7);
+    EXPECT_EQ(reopened.getString("CharUnlockList"), "1,0");
+}
+
 TEST(Prefs_Persistence, DeletionsAreSavedToo) {
     TestDir dir;
     {

@@ -1,0 +1,321 @@
+// The page's side of the browser build: the canvas, input, sound, text pictures and storage.
+// The C++ side (engine/web) calls the twq_* functions below; page events go back to it through
+// the exported twq_on_* functions. Everything runs on the page's one thread.
+mergeInto(LibraryManager.library, {
+  $TWQ: {
+    canvas: null,
+    textCanvas: null,
+    textContext: null,
+    audio: null,       // {context, node} once a gesture has allowed sound
+    audioWanted: false,
+    quitting: false,
+    storagePrefix: 'twirqs/',
+    // event.code to the engine's key numbers (USB usage numbers, as on the desktop).
+    keys: (function () {
+      var k = {Enter: 40, Escape: 41, Backspace: 42, Tab: 43, Space: 44, Minus: 45, Equal: 46,
+               Backquote: 53, Home: 74, PageUp: 75, Delete: 76, End: 77, PageDown: 78,
+               ArrowRight: 79, ArrowLeft: 80, ArrowDown: 81, ArrowUp: 82, NumpadEnter: 88,
+               ControlLeft: 224, ShiftLeft: 225, AltLeft: 226, ControlRight: 228, ShiftRight: 229,
+               AltRight: 230, BrowserBack: 270};
+      for (var i = 0; i < 26; ++i) k['Key' + String.fromCharCode(65 + i)] = 4 + i;
+      for (var d = 1; d <= 9; ++d) k['Digit' + d] = 29 + d;
+      k.Digit0 = 39;
+      for (var f = 1; f <= 12; ++f) k['F' + f] = 57 + f;
+      return k;
+    })(),
+    // Keys the page would scroll or navigate with; the game takes them instead.
+    swallow: {Space: 1, Enter: 1, NumpadEnter: 1, Escape: 1, ArrowUp: 1, ArrowDown: 1,
+              ArrowLeft: 1, ArrowRight: 1, PageUp: 1, PageDown: 1, Home: 1, End: 1, Backspace: 1},
+
+    // Browsers allow sound only after a gesture: the first touch, click or key starts it. A
+    // blocked or missing audio output leaves the game silent and otherwise untouched.
+    unlockAudio: function () {
+      if (!TWQ.audioWanted) return;
+      try {
+        if (!TWQ.audio) {
+          var Ctx = window.AudioContext || window.webkitAudioContext;
+          if (!Ctx) return;
+          var context = new Ctx({latencyHint: 'interactive'});
+          // The mixer runs here, on the page's thread, between frames.
+          var node = context.createScriptProcessor(2048, 0, 2);
+          node.onaudioprocess = function (ev) {
+            var left = ev.outputBuffer.getChannelData(0);
+            var right = ev.outputBuffer.numberOfChannels > 1 ? ev.outputBuffer.getChannelData(1) : null;
+            var n = left.length;
+            var ptr = _twq_on_audio(n);
+            if (!ptr) {
+              left.fill(0);
+              if (right) right.fill(0);
+              return;
+            }
+            var base = ptr >> 2;
+            var heap = HEAPF32;
+            for (var i = 0; i < n; ++i) {
+              left[i] = heap[base + 2 * i];
+              if (right) right[i] = heap[base + 2 * i + 1];
+            }
+          };
+          _twq_on_audio_rate(context.sampleRate);
+          node.connect(context.destination);
+          TWQ.audio = {context: context, node: node};
+        }
+        if (TWQ.audio.context.state !== 'running' && !document.hidden) {
+          var p = TWQ.audio.context.resume();
+          if (p && p.catch) p.catch(function () {});
+        }
+      } catch (e) {
+        // No sound for this page; the game plays on.
+      }
+    },
+
+    canvasPoint: function (ev) {
+      var r = TWQ.canvas.getBoundingClientRect();
+      return [ev.clientX - r.left, ev.clientY - r.top];
+    },
+
+    install: function () {
+      var canvas = TWQ.canvas = document.getElementById('canvas');
+      // The state hook for tests and tools: the same JSON as the scenario runner's dump.
+      window.twirqs = {
+        state: function () { return JSON.parse(UTF8ToString(_twq_state())); },
+        autoplay: function (on) { _twq_set_autoplay(on ? 1 : 0); },
+      };
+      var down = -1;  // the pointer the game follows; others are ignored until it is up
+      var pointer = function (kind, ev) {
+        var p = TWQ.canvasPoint(ev);
+        var touch = ev.pointerType === 'mouse' ? 0 : 1;
+        _twq_on_pointer(kind, touch, ev.pointerId, p[0], p[1]);
+      };
+      canvas.addEventListener('pointerdown', function (ev) {
+        TWQ.unlockAudio();
+        if (!ev.isPrimary || (ev.pointerType === 'mouse' && ev.button !== 0) || down !== -1) return;
+        ev.preventDefault();
+        down = ev.pointerId;
+        try { canvas.setPointerCapture(ev.pointerId); } catch (e) {}
+        pointer(0, ev);
+      });
+      canvas.addEventListener('pointermove', function (ev) {
+        if (down === ev.pointerId || (down === -1 && ev.pointerType === 'mouse')) pointer(2, ev);
+      });
+      var up = function (ev) {
+        if (ev.pointerId !== down) return;
+        down = -1;
+        pointer(1, ev);
+      };
+      canvas.addEventListener('pointerup', up);
+      canvas.addEventListener('pointercancel', up);
+      // No scrolling, pinching, double-tap zoom, long-press menu or text selection on the page.
+      var stop = function (ev) { ev.preventDefault(); };
+      ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'dblclick', 'contextmenu', 'selectstart']
+        .forEach(function (name) { document.addEventListener(name, stop, {passive: false}); });
+      document.addEventListener('touchend', function () { TWQ.unlockAudio(); }, {passive: true});
+
+      window.addEventListener('keydown', function (ev) {
+        TWQ.unlockAudio();
+        if (ev.ctrlKey || ev.metaKey || ev.altKey) return;  // the browser's own shortcuts
+        if (TWQ.swallow[ev.code]) ev.preventDefault();
+        if (ev.repeat) return;
+        var code = TWQ.keys[ev.code];
+        if (code) _twq_on_key(code);
+      });
+
+      // The back gesture (and the browser's back button) is the game's back key: an extra
+      // history entry catches it and is put back each time, until the game quits.
+      try {
+        history.pushState({twirqs: 1}, '');
+        window.addEventListener('popstate', function () {
+          if (TWQ.quitting) return;
+          history.pushState({twirqs: 1}, '');
+          _twq_on_key(270);
+        });
+      } catch (e) {}
+
+      // 1: hidden (focus lost and paused), 2: shown again, 3: the page is going away.
+      document.addEventListener('visibilitychange', function () {
+        if (document.hidden) {
+          _twq_on_app(1);
+          if (TWQ.audio) TWQ.audio.context.suspend().catch(function () {});
+        } else {
+          _twq_on_app(2);
+          TWQ.unlockAudio();
+        }
+      });
+      window.addEventListener('pagehide', function () { _twq_on_app(3); });
+      // A held pointer's release may go elsewhere once the window has lost focus.
+      window.addEventListener('blur', function () { _twq_on_app(4); });
+    },
+  },
+
+  twq_page_install__deps: ['$TWQ'],
+  twq_page_install: function (wantAudio) {
+    TWQ.audioWanted = !!wantAudio;
+    TWQ.install();
+  },
+
+  // Fits the drawing buffer to the canvas's size on screen times the device pixel ratio, so the
+  // picture is sharp on dense screens. Writes css width, css height, pixel width, pixel height.
+  twq_page_canvas_size__deps: ['$TWQ'],
+  twq_page_canvas_size: function (out) {
+    var c = TWQ.canvas;
+    var dpr = window.devicePixelRatio || 1;
+    var r = c.getBoundingClientRect();
+    var w = Math.max(1, Math.round(r.width * dpr)), h = Math.max(1, Math.round(r.height * dpr));
+    if (c.width !== w) c.width = w;
+    if (c.height !== h) c.height = h;
+    HEAPF32[out >> 2] = r.width;
+    HEAPF32[(out >> 2) + 1] = r.height;
+    HEAPF32[(out >> 2) + 2] = w;
+    HEAPF32[(out >> 2) + 3] = h;
+  },
+
+  twq_page_hidden: function () { return document.hidden ? 1 : 0; },
+
+  // The first picture is on screen: the loading state goes.
+  twq_page_shown: function () {
+    window.twirqsFirstFrameMs = performance.now();
+    var loading = document.getElementById('loading');
+    if (loading) loading.remove();
+  },
+
+  twq_page_quit__deps: ['$TWQ'],
+  twq_page_quit: function () {
+    TWQ.quitting = true;
+    if (TWQ.audio) TWQ.audio.context.close().catch(function () {});
+    var note = document.getElementById('closed');
+    if (note) note.hidden = false;
+    try { history.go(-2); } catch (e) {}
+  },
+
+  twq_page_query__deps: ['malloc'],
+  twq_page_query: function () {
+    var q = location.search || '';
+    var n = lengthBytesUTF8(q) + 1;
+    var p = _malloc(n);
+    if (p) stringToUTF8(q, p, n);
+    return p;
+  },
+
+  twq_page_online: function () { return navigator.onLine === false ? 0 : 1; },
+
+  // The desktop opens addresses by starting its launcher (xdg-open) with the address as the one
+  // argument, after checking it is a plain https address. Here, starting "the launcher" opens that
+  // address in a new tab; there is no process to wait for.
+  posix_spawnp: function (pidPtr, file, actions, attrs, argv, envp) {
+    var urlPtr = HEAP32[(argv >> 2) + 1];
+    if (!urlPtr) return 22;  // EINVAL
+    try {
+      window.open(UTF8ToString(urlPtr), '_blank', 'noopener');
+    } catch (e) {
+      return 38;  // ENOSYS
+    }
+    if (pidPtr) HEAP32[pidPtr >> 2] = 0;
+    return 0;
+  },
+
+  twq_page_copy_text: function (text) {
+    try {
+      if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+      navigator.clipboard.writeText(UTF8ToString(text)).catch(function () {});
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+
+  // Draws a text in white with the browser's fonts and uploads it into the bound texture.
+  // Lines break at newlines only. outline > 0 draws only the ring around the glyphs, that wide.
+  // Writes the picture's size; 0 when there is nothing to draw.
+  twq_text_render__deps: ['$TWQ', '$GL'],
+  twq_text_render: function (textPtr, length, px, outline, align, out) {
+    var text = UTF8ToString(textPtr, length);
+    if (!TWQ.textCanvas) {
+      TWQ.textCanvas = document.createElement('canvas');
+      TWQ.textContext = TWQ.textCanvas.getContext('2d', {willReadFrequently: false});
+    }
+    var c = TWQ.textCanvas, g = TWQ.textContext;
+    // The desktop's face, then faces of the same cut that phones have.
+    var font = 'bold ' + px + 'px "DejaVu Sans", Verdana, "Noto Sans", Roboto, "Helvetica Neue", Arial, sans-serif';
+    g.font = font;
+    var lines = text.split('\n');
+    var m = g.measureText('Mg');
+    var ascent = Math.ceil(m.fontBoundingBoxAscent || px * 0.93);
+    var descent = Math.ceil(m.fontBoundingBoxDescent || px * 0.24);
+    var lineHeight = ascent + descent;
+    var widths = lines.map(function (l) { return g.measureText(l).width; });
+    var width = Math.ceil(Math.max.apply(null, widths)) + 2 * outline;
+    var height = lineHeight * lines.length + 2 * outline;
+    if (width <= 2 * outline || height <= 0 || width > 4096 || height > 4096) return 0;
+    c.width = width;
+    c.height = height;
+    g.font = font;  // resizing resets the context
+    g.textBaseline = 'alphabetic';
+    g.clearRect(0, 0, width, height);
+    g.fillStyle = g.strokeStyle = '#ffffff';
+    g.lineJoin = 'round';
+    g.lineWidth = 2 * outline;
+    for (var i = 0; i < lines.length; ++i) {
+      var x = outline;
+      if (align === 1) x = outline + (width - 2 * outline - widths[i]) / 2;
+      else if (align === 2) x = width - outline - widths[i];
+      var y = outline + i * lineHeight + ascent;
+      if (outline > 0) g.strokeText(lines[i], x, y);
+      else g.fillText(lines[i], x, y);
+    }
+    var gl = GL.currentContext.GLctx;
+    gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, c);
+    HEAP32[out >> 2] = width;
+    HEAP32[(out >> 2) + 1] = height;
+    return 1;
+  },
+
+  // The stored files of a folder are kept in the browser's storage, one entry per file, each
+  // written whole: what was written before a tab closes is there the next time.
+  twq_storage_load__deps: ['$TWQ'],
+  twq_storage_load: function (dirPtr) {
+    var dir = UTF8ToString(dirPtr);
+    var count = 0;
+    try {
+      FS.mkdirTree(dir);
+      var prefix = TWQ.storagePrefix;
+      for (var i = 0; i < localStorage.length; ++i) {
+        var key = localStorage.key(i);
+        if (!key || key.lastIndexOf(prefix, 0) !== 0) continue;
+        var name = key.substring(prefix.length);
+        if (!name || name.indexOf('/') !== -1 || name === '.' || name === '..') continue;
+        FS.writeFile(dir + '/' + name, localStorage.getItem(key));
+        ++count;
+      }
+    } catch (e) {
+      return -1;
+    }
+    return count;
+  },
+
+  twq_storage_save__deps: ['$TWQ'],
+  twq_storage_save: function (dirPtr) {
+    var dir = UTF8ToString(dirPtr);
+    try {
+      var prefix = TWQ.storagePrefix;
+      var names = {};
+      FS.readdir(dir).forEach(function (name) {
+        if (name === '.' || name === '..') return;
+        var path = dir + '/' + name;
+        if (!FS.isFile(FS.stat(path).mode)) return;
+        names[name] = 1;
+        var text = FS.readFile(path, {encoding: 'utf8'});
+        if (localStorage.getItem(prefix + name) !== text) localStorage.setItem(prefix + name, text);
+      });
+      // Entries of files that are gone go last, after their successors are written.
+      var gone = [];
+      for (var i = 0; i < localStorage.length; ++i) {
+        var key = localStorage.key(i);
+        if (key && key.lastIndexOf(prefix, 0) === 0 && !names[key.substring(prefix.length)]) gone.push(key);
+      }
+      gone.forEach(function (key) { localStorage.removeItem(key); });
+    } catch (e) {
+      return 0;
+    }
+    return 1;
+  },
+});

@@ -1,8 +1,10 @@
 #include "src/scenario/ScenarioScript.h"
 
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -191,8 +193,13 @@ bool ScenarioScript::realNumber(const std::string& word, double lo, double hi, d
     // Plain decimal notation only: no hex, no inf or nan.
     for (char c : w)
         if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == 'e' || c == 'E' || c == '+')) return false;
-    auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
-    return ec == std::errc() && end == w.data() + w.size() && std::isfinite(out) && out >= lo && out <= hi;
+    // strtod rather than from_chars: not every standard library we build with reads floating point
+    // with the latter. The characters are checked above and the game never changes the C locale.
+    std::string text(w);
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(text.c_str(), &end);
+    return errno != ERANGE && end == text.c_str() + text.size() && std::isfinite(out) && out >= lo && out <= hi;
 }
 
 std::optional<ScenarioScript> ScenarioScript::parse(const std::string& text, std::string& error) {

@@ -66,11 +66,12 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     night.transform.localScale = {0, 0, 0};
 
     // The best and the last score take turns under the title.
+    // The menu's ball orbits through their line: a light rim keeps them readable over it.
     auto& best = widgets::node(menu, "bestScoreText", kTop, {0, -312}, {420, 50});
-    widgets::label(best, "Best 0", 34, {kInkSoft.r, kInkSoft.g, kInkSoft.b, 0});
+    Rim(widgets::label(best, "Best 0", 34, {kInkSoft.r, kInkSoft.g, kInkSoft.b, 0}), 3);
     Bind(ui.bestScoreText, best);
     auto& last = widgets::node(menu, "lastScoreText", kTop, {0, -312}, {420, 50});
-    widgets::label(last, "Score 0", 34, {kInkSoft.r, kInkSoft.g, kInkSoft.b, 0});
+    Rim(widgets::label(last, "Score 0", 34, {kInkSoft.r, kInkSoft.g, kInkSoft.b, 0}), 3);
     Bind(ui.lastScoreText, last);
     auto& badge = widgets::node(menu, "newRecordText", kTop, {0, -362}, {320, 46});
     Rim(widgets::label(badge, "NEW RECORD!", 32, kOrange), 3);
@@ -196,7 +197,7 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     tap.addComponent<eng::CanvasGroup>();
     Bind(ui.OntapCanvas, tap);
     auto& hint = widgets::node(tap, "tts", kBottom, {0, 454}, {440, 60});
-    widgets::label(hint, "TAP TO PLAY", 28, {kInk.r, kInk.g, kInk.b, 0});
+    Rim(widgets::label(hint, "TAP TO PLAY", 28, {kInk.r, kInk.g, kInk.b, 0}), 3);
     Bind(ui.tts, hint, false);
 
     return gift;

@@ -19,7 +19,9 @@ void PlayDisplayLayout::Build(UIController& ui, GameObject& canvas) {
     dial.transform.localScale = {0, 0, 0};
 
     auto& score = widgets::node(canvas, "scoreText", kTop, {0, -150}, {420, 140});
-    Rim(widgets::label(score, "0", 120, kScoreGrey), 4);
+    // The widest rings pass under the score: a broad rim reads on any piece and on the grey of
+    // a death.
+    Rim(widgets::label(score, "0", 120, kScoreGrey), 7);
     Bind(ui.scoreText, score, false);
 
     auto& holder = widgets::node(canvas, "gameOverScoreHolder", kTop, {0, -150}, {420, 140});

@@ -271,3 +271,49 @@ TEST_F(Ui_Draw, HeldButtonsTintAndTheEngineDrawsThroughItsHook) {
 }
 
 }  // namespace
+
+namespace {
+
+// What nobody would see is not in the list: sprites wholly outside the camera's view, widgets
+// off the canvas, scaled to nothing or clear; what shows even in part stays whole.
+TEST_F(Ui_Draw, WhatCannotBeSeenIsLeftOut) {
+    engine.sprites().add("Test/Square", square());
+    engine.createObject("Main Camera").addComponent<Camera>().size = 5;  // view ±3.33 by ±5
+    struct WorldCase {
+        Vec2 at;
+        float alpha;
+        bool drawn;
+    } world[] = {{{0, 0}, 1, true}, {{3.7f, 0}, 1, true}, {{4.5f, 0}, 1, false}, {{0, -5.6f}, 1, false},
+                 {{0, 0}, 0.001f, true}};
+    for (auto& c : world) {
+        SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
+        auto& o = engine.createObject("sprite");
+        o.transform.localPosition = {c.at.x, c.at.y, 0};
+        o.addComponent<SpriteRenderer>("Test/Square", Color{1, 1, 1, c.alpha});
+        draw();
+        EXPECT_EQ(list.worldTriangles.size(), c.drawn ? 6u : 0u);
+        engine.destroy(&o);
+        engine.frame({});
+    }
+
+    UiScene ui(engine);
+    struct CanvasCase {
+        Vec2 pos, size;
+        float scale, alpha;
+        bool drawn;
+    } canvas[] = {{{0, 0}, {100, 100}, 1, 1, true},   {{0, -520}, {100, 100}, 1, 1, true},
+                  {{0, -800}, {100, 100}, 1, 1, false}, {{400, 0}, {100, 100}, 1, 1, false},
+                  {{0, 0}, {100, 100}, 0, 1, false},    {{0, 0}, {100, 100}, 1, 0, false}};
+    for (auto& c : canvas) {
+        SCOPED_TRACE(testing::Message() << c.pos.x << "," << c.pos.y << " scale " << c.scale << " alpha " << c.alpha);
+        auto& img = ui.image("img", c.pos, c.size);
+        img.color = {1, 1, 1, c.alpha};
+        img.gameObject().transform.localScale = {c.scale, c.scale, 1};
+        draw();
+        EXPECT_EQ(list.canvasTriangles.size(), c.drawn ? 6u : 0u);
+        engine.destroy(&img.gameObject());
+        engine.frame({});
+    }
+}
+
+}  // namespace

@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 
-.PHONY: play test bench asan deps configure build clean web serve-web web-test web-test-deps web-icons
+.PHONY: play test bench asan deps configure build clean web serve-web web-test web-test-deps web-icons web-figures
 
 play: build
 	$(BUILD)/twirqs $(ARGS)
@@ -56,6 +56,10 @@ web-test-deps:
 
 web-test: web web-test-deps
 	cd tests/web && TWIRQS_CHROMIUM=$(CHROMIUM) node --test browser.test.mjs
+
+# The browser build's figures for the notes: .wasm size, load to first frame, CPU at the idle menu.
+web-figures: web web-test-deps
+	TWIRQS_CHROMIUM=$(CHROMIUM) node tests/web/figures.mjs
 
 clean:
 	rm -rf build

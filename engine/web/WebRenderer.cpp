@@ -75,7 +75,7 @@ WebRenderer::WebRenderer(const std::string& canvasSelector) {
     attrs.alpha = false;
     attrs.depth = false;
     attrs.stencil = false;
-    attrs.antialias = true;
+    attrs.antialias = false;
     attrs.premultipliedAlpha = false;
     attrs.preserveDrawingBuffer = false;
     attrs.majorVersion = 1;

@@ -86,7 +86,26 @@ test('the menu comes up, a tap starts a run and another reverses the ball', asyn
   assert.ok(firstFrame > 0, 'the first frame was drawn');
 
   const shot = await page.screenshot({path: path.join(outDir, 'menu.png')});
-  assert.ok(shot.length > 20000, 'the menu is on screen, not a blank page');
+  // The browser decodes its own screenshot: the menu's light ground and the logo's orange gear.
+  const seen = await page.evaluate(async (png) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + png;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    let light = 0, orange = 0;
+    for (let i = 0; i < d.length; i += 4) {
+      if (d[i] > 225 && d[i + 1] > 225 && d[i + 2] > 225) ++light;
+      if (d[i] > 200 && d[i + 1] > 100 && d[i + 1] < 180 && d[i + 2] < 90) ++orange;
+    }
+    return {light: light / (d.length / 4), orange};
+  }, Buffer.from(shot).toString('base64'));
+  assert.ok(seen.light > 0.5, 'the menu\'s ground fills the screen');
+  assert.ok(seen.orange > 200, 'the logo is drawn');
 
   await tap();
   await until('a run', (s) => s.game.state === 'Playing' && s.game.isGameStarted === true, 5);

@@ -7,3 +7,4 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 "$bin" --script tools/screenshots/tiktok.twq --screenshot docs/tiktok.png --at 19.2 --data-dir "$data" --fresh-data >/dev/null
 "$bin" --script tools/screenshots/inverse.twq --screenshot docs/inverse.png --at 22 --data-dir "$data" --fresh-data >/dev/null
+"$bin" --script tools/screenshots/escape.twq --screenshot docs/escape.png --at 24 --data-dir "$data" --fresh-data >/dev/null

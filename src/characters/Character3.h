@@ -68,6 +68,7 @@ public:
     bool GetIsDead() const override { return isDead; }
     float GetDegreesPerSecond() const override { return degreesPerSecond; }
     std::string GetSprite() const override;
+    float GetDirection() const override { return direction.z; }
     // The orbit's centre in world space (the origin without a centre object).
     eng::Vec2 OrbitCenter() const;
     // Degrees the ball turns in the next frame, with its sign (counter-clockwise positive).

@@ -68,6 +68,7 @@ public:
     float GetDegreesPerSecond() const override { return degreesPerSecond; }
     bool GetShieldEnabled() const override { return shieldEnabled; }
     std::string GetSprite() const override;
+    float GetDirection() const override { return direction.z; }
     eng::Vec2 OrbitCenter() const;
     float StepDegrees() const;
 };

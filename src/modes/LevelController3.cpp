@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/game/GameController.h"
 #include "src/modes/PlayServices.h"
-#include "src/modes/RunEnding.h"
+#include "src/modes/RingRules.h"
 #include "src/rings/RingPiece.h"
 
 const eng::CallTable* LevelController3::calls() const {
@@ -152,9 +152,7 @@ std::vector<RingBase*> LevelController3::GetRings() const {
 // ---- Scoring and contacts ----
 
 void LevelController3::UpdateScore(int scoreOffset, eng::Color color) {
-    auto it = std::find(colorPaletteNew.begin(), colorPaletteNew.end(), color);
-    const int index = it == colorPaletteNew.end() ? -1 : int(it - colorPaletteNew.begin());
-    if (auto* gc = gameController.get()) gc->UpdateScore(scoreOffset, index);
+    play::ReportScore(gameController.get(), scoreOffset, rules::PaletteIndex(colorPaletteNew, color));
 }
 
 void LevelController3::CharCollision(RingPiece& rp, eng::Color charColor) {
@@ -173,8 +171,7 @@ void LevelController3::UpdateCharColor() {}
 
 void LevelController3::ChangeBallColor() {
     // An empty published palette (no theme controller yet) keeps the one in use.
-    if (GameController::_instance && !GameController::_instance->SelectedColorPallete.empty())
-        colorPaletteNew = GameController::_instance->SelectedColorPallete;
+    rules::TakePublishedPalette(colorPaletteNew, play::PublishedPalette());
 }
 
 void LevelController3::UpdateCharSprite(std::string charName) {
@@ -206,7 +203,7 @@ void LevelController3::GameEnd() {
     // The shapes stop where they are; their grey-out, a tween of the renderer, runs on.
     for (auto& r : ringsList) e.tweens().pauseTarget(eng::tweenTarget(r->gameObject()));
     play::ShakeMainCamera(e, 0.3f, 0.3f, 10, 90, true);
-    RunEnding::Choose(e, gameController.get(), ball, RunEnding::kEndingDelay);
+    if (!play::ChooseDeathEnding(e, gameController.get()) && ball) ball->invoke("ReverseAnim", kReverseAnimDelay);
 }
 
 // ---- Reset, continue, unload ----

@@ -33,6 +33,8 @@ public:
     float Duration = 1.6f;
     bool StartSpawn = false;
 
+    static constexpr float kReverseAnimDelay = 1.0f;
+
     const char* typeName() const override { return "LevelController3"; }
     const eng::CallTable* calls() const override;
     void onCloned(const eng::CloneMap& m) override;

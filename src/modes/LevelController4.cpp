@@ -7,9 +7,8 @@
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
 #include "src/game/GameController.h"
-#include "src/modes/ClassicRules.h"
 #include "src/modes/PlayServices.h"
-#include "src/modes/RunEnding.h"
+#include "src/modes/RingRules.h"
 #include "src/player/PlayerData.h"
 #include "src/tutorial/TutorialController.h"
 
@@ -81,7 +80,7 @@ void LevelController4::SpawnRing() {
     if (!ring) return;
     ring->ringType = Ring_Type::normal;
     eng::Random& rng = gameObject().engine().random();
-    std::vector<eng::Color> chosen = ClassicRules::DrawDistinct(rng, colorPalette, maxColorsInRing);
+    std::vector<eng::Color> chosen = rules::DrawDistinctColors(rng, colorPalette, maxColorsInRing);
     ring->transform().localRotation = float(rng.range(0, 300));
     ring->Init(chosen, levelNumber, true);
     ringsList.push_back(ring);
@@ -112,7 +111,8 @@ void LevelController4::SpawnWithBonusSlotColor(Ring_Type type, int maxSlotsInRin
     if (!ring) return;
     ring->ringType = type;
     ring->bonusSlotColor = bonusSlotColor;
-    std::vector<eng::Color> list = ClassicRules::BonusSlots(maxSlotsInRing, bonusSlotColor);
+    std::vector<eng::Color> list;
+    for (int i = 0; i < maxSlotsInRing; ++i) list.push_back(i == 4 ? eng::Color::clear() : bonusSlotColor);
     ring->transform().localRotation = float(gameObject().engine().random().range(0, 300));
     ring->Init(list, levelNumber, true);
     ringsList.push_back(ring);
@@ -120,7 +120,7 @@ void LevelController4::SpawnWithBonusSlotColor(Ring_Type type, int maxSlotsInRin
 
 void LevelController4::SetMaxColorsInRing() {
     const int s = PlayerData::instance ? PlayerData::instance->currentScore : 0;
-    maxColorsInRing = ClassicRules::NextColorCount(gameObject().engine().random(), s, maxColorsInRing);
+    maxColorsInRing = rules::NextMaxColors(gameObject().engine().random(), s, maxColorsInRing);
 }
 
 // ---- The ball's colour ----
@@ -140,10 +140,7 @@ void LevelController4::UpdateCharColor() {
         case Ring_Type::rainbow: {
             const auto& colors = front.ringColors;
             if (!colors.empty()) {
-                const eng::Color shown = ball->GetShownColor();
-                eng::Color c = colors[size_t(rng.range(0, int(colors.size())))];
-                while (c == shown && colors.size() > 1) c = colors[size_t(rng.range(0, int(colors.size())))];
-                ball->UpdateColor(c);
+                ball->UpdateColor(rules::DrawOtherThan(rng, colors, ball->GetShownColor()));
             } else if (!colorPalette.empty()) {
                 ball->UpdateColor(colorPalette[size_t(rng.range(0, int(colorPalette.size())))]);
             }
@@ -157,9 +154,8 @@ void LevelController4::UpdateCharColor() {
                 invoke("UpdateCharColor", kColorRetrySeconds);
                 return;
             }
-            const auto& colors = ringsList[1]->ringColors;
-            if (colors.size() >= 2) ball->UpdateColor(colors[size_t(rng.range(1, int(colors.size())))]);
-            else if (colors.size() == 1) ball->UpdateColor(colors[0]);
+            eng::Color c;
+            if (rules::ColorBehindObstacle(rng, ringsList[1]->ringColors, c)) ball->UpdateColor(c);
             break;
         }
     }
@@ -213,9 +209,7 @@ void LevelController4::CharCollision(RingPiece& rp, eng::Color charColor) {
 
 void LevelController4::UpdateScore(int scoreOffset, eng::Color color) {
     scoreStep += 1;
-    auto it = std::find(colorPalette.begin(), colorPalette.end(), color);
-    const int index = it == colorPalette.end() ? -1 : int(it - colorPalette.begin());
-    if (auto* gc = gameController.get()) gc->UpdateScore(scoreOffset, index);
+    play::ReportScore(gameController.get(), scoreOffset, rules::PaletteIndex(colorPalette, color));
     SetMaxColorsInRing();
 }
 
@@ -253,7 +247,7 @@ void LevelController4::GameEnd() {
     play::ShakeMainCamera(e, 0.3f, 0.3f, 10, 90, true);
     // The offer comes at once, but only on the terms every mode offers it on; without it the run
     // goes back to the menu as in the other modes.
-    RunEnding::Choose(e, gameController.get(), ball, 0);
+    if (!play::ChooseDeathEnding(e, gameController.get(), 0) && ball) ball->invoke("ReverseAnim", kReverseAnimDelay);
 }
 
 // ---- Reset, continue, unload ----

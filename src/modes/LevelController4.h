@@ -37,6 +37,7 @@ public:
 
     static constexpr float kSpawnSeconds = 1.6f;  // before multiplication by the speed divider
     static constexpr float kColorRetrySeconds = 0.1f;
+    static constexpr float kReverseAnimDelay = 1.0f;
 
     const char* typeName() const override { return "LevelController4"; }
     // The contract's table without "ChangeBallColor", which this controller lacks.

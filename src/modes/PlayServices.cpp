@@ -75,7 +75,7 @@ void ReportMultiplier(GameController* gc, int multiplier) {
     if (gc) gc->UpdateMultiplier(multiplier);
 }
 
-bool ChooseDeathEnding(eng::Engine& e, GameController* gc) {
+bool ChooseDeathEnding(eng::Engine& e, GameController* gc, float offerDelay) {
     constexpr float kEndingDelay = 1.3f;
     const bool offline = !e.services().network().isReachable();
     bool saveMe = false;
@@ -84,7 +84,8 @@ bool ChooseDeathEnding(eng::Engine& e, GameController* gc) {
     if (!gc) return false;
     if (saveMe) {
         gc->CurrentGameState = GameController::CurrentState::RewardPanel;
-        gc->invoke("ShowSaveMeFeature", kEndingDelay);
+        if (offerDelay > 0) gc->invoke("ShowSaveMeFeature", offerDelay);
+        else gc->ShowSaveMeFeature();
     } else {
         gc->CurrentGameState = GameController::CurrentState::MainMenu;
         gc->invoke("GameEnd", kEndingDelay);

@@ -47,6 +47,7 @@ void ReportMultiplier(GameController* gc, int multiplier);
 // the network is there, the run has started, fewer than two continues were taken and a rewarded
 // video is ready (or in development mode); otherwise the run ends 1.3 s on. True when the offer
 // comes (the ball then stays dead until "ResumeGame").
-bool ChooseDeathEnding(eng::Engine& e, GameController* gc);
+// With an offerDelay of 0 the offer comes at once.
+bool ChooseDeathEnding(eng::Engine& e, GameController* gc, float offerDelay = 1.3f);
 
 }  // namespace play

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "bench/AllocCounter.h"
@@ -39,10 +40,11 @@ void BM_AutoplayTenMinutes(benchmark::State& state) {
         o.freshData = true;
         o.seed = 11;
         o.dataDir = (std::filesystem::temp_directory_path() / "twirqs-bench-game").string();
-        twq::GameApp app(o);
-        app.engine().prefs().setInt("KEY_ColorShapes", colorShapes);
-        app.boot();
-        app.setAutoplay(true);
+        // The app goes before its data folder does: its writer thread may still be saving.
+        auto app = std::make_unique<twq::GameApp>(o);
+        app->engine().prefs().setInt("KEY_ColorShapes", colorShapes);
+        app->boot();
+        app->setAutoplay(true);
         std::vector<double> cpu;
         cpu.reserve(size_t(frames));
         uint64_t quietAllocs = 0, quietFrames = 0, steadyAllocs = 0, steadyFrames = 0, runs = 0, bestScore = 0;
@@ -64,7 +66,7 @@ void BM_AutoplayTenMinutes(benchmark::State& state) {
             bool wasPlaying = gc && gc->isGameStarted;
             uint64_t a0 = eng_bench::threadAllocCount();
             double t0 = threadSeconds();
-            app.step(in);
+            app->step(in);
             double t1 = threadSeconds();
             uint64_t a1 = eng_bench::threadAllocCount();
             cpu.push_back(t1 - t0);
@@ -112,6 +114,7 @@ void BM_AutoplayTenMinutes(benchmark::State& state) {
         state.counters["allocs/steady_frame"] = steadyFrames ? double(steadyAllocs) / double(steadyFrames) : 0;
         state.counters["runs"] = double(runs);
         state.counters["best"] = double(bestScore);
+        app.reset();
         std::filesystem::remove_all(o.dataDir);
     }
 }

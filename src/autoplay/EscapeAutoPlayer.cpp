@@ -19,11 +19,16 @@ float Wrap180(float a) {
     return a - 180.0f;
 }
 
-// The openings of every kind, worked out once.
-const std::vector<art::EscapeGap>& GapsOf(int kind) {
+// The openings and the reach of every kind, worked out once: the player looks at them every frame.
+struct KindLook {
+    std::vector<art::EscapeGap> gaps;
+    float reach = 0;
+};
+const KindLook& LookOf(int kind) {
     static const auto all = [] {
-        std::array<std::vector<art::EscapeGap>, art::kEscapeShapeKinds> a;
-        for (int k = 0; k < art::kEscapeShapeKinds; ++k) a[size_t(k)] = art::escapeShapeGaps(k);
+        std::array<KindLook, art::kEscapeShapeKinds> a;
+        for (int k = 0; k < art::kEscapeShapeKinds; ++k)
+            a[size_t(k)] = {art::escapeShapeGaps(k), art::escapeShapeReach(k)};
         return a;
     }();
     return all[size_t(kind < 0 || kind >= art::kEscapeShapeKinds ? art::kEscapeShapeKinds - 1 : kind)];
@@ -52,7 +57,7 @@ bool EscapeAutoPlayer::decide(LevelController3& lc) {
     for (auto& r : lc.ringsList) {
         Ring3* s = r.get();
         if (!s) continue;
-        if (art::escapeShapeReach(s->shape) * s->transform().localScale.x >= orbit - ballRadius) {
+        if (LookOf(s->shape).reach * s->transform().localScale.x >= orbit - ballRadius) {
             next = s;
             break;
         }
@@ -70,7 +75,7 @@ bool EscapeAutoPlayer::decide(LevelController3& lc) {
     const float ballHalf = std::asin(std::min(1.0f, ballRadius / orbit)) * eng::kRad2Deg;
     const float rotation = next->transform().rotation();
     bool found = false;
-    for (const auto& g : GapsOf(next->shape)) {
+    for (const auto& g : LookOf(next->shape).gaps) {
         const float tolerance = g.sweepDeg / 2 - ballHalf - safetyMargin;
         if (tolerance <= 0) continue;
         const float d = Wrap180(rotation + g.startDeg + g.sweepDeg / 2 - ballAngle);

@@ -2,8 +2,9 @@
 PRESET ?= release
 BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: play test bench asan deps configure build clean web serve-web web-test web-test-deps web-icons web-figures
+.PHONY: play test bench asan deps configure build clean web serve-web web-test web-test-deps web-icons web-figures install
 
 play: build
 	$(BUILD)/twirqs $(ARGS)
@@ -60,6 +61,9 @@ web-test: web web-test-deps
 # The browser build's figures for the notes: .wasm size, load to first frame, CPU at the idle menu.
 web-figures: web web-test-deps
 	TWIRQS_CHROMIUM=$(CHROMIUM) node tests/web/figures.mjs
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf build

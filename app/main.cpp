@@ -1,13 +1,49 @@
 // The command line of the game: play in a window, or run headless for scripts, screenshots and
-// timing.
+// timing; record and play back replays; write the game's icon.
 #include <cstdio>
 #include <iostream>
 
+#include "engine/backend/PngWriter.h"
+#include "engine/backend/Replay.h"
 #include "engine/log/Log.h"
 #include "src/app/AppOptions.h"
 #include "src/app/GameApp.h"
+#include "src/app/ReplayPlayer.h"
+#include "src/art/AppIcon.h"
+#include "src/game/GameConfig.h"
 #include "src/scenario/ScenarioRunner.h"
 #include "src/scenario/ScenarioScript.h"
+
+namespace {
+
+int writeIcon(const twq::AppOptions& options) {
+    auto dataDir = options.gameDataDir.empty() ? twq::GameApp::defaultGameDataDir()
+                                               : std::filesystem::path(options.gameDataDir);
+    GameConfig config = GameConfig::Load(dataDir);
+    int n = options.iconSize;
+    std::vector<uint8_t> rgba = art::renderAppIcon(n, config.DefaultPalette());
+    if (!eng::PngWriter::write(options.icon, rgba.data(), n, n, size_t(n) * 4)) {
+        std::fprintf(stderr, "twirqs: cannot write %s\n", options.icon.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int playReplay(const twq::AppOptions& options) {
+    std::string error;
+    auto replay = eng::Replay::load(options.replay, TWIRQS_VERSION, error);
+    if (replay && !twq::ReplayPlayer::validate(*replay, error)) replay.reset();
+    if (!replay) {
+        std::fprintf(stderr, "twirqs: cannot play %s: %s\n", options.replay.c_str(), error.c_str());
+        return 2;
+    }
+    if (!options.headless) eng::log().echoToStderr(true);
+    twq::GameApp app(options, &*replay);
+    twq::ReplayPlayer player(app, *replay);
+    return options.headless ? player.runHeadless(std::cout, std::cerr) : player.runWindow(std::cerr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -24,6 +60,8 @@ int main(int argc, char** argv) {
         std::printf("twirqs %s\n", TWIRQS_VERSION);
         return 0;
     }
+    if (!options->icon.empty()) return writeIcon(*options);
+    if (!options->replay.empty()) return playReplay(*options);
 
     if (!options->script.empty()) {
         auto script = twq::ScenarioScript::load(options->script, error);
@@ -34,13 +72,18 @@ int main(int argc, char** argv) {
         twq::GameApp app(*options);
         twq::ScenarioRunner runner(app, std::cout, std::cerr);
         if (!options->screenshot.empty()) runner.screenshotAt(options->screenshot, options->screenshotAt);
-        return runner.run(*script);
+        int code = runner.run(*script);
+        std::cout.flush();
+        return app.finishRecording(code);
     }
 
     // Outside scripts the log also goes to standard error.
     eng::log().echoToStderr(true);
     twq::GameApp app(*options);
-    if (!options->screenshot.empty()) return app.runScreenshot(options->screenshot, options->screenshotAt);
-    if (options->headless) return app.runHeadless(options->frames);
-    return app.runWindow();
+    int code = 0;
+    if (!options->screenshot.empty()) code = app.runScreenshot(options->screenshot, options->screenshotAt);
+    else if (options->headless) code = app.runHeadless(options->frames);
+    else code = app.runWindow();
+    std::fflush(stdout);
+    return app.finishRecording(code);
 }

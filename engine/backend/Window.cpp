@@ -272,6 +272,16 @@ CanvasFit Window::canvasFit() const {
     return CanvasFit::fit(float(w), float(h));
 }
 
+bool Window::setIcon(const uint8_t* rgba, int width, int height) {
+    if (!window_ || !rgba || width <= 0 || height <= 0) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
+
 bool Window::setClipboardText(const std::string& text) {
     return videoStarted_ && SDL_SetClipboardText(text.c_str()) == 0;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,10 @@ public:
 
     // The SDL renderer's name ("software", "opengl", ...), empty while closed.
     std::string rendererName() const;
+
+    // The picture the desktop shows for the window: RGBA bytes, top row first. False when the
+    // window is not open or SDL refuses it.
+    bool setIcon(const uint8_t* rgba, int width, int height);
 
     bool setClipboardText(const std::string& text);
     std::string clipboardText() const;

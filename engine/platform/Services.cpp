@@ -102,12 +102,6 @@ Services Services::desktop(const DesktopServiceOptions& options) {
         for (auto& p : s.owned_)
             if (p.get() == old) p = std::move(fresh);
     };
-    auto opener = std::make_unique<DesktopUrlOpener>(options.urlLauncher);
-    DesktopUrlOpener* openerPtr = opener.get();
-    replace(in.urls, std::move(opener));
-    in.urls = openerPtr;
-    s.urls_ = openerPtr;
-
     auto share = std::make_unique<DesktopShareSheet>();
     share->setClipboard(options.clipboard);
     DesktopShareSheet* sharePtr = share.get();
@@ -115,6 +109,13 @@ Services Services::desktop(const DesktopServiceOptions& options) {
     in.shareSheet = sharePtr;
     s.shareSheet_ = sharePtr;
     s.desktopShare_ = sharePtr;
+    if (options.replay) return s;
+
+    auto opener = std::make_unique<DesktopUrlOpener>(options.urlLauncher);
+    DesktopUrlOpener* openerPtr = opener.get();
+    replace(in.urls, std::move(opener));
+    in.urls = openerPtr;
+    s.urls_ = openerPtr;
 
     auto clock = std::make_unique<SystemClock>();
     Clock* clockPtr = clock.get();

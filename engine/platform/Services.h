@@ -43,6 +43,9 @@ struct DesktopServiceOptions {
     bool offline = false;                                  // --offline: no network reachable
     std::function<bool(std::string_view text)> clipboard;  // where shared texts go; false: not copied
     std::string urlLauncher = "xdg-open";
+    // Playing back a recorded desktop run: the same stand-ins, but the clock is a scripted one that
+    // the replay sets, and addresses are only noted, never opened.
+    bool replay = false;
 };
 
 // Every platform service the engine hands to the game, owned in one place. None is ever

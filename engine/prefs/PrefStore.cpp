@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/prefs/AtomicFile.h"
 
 namespace eng {
 
@@ -94,63 +95,6 @@ std::string serializeStore(const std::map<std::string, PrefValue, std::less<>>& 
     json doc = {{"version", kFormatVersion}, {"values", std::move(body)}};
     // Invalid UTF-8 in a stored string is replaced rather than failing the save.
     return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-}
-
-bool syncDirectory(const fs::path& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-// Temp file, sync, rename over the old file, sync the directory: the old or the new file
-// survives a crash at any point.
-bool writeAtomically(const fs::path& dir, const fs::path& file, const std::string& text,
-                     std::string& error) {
-    fs::path temp = file;
-    temp += kTempSuffix;
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot create " + temp.string() + ": " + errnoText();
-        return false;
-    }
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = "cannot write " + temp.string() + ": " + errnoText();
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        error = "cannot sync " + temp.string() + ": " + errnoText();
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = "cannot close " + temp.string() + ": " + errnoText();
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
-        error = "cannot replace " + file.string() + ": " + errnoText();
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (!syncDirectory(dir)) {
-        // The new file is in place; only its durability across a power cut is in doubt.
-        error = "cannot sync the directory " + dir.string() + ": " + errnoText();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -383,7 +327,7 @@ bool PrefStore::save() {
         count = changeCount_;
     }
     std::string error;
-    bool ok = writeAtomically(dir_, file_, serializeStore(snapshot), error);
+    bool ok = writeFileAtomically(dir_, file_, serializeStore(snapshot), error);
     bool report = false;
     {
         std::lock_guard lock(mutex_);

@@ -28,6 +28,10 @@ const char* AppOptions::usage() {
            "  --fresh-data           start from an empty data directory\n"
            "  --screenshot FILE --at SECONDS   headless: write a PNG of the frame at that game time\n"
            "                         (with --script: taken while the script runs)\n"
+           "  --record FILE          write a replay of this run (headless: the final state is the last line)\n"
+           "  --replay FILE          play a replay, in a window or --headless (checks that it ends the same)\n"
+           "  --icon FILE [--icon-size N]      write the game's icon as an N-pixel PNG (default 256)\n"
+           "The best run of each mode and speed is kept as a replay in DATA-DIR/replays.\n"
            "\n"
            "Keys in the window:\n"
            "  click, touch           tap\n"
@@ -63,10 +67,18 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
         else if (a == "--dev") o.dev = true;
         else if (a == "--mute") o.mute = true;
         else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--script" || a == "--data-dir" || a == "--game-data" || a == "--font" || a == "--screenshot") {
+        else if (a == "--script" || a == "--data-dir" || a == "--game-data" || a == "--font" || a == "--screenshot" ||
+                 a == "--record" || a == "--replay" || a == "--icon") {
             const char* v = value();
             if (!v) return std::nullopt;
+            if (*v == 0 && (a == "--record" || a == "--replay" || a == "--icon")) {
+                error = std::string(a) + " needs a file name";
+                return std::nullopt;
+            }
             if (a == "--script") o.script = v;
+            else if (a == "--record") o.record = v;
+            else if (a == "--replay") o.replay = v;
+            else if (a == "--icon") o.icon = v;
             else if (a == "--data-dir") o.dataDir = v;
             else if (a == "--game-data") o.gameDataDir = v;
             else if (a == "--font") o.font = v;
@@ -98,6 +110,15 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
             }
             if (a == "--at") o.screenshotAt = num;
             else o.frames = long(num);
+        } else if (a == "--icon-size") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            int n = 0;
+            if (std::sscanf(v, "%d", &n) != 1 || n < 16 || n > 1024) {
+                error = "--icon-size needs a number of pixels from 16 to 1024";
+                return std::nullopt;
+            }
+            o.iconSize = n;
         } else if (a == "--window") {
             const char* v = value();
             if (!v) return std::nullopt;
@@ -119,6 +140,15 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
             o.vsync = s == "on";
         } else {
             error = "unknown option " + std::string(a);
+            return std::nullopt;
+        }
+    }
+    if (!o.replay.empty()) {
+        // A replay brings its own seed, settings and input.
+        if (!o.script.empty() || !o.record.empty() || !o.screenshot.empty() || o.autoplay || o.seed || o.dev ||
+            o.offline || o.freshData || o.frames >= 0) {
+            error = "--replay plays what was recorded: it takes no --script, --record, --screenshot, --autoplay, "
+                    "--seed, --dev, --offline, --fresh-data or --frames";
             return std::nullopt;
         }
     }

@@ -30,6 +30,10 @@ struct AppOptions {
     // Not from the command line: no threads (the browser build), so the stored settings are saved
     // by the loop between frames.
     bool mainThreadSaves = false;
+    std::string record;          // write a replay of this run here
+    std::string replay;          // play this replay instead of taking input
+    std::string icon;            // write the game's icon as a PNG here, then end
+    int iconSize = 256;
 
     // Reads argv; on a fault, `error` says what is wrong.
     static std::optional<AppOptions> parse(int argc, char** argv, std::string& error);

@@ -10,12 +10,16 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Mixer.h"
+#include "engine/backend/Replay.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
+#include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/PrefStore.h"
+#include "src/app/RunRecording.h"
 #include "src/art/GameArt.h"
 #include "src/autoplay/AutoPlayer.h"
 #include "src/game/GameController.h"
+#include "src/scenario/StateDump.h"
 #include "src/scenes/SceneCatalog.h"
 #include "src/ui/UIController.h"
 #include "src/sounds/SoundBank.h"
@@ -45,6 +49,11 @@ void clearDataDir(const std::filesystem::path& dir) {
         auto name = entry.path().filename().string();
         if (name.rfind(eng::PrefStore::kFileName, 0) == 0) std::filesystem::remove(entry.path(), ec);
     }
+    auto replays = RunRecording::bestRunFile(dir, 0, false).parent_path();
+    for (auto& entry : std::filesystem::directory_iterator(replays, ec)) {
+        auto name = entry.path().filename().string();
+        if (name.rfind("best-", 0) == 0) std::filesystem::remove(entry.path(), ec);
+    }
 }
 
 // The first frame's time is counted from here, which runs before main.
@@ -59,16 +68,27 @@ double GameApp::millisecondsSinceStart() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_processStart).count();
 }
 
+std::filesystem::path GameApp::defaultGameDataDir() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        auto installed = (exe.parent_path() / TWIRQS_DATA_FROM_BINARY).lexically_normal();
+        if (std::filesystem::is_regular_file(installed / "game.json", ec)) return installed;
+    }
+    return TWIRQS_DATA_DIR;
+}
+
 std::filesystem::path GameApp::defaultDataDir() {
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "twirqs";
     if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/share/twirqs";
     return std::filesystem::current_path() / "twirqs-data";
 }
 
-GameApp::GameApp(const AppOptions& options) : options_(options) {
+GameApp::GameApp(const AppOptions& options, const eng::Replay* replay) : options_(options) {
+    replaying_ = replay != nullptr;
     dataDir_ = options.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options.dataDir);
-    if (options.freshData) clearDataDir(dataDir_);
-    std::filesystem::path gameData = options.gameDataDir.empty() ? std::filesystem::path(TWIRQS_DATA_DIR)
+    if (options.freshData && !replaying_) clearDataDir(dataDir_);
+    std::filesystem::path gameData = options.gameDataDir.empty() ? defaultGameDataDir()
                                                                  : std::filesystem::path(options.gameDataDir);
     config_ = GameConfig::Load(gameData);
     sounds_ = std::make_unique<SoundBank>();
@@ -77,25 +97,47 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
 
     engine_ = std::make_unique<eng::Engine>();
     eng::Engine& e = *engine_;
-    e.setDevelopmentMode(options.dev);
-    // Headless runs are repeatable: the same seed unless one is given.
-    e.random().seed(options.seed ? *options.seed : (options.headless ? 1 : seedFromClock()));
-    e.setPrefs(std::make_unique<eng::PrefStore>(dataDir_, eng::PrefStore::kDefaultSaveDelay,
-                                                 options.mainThreadSaves ? eng::PrefStore::Writer::Caller
-                                                                         : eng::PrefStore::Writer::Thread));
-    if (options.headless) {
+    eng::log().info("Game data: " + (gameData / "game.json").string());
+    bool desktop = !options.headless;
+    bool offline = options.offline;
+    if (replay) {
+        // Everything the recorded session started from; nothing of the player's own is touched.
+        e.setDevelopmentMode(replay->setting("dev") == "1");
+        seed_ = replay->seed;
+        auto prefs = std::make_unique<eng::PrefStore>();
+        for (const auto& [key, value] : replay->prefs) {
+            if (auto* i = std::get_if<int>(&value)) prefs->setInt(key, *i);
+            else prefs->setString(key, std::get<std::string>(value));
+        }
+        e.setPrefs(std::move(prefs));
+        desktop = replay->setting("services") == "desktop";
+        offline = replay->setting("offline") == "1";
+    } else {
+        e.setDevelopmentMode(options.dev);
+        // Headless runs are repeatable: the same seed unless one is given.
+        seed_ = options.seed ? *options.seed : (options.headless ? 1 : seedFromClock());
+        e.setPrefs(std::make_unique<eng::PrefStore>(dataDir_, eng::PrefStore::kDefaultSaveDelay,
+                                                     options.mainThreadSaves ? eng::PrefStore::Writer::Caller
+                                                                             : eng::PrefStore::Writer::Thread));
+        recording_ = std::make_unique<RunRecording>(dataDir_, options.mainThreadSaves);
+    }
+    e.random().seed(seed_);
+    if (!desktop) {
         e.setServices(std::make_unique<eng::Services>(eng::Services::scripted()));
     } else {
         eng::DesktopServiceOptions so;
-        so.offline = options.offline;
+        so.offline = offline;
+        so.replay = replaying_;
+        if (replaying_) so.clipboard = [this](std::string_view) { return replayClipboard_ && replayClipboard_(); };
         e.setServices(std::make_unique<eng::Services>(eng::Services::desktop(so)));
     }
     art::registerGameArt(e.sprites());
     SceneCatalog::Register(e, config_);
-    autoplay_ = options.autoplay;
+    autoplay_ = options.autoplay && !replaying_;
 }
 
 GameApp::~GameApp() {
+    if (recording_) recording_->drain();
     if (engine_) {
         engine_->prefs().flush();
         audioDevice_.reset();
@@ -107,7 +149,34 @@ GameApp::~GameApp() {
 void GameApp::boot() {
     if (booted_) return;
     booted_ = true;
+    if (recording_) recording_->begin(*this);
     engine_->scenes().load(0, eng::LoadMode::Single);
+}
+
+void GameApp::reseed(uint64_t seed) {
+    seed_ = seed;
+    engine_->random().seed(seed);
+    if (booted_) recordCommand("seed " + std::to_string(seed));
+}
+
+void GameApp::recordCommand(std::string text) {
+    if (recording_) recording_->command(engine_->frameCount(), std::move(text));
+}
+
+int GameApp::finishRecording(int code) {
+    if (!recording_ || options_.record.empty()) return code;
+    eng::Replay replay = recording_->finish(*this);
+    std::filesystem::path file = std::filesystem::absolute(options_.record);
+    std::string error;
+    if (!eng::writeFileAtomically(file.parent_path(), file, replay.toText(), error)) {
+        std::fprintf(stderr, "twirqs: cannot write the replay: %s\n", error.c_str());
+        if (code == 0) code = 1;
+    }
+    if (options_.headless) {
+        std::fputs((StateDump::build(*this).dump() + "\n").c_str(), stdout);
+        std::fflush(stdout);
+    }
+    return code;
 }
 
 void GameApp::injectAutoplay(eng::FrameInput& in) {
@@ -145,6 +214,9 @@ void GameApp::autoStart(eng::FrameInput& in) {
 void GameApp::step(eng::FrameInput in) {
     if (!booted_) boot();
     if (autoplay_) injectAutoplay(in);
+    // The input as the frame gets it, the built-in player's taps included, is what a replay needs.
+    uint64_t frame = engine_->frameCount();
+    if (recording_) recording_->input(frame, in);
     engine_->frame(in);
     // Once the start-up scene has made way for the main one, what it and the building of the
     // scenes freed goes back to the system.
@@ -152,6 +224,7 @@ void GameApp::step(eng::FrameInput in) {
         trimmed_ = true;
         ReturnFreedMemory();
     }
+    if (recording_) recording_->afterFrame(*this, frame);
 }
 
 int GameApp::runHeadless(long frames) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,17 +13,22 @@
 namespace eng {
 class AudioDevice;
 class Window;
+struct Replay;
 }  // namespace eng
 class SoundBank;
 
 namespace twq {
+
+class RunRecording;
 
 // The game put together: the engine with its stored settings, platform services, pictures, sounds,
 // interface and scenes. The same assembly serves the window, headless scripts, screenshots and
 // benchmarks; only the backend around it differs.
 class GameApp {
 public:
-    explicit GameApp(const AppOptions& options);
+    // With a replay, the app starts from what the replay holds (its seed, settings and stored
+    // settings, kept in memory only) and records nothing; the replay's input comes through step().
+    explicit GameApp(const AppOptions& options, const eng::Replay* replay = nullptr);
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
@@ -39,9 +46,27 @@ public:
     void setAutoplay(bool on) { autoplay_ = on; }
     bool autoplay() const { return autoplay_; }
 
+    // The seed of the one random generator; a new seed after boot is recorded as such.
+    uint64_t seed() const { return seed_; }
+    void reseed(uint64_t seed);
+    // A change to the game's surroundings (a scenario command) for the recording, before the
+    // coming frame.
+    void recordCommand(std::string text);
+    // The recording of this session; null in a replay.
+    RunRecording* recording() { return recording_.get(); }
+    bool replaying() const { return replaying_; }
+    // Where a replay's copies to the clipboard get their answers.
+    void setReplayClipboard(std::function<bool()> answer) { replayClipboard_ = std::move(answer); }
+
+    // Writes the replay of this session to options().record, if asked; headless runs then print
+    // the final state dump as their last line. Returns the exit code, `code` when all went well.
+    int finishRecording(int code);
+
+    // One step of a window run in place of the game's own: gets the window's input, false ends.
+    using WindowStep = std::function<bool(const eng::FrameInput&)>;
     // The three ways to run: a window, a screenshot, or plain frames (headless, for --frames).
     // The first two and stepAndShoot draw with the desktop backend (GameAppDesktop.cpp).
-    int runWindow();
+    int runWindow(const WindowStep& customStep = {});
     int runScreenshot(const std::string& path, double atSeconds);
     int runHeadless(long frames);
     // Steps one frame drawn offscreen and writes it as a PNG; false with `error` set when it
@@ -53,6 +78,9 @@ public:
 
     // The data directory the game uses when none is given: $XDG_DATA_HOME/twirqs.
     static std::filesystem::path defaultDataDir();
+    // Where game.json is read when --game-data is not given: beside an installed binary
+    // (<prefix>/share/twirqs for <prefix>/bin/twirqs), else the source tree it was built from.
+    static std::filesystem::path defaultGameDataDir();
 
 private:
     // Since the process started, for the first frame's time.
@@ -72,6 +100,10 @@ private:
     bool autoplay_ = false;
     bool autoplayHeld_ = false;
     bool autoStartHeld_ = false;
+    uint64_t seed_ = 0;
+    bool replaying_ = false;
+    std::unique_ptr<RunRecording> recording_;
+    std::function<bool()> replayClipboard_;
 };
 
 }  // namespace twq

@@ -16,11 +16,16 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/prefs/PrefStore.h"
+#include "src/app/RunRecording.h"
+#include "src/art/AppIcon.h"
 #include "src/game/GameController.h"
 
 namespace twq {
 
 namespace {
+
+// Pixels of the icon the window hands to the desktop (it scales it for task bars and switchers).
+constexpr int kWindowIconSize = 128;
 
 double ProcessCpuSeconds() {
     rusage u{};
@@ -73,7 +78,7 @@ bool GameApp::stepAndShoot(eng::FrameInput in, const std::string& path, std::str
     return true;
 }
 
-int GameApp::runWindow() {
+int GameApp::runWindow(const WindowStep& customStep) {
     eng::Window window;
     eng::WindowOptions wo;
     wo.width = options_.windowWidth;
@@ -85,8 +90,15 @@ int GameApp::runWindow() {
         std::fprintf(stderr, "cannot open a window: %s\n", window.error().c_str());
         return 1;
     }
-    engine_->services().setClipboard(
-        [&window](std::string_view text) { return window.setClipboardText(std::string(text)); });
+    std::vector<uint8_t> icon = art::renderAppIcon(kWindowIconSize, config_.DefaultPalette());
+    window.setIcon(icon.data(), kWindowIconSize, kWindowIconSize);
+    // A replay answers from its recording and leaves the player's clipboard alone.
+    if (!replaying_)
+        engine_->services().setClipboard([this, &window](std::string_view text) {
+            bool copied = window.setClipboardText(std::string(text));
+            if (recording_) recording_->clipboard(engine_->frameCount() - 1, copied);
+            return copied;
+        });
     audioDevice_ = eng::openAudioDevice(engine_->audio(), options_.mute,
                                         [](std::string_view line) { eng::log().info(line); });
     engine_->setRenderer(nullptr);  // the loop draws once per image, not once per step
@@ -101,6 +113,10 @@ int GameApp::runWindow() {
     long measured = -1;
     double cpuAtStart = 0;
     auto stepFn = [&](const eng::FrameInput& input) {
+        if (customStep) {
+            if (!customStep(input) || engine_->quitRequested()) loop.stop();
+            return;
+        }
         eng::FrameInput in = input;
         autoStart(in);
         step(in);

@@ -86,7 +86,23 @@ bool ScenarioRunner::frames(long n) {
     return true;
 }
 
+bool ScenarioRunner::changesSurroundings(const std::string& verb) {
+    return verb == "network" || verb == "services" || verb == "ads" || verb == "ad" || verb == "pref" ||
+           verb == "seed" || verb == "call" || verb == "link" || verb == "links";
+}
+
+bool ScenarioRunner::apply(const ScenarioCommand& c) {
+    if (!changesSurroundings(c.verb)) return false;
+    int before = failures_;
+    execute(c);
+    return failures_ == before;
+}
+
 bool ScenarioRunner::execute(const ScenarioCommand& c) {
+    // A recording keeps what the frames cannot show it; the seed and the stored settings before
+    // boot are part of what it starts from.
+    if (changesSurroundings(c.verb) && c.verb != "seed" && (c.verb != "pref" || app_.booted()))
+        app_.recordCommand(c.verb + c.rest);
     const auto& a = c.args;
     eng::Engine& e = app_.engine();
     auto& standIns = e.services().standIns();
@@ -95,7 +111,7 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
     if (v == "seed") {
         unsigned long long seed = 0;
         ScenarioScript::seedNumber(a[0], seed);
-        e.random().seed(seed);
+        app_.reseed(seed);
     } else if (v == "pref") {
         // The value is the rest of the line after the key, so a string may hold spaces.
         std::string value = a[2];

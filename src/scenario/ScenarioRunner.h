@@ -20,6 +20,15 @@ public:
     // a script that ends before it fails.
     void screenshotAt(std::string path, double seconds);
 
+    // The commands that change the game's surroundings rather than play it (network, game
+    // services, adverts, the game's pages, stored settings, the seed, messages by name): a
+    // recording keeps them, and a replay plays them back through apply() and, after each of its
+    // frames, afterFrame(), as the runner does after its own.
+    static bool changesSurroundings(const std::string& verb);
+    // One such command, as in a script; false when it failed.
+    bool apply(const ScenarioCommand& c);
+    void afterFrame() { applyLinks(); }
+
 private:
     bool execute(const ScenarioCommand& c);  // false: the script ends here
     // Advances one frame with the given input; false when the game quit.

@@ -90,7 +90,9 @@ TEST(Screenshot_Run, ShowsTheBallAndTheRingsInTheirColours) {
                 if (near(renderer.pixel(x, y), c, 12)) ++hits;
         EXPECT_GE(hits, 20) << "no piece colour " << c.r << "," << c.g << "," << c.b;
     }
-    std::filesystem::remove_all(o.dataDir);
+    // The app is still running: its settings writer may be saving as the folder goes.
+    std::error_code ec;
+    std::filesystem::remove_all(o.dataDir, ec);
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/FrameInput.h"
+#include "engine/prefs/PrefStore.h"
+
+namespace eng {
+
+// One thing that came from outside during a recorded stretch of frames.
+struct ReplayEvent {
+    enum class Kind : uint8_t {
+        Input,      // the frame's input, when it differs from a quiet frame's
+        Clock,      // the wall clock reads `utc` during this frame
+        Clipboard,  // the answer of the next copy to the clipboard
+        Command,    // a change to the app's surroundings before the frame (the app reads `text`)
+    };
+    uint64_t frame = 0;  // 0 is the first frame
+    Kind kind = Kind::Input;
+    FrameInput input;
+    int64_t utc = 0;
+    bool copied = false;
+    std::string text;
+};
+
+// What it takes to play a stretch of frames again, and its file.
+//
+// A run is a pure function of the seed, the stored settings at its first frame and what came from
+// outside frame by frame, so that is all a replay holds. The file is text, one line each:
+//
+//     twirqs-replay 1
+//     version 0.1.0                    the program that recorded it
+//     seed 42
+//     set KEY VALUE                    the app's own settings (any number)
+//     prefs {"currency":140}           the stored settings at the first frame
+//     <frame> in <flags> <x> <y>       a frame whose input is not quiet: flags are letters of
+//                                      d(own) u(p) h(eld) k(ey press) b(ack) l(ost focus)
+//                                      f(ocus) p(ause) r(esume) q(uit), or - for none
+//     <frame> clock <utc>
+//     <frame> clipboard 0|1
+//     <frame> cmd <text>               (also at frame <frames>: given after the last frame)
+//     watch <frame>                    optional: where the part worth watching starts
+//     end <frames> <json object>       frames played, and the state the app checks at the end
+//     sum <16 hex digits>              FNV-1a 64 of every byte before this line
+//
+// A quiet frame has no events: the pointer stays held or not, where it was. The checksum makes a
+// cut or damaged file fail as such instead of playing something else.
+struct Replay {
+    static constexpr int kFormat = 1;
+    static constexpr std::string_view kMagic = "twirqs-replay";
+    // Larger files are refused unread.
+    static constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
+
+    std::string version;
+    uint64_t seed = 0;
+    std::vector<std::pair<std::string, std::string>> settings;
+    std::vector<std::pair<std::string, PrefValue>> prefs;
+    std::vector<ReplayEvent> events;  // in the order they happened, frames never decreasing
+    std::optional<uint64_t> watchFrom;
+    uint64_t frames = 0;
+    nlohmann::json check = nlohmann::json::object();
+
+    // The value of a `set` line, or def.
+    std::string setting(std::string_view key, std::string_view def = {}) const;
+
+    std::string toText() const;
+    // Reads a replay. A file of another version is refused when `version` is not empty and
+    // differs. On a fault, `error` says what is wrong in words a player can act on.
+    static std::optional<Replay> parse(std::string_view text, std::string_view version, std::string& error);
+    static std::optional<Replay> load(const std::filesystem::path& file, std::string_view version,
+                                      std::string& error);
+
+    static uint64_t checksum(std::string_view bytes);
+};
+
+}  // namespace eng

@@ -1,0 +1,105 @@
+#include "src/app/RunRecording.h"
+
+#include <cstdio>
+
+#include "engine/log/Log.h"
+#include "engine/platform/Services.h"
+#include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/FileWriter.h"
+#include "src/app/GameApp.h"
+#include "src/game/GameController.h"
+#include "src/player/PlayerData.h"
+#include "src/player/StoredKeys.h"
+#include "src/scenario/StateDump.h"
+
+namespace twq {
+
+using nlohmann::json;
+
+namespace {
+constexpr const char* kModeNames[] = {"classic", "tiktok", "inverse", "escape", "mode4"};
+}  // namespace
+
+RunRecording::RunRecording(std::filesystem::path dataDir, bool writeInPlace)
+    : dataDir_(std::move(dataDir)), writeInPlace_(writeInPlace), recorder_(eng::Replay{}) {}
+
+RunRecording::~RunRecording() = default;
+
+void RunRecording::begin(GameApp& app) {
+    eng::Engine& e = app.engine();
+    eng::Replay header;
+    header.version = TWIRQS_VERSION;
+    header.seed = app.seed();
+    bool desktop = e.services().isDesktop();
+    header.settings = {{"services", desktop ? "desktop" : "scripted"},
+                       {"offline", desktop && app.options().offline ? "1" : "0"},
+                       {"dev", e.developmentMode() ? "1" : "0"}};
+    header.prefs = e.prefs().entries();
+    recorder_.setHeader(header);
+    for (int m = 0; m < 5; ++m)
+        for (int f = 0; f < 2; ++f) best_[m][f] = StoredKeys::ReadCount(PlayerData::HighScoreKey(m, f == 1));
+}
+
+void RunRecording::afterFrame(GameApp& app, uint64_t frame) {
+    recorder_.clockRead(frame, app.engine().services().clock().utcSeconds());
+    GameController* gc = GameController::_instance;
+    if (!gc) return;
+    bool started = gc->isGameStarted;
+    // A continue starts again with its score; only a run from nothing starts a run.
+    if (started && !wasStarted_ && (!PlayerData::instance || PlayerData::instance->currentScore == 0))
+        runStart_ = frame;
+    if (!started && wasStarted_) {
+        int mode = gc->currentGameModeIndex;
+        if (mode >= 0 && mode < 5) keepBestRun(app, mode, gc->isFastMode);
+    }
+    wasStarted_ = started;
+}
+
+void RunRecording::keepBestRun(GameApp& app, int mode, bool fast) {
+    int stored = StoredKeys::ReadCount(PlayerData::HighScoreKey(mode, fast));
+    int& best = best_[mode][fast ? 1 : 0];
+    if (stored <= best) return;
+    best = stored;
+    uint64_t watch = runStart_ > kWatchLeadFrames ? runStart_ - kWatchLeadFrames : 0;
+    auto replay = std::make_shared<eng::Replay>(recorder_.finish(app.engine().frameCount(), check(app), watch));
+    std::filesystem::path file = bestRunFile(dataDir_, mode, fast);
+    if (writeInPlace_) {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        std::string error;
+        if (!eng::writeFileAtomically(file.parent_path(), file, replay->toText(), error)) eng::log().error(error);
+    } else {
+        if (!writer_) writer_ = std::make_unique<eng::FileWriter>();
+        writer_->write(file, [replay] { return replay->toText(); });
+    }
+    eng::log().info("Best run kept: " + bestRunFile(dataDir_, mode, fast).filename().string());
+}
+
+eng::Replay RunRecording::finish(GameApp& app) const {
+    return recorder_.finish(app.engine().frameCount(), check(app));
+}
+
+void RunRecording::drain() {
+    if (writer_) writer_->drain();
+}
+
+std::filesystem::path RunRecording::bestRunFile(const std::filesystem::path& dataDir, int mode, bool fast) {
+    const char* name = mode >= 0 && mode < 5 ? kModeNames[mode] : "mode";
+    return dataDir / "replays" / (std::string("best-") + name + (fast ? "-fast" : "-normal") + ".replay");
+}
+
+json RunRecording::check(GameApp& app) {
+    json s = StateDump::build(app);
+    s.erase("log");
+    std::string whole = s.dump(-1, ' ', false, json::error_handler_t::replace);
+    char digest[17];
+    std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(eng::Replay::checksum(whole)));
+    return {{"frame", s["frame"]},
+            {"score", s["player"]["currentScore"]},
+            {"coins", s["player"]["currency"]},
+            {"state", s["game"]["state"]},
+            {"ballRotation", s["ball"]["rotation"]},
+            {"digest", digest}};
+}
+
+}  // namespace twq

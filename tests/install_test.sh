@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs the game into a temporary prefix and runs the installed binary with its source tree out
+# of sight (a private mount over it): it must find its data in the prefix, play a scenario script
+# and quit cleanly. The desktop entry and the metainfo must pass their validators.
+set -euo pipefail
+build=$1
+source=$2
+app_id=org.twirqs.Twirqs
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+desktop-file-validate "$prefix/share/applications/$app_id.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >/dev/null
+for size in 64 128 256 512; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+  # A PNG of that size: the width and height stand in its header.
+  [ "$(od -An -tu1 -j16 -N8 "$icon" | tr -s ' ' | sed 's/^ //')" = \
+    "0 0 $((size / 256)) $((size % 256)) 0 0 $((size / 256)) $((size % 256))" ] || { echo "bad icon $icon"; exit 1; }
+done
+grep -Eqx 'twirqs [0-9]+\.[0-9]+\.[0-9]+' <<<"$("$prefix/bin/twirqs" --version)"
+
+cat >"$work/installed.twq" <<SCRIPT
+boot
+until ui.canStartGame == true max 10
+expect log contains "Game data: $prefix/share/twirqs/game.json"
+expect level.palette.length == 6
+tap
+until game.state == "Playing" max 2
+app quit
+SCRIPT
+
+if ! unshare -m --propagation private true 2>/dev/null; then
+  echo "skipped: this machine cannot hide the source tree from a process"
+  exit 77
+fi
+out=$(unshare -m --propagation private sh -c 'mount -t tmpfs none "$1" && shift && exec "$@"' hide "$source" \
+  "$prefix/bin/twirqs" --headless --script "$work/installed.twq" --data-dir "$work/data")
+echo "$out" | tail -n 1
+grep -q '"quit":true' <<<"$(tail -n 1 <<<"$out")"

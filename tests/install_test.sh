@@ -35,7 +35,16 @@ if ! unshare -m --propagation private true 2>/dev/null; then
   echo "skipped: this machine cannot hide the source tree from a process"
   exit 77
 fi
-out=$(unshare -m --propagation private sh -c 'mount -t tmpfs none "$1" && shift && exec "$@"' hide "$source" \
-  "$prefix/bin/twirqs" --headless --script "$work/installed.twq" --data-dir "$work/data")
+hidden() { unshare -m --propagation private sh -c 'mount -t tmpfs none "$1" && shift && exec "$@"' hide "$source" "$@"; }
+out=$(hidden "$prefix/bin/twirqs" --headless --script "$work/installed.twq" --data-dir "$work/data")
 echo "$out" | tail -n 1
 grep -q '"quit":true' <<<"$(tail -n 1 <<<"$out")"
+
+# --game-data still points the installed game elsewhere.
+mkdir -p "$work/other"
+cp "$prefix/share/twirqs/game.json" "$work/other/game.json"
+cat >"$work/other.twq" <<SCRIPT
+boot
+expect log contains "Game data: $work/other/game.json"
+SCRIPT
+hidden "$prefix/bin/twirqs" --headless --script "$work/other.twq" --data-dir "$work/data" --game-data "$work/other" >/dev/null

@@ -103,8 +103,14 @@ GameConfig GameConfig::Defaults() {
     c.socialPageLink = "";
     c.shareText = "Twirqs";
     c.leaderboards.assign(4, {"", ""});
-    c.characters = {{"Ball", 0}};
-    c.characterPrices = {250};
+    // The characters the art has, in carousel order: two owned, two unlocked by a follow.
+    for (const char* name : {"Arrow", "Orb", "Star", "Heart", "Diamond", "Rocket", "Donut", "Fish", "Ghost", "Kitty",
+                             "Planet", "Flower", "Shuriken", "Bolt"})
+        c.characters.push_back({name});
+    c.characters[0].owned = c.characters[1].owned = true;
+    c.characters[8].follow = "twirqs";
+    c.characters[9].follow = "twirqs.games";
+    c.characterPrices = {250, 500, 750, 1000, 1500, 2500, 4000, 6000, 9000, 12000, 15000};
     return c;
 }
 
@@ -166,6 +172,14 @@ GameConfig GameConfig::FromJsonText(const std::string& text, const std::string& 
         c.storePageLink = web("storePage", c.storePageLink);
         c.socialPageLink = web("socialPage", c.socialPageLink);
         c.shareText = StringAt(*l, "shareText", c.shareText);
+        c.socialWebProfile = web("socialWebProfile", c.socialWebProfile);
+        c.socialAppPackage = StringAt(*l, "socialAppPackage", c.socialAppPackage);
+        // The app's own link: a scheme and a path, nothing that could carry a second address.
+        std::string appPage = StringAt(*l, "socialAppUserPage", c.socialAppUserPage);
+        bool plain = appPage.find("://") != std::string::npos &&
+                     appPage.find_first_of(" ?#&\"\n") == std::string::npos;
+        if (plain) c.socialAppUserPage = appPage;
+        else eng::log().warning("Config: links.socialAppUserPage is not a plain app link; using the built-in one");
     }
 
     if (auto a = j.find("achievements"); a != j.end() && a->is_object()) {
@@ -210,7 +224,9 @@ GameConfig GameConfig::FromJsonText(const std::string& text, const std::string& 
             if (n == e.end() || !n->is_string()) continue;
             auto pr = e.find("price");
             int price = pr != e.end() && pr->is_number_integer() ? pr->get<int>() : 0;
-            chars.push_back({n->get<std::string>(), price < 0 ? 0 : price});
+            auto owned = e.find("owned");
+            chars.push_back({n->get<std::string>(), price < 0 ? 0 : price, owned != e.end() && owned->is_boolean() && owned->get<bool>(),
+                             StringAt(e, "follow", "")});
         }
         if (!chars.empty()) c.characters = std::move(chars);
     }

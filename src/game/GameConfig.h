@@ -20,7 +20,9 @@ struct GameConfig {
     };
     struct Character {
         std::string name;
-        int price = 0;
+        int price = 0;       // not read: every card with a price costs the shared price step
+        bool owned = false;  // owned from the first launch
+        std::string follow;  // the account to follow that unlocks it instead of coins; empty: coins
     };
 
     std::vector<Theme> themes;
@@ -29,6 +31,11 @@ struct GameConfig {
     std::string storePageLink;   // GameController::GAME_LINK_ANDROID
     std::string socialPageLink;  // GameController::SOCIAL_PAGE_LINK
     std::string shareText;
+    // Follow-to-unlock cards: the social app's package, its user page (the account name is added
+    // as the value of "username") and the web profile address the account name is appended to.
+    std::string socialAppPackage = "com.example.social";
+    std::string socialAppUserPage = "socialapp://user";
+    std::string socialWebProfile = "https://example.com/social/";
 
     // Game-service ids.
     std::string tutorialCompletedId;

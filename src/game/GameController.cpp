@@ -536,7 +536,9 @@ void GameController::ResetForContinue() {
 
 eng::Sequence GameController::RestartAfterContinueE() {
     co_await eng::WaitSeconds{0.5f};
-    if (CharactersUI::_instance) CharactersUI::_instance->UnlockChar();
+    // Straight to the start: the carousel's play button would buy, or open the follow panel for,
+    // a locked card previewed at its centre, and the run would never come back.
+    GameStart();
 }
 
 void GameController::EndGame() {

@@ -1,6 +1,10 @@
 #include "src/scenario/GameStateDump.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/InterfaceDump.h"
 #include "engine/ui/RectTransform.h"
 #include "src/access/ColorMark.h"
@@ -14,6 +18,11 @@
 #include "src/rings/Ring3.h"
 #include "src/rings/RingBase.h"
 #include "src/rings/RingPiece.h"
+#include "src/themes/DayNightController.h"
+#include "src/themes/ThemeController.h"
+#include "src/themes/Themes.h"
+#include "src/ui/CharCard.h"
+#include "src/ui/CharactersUI.h"
 #include "src/ui/UIController.h"
 
 namespace twq {
@@ -214,6 +223,67 @@ json GameStateDump::ui(eng::Engine& e) {
     });
     u["panels"] = panels;
     return u;
+}
+
+json GameStateDump::carousel() {
+    json c;
+    CharactersUI* cui = CharactersUI::_instance;
+    c["isShowing"] = cui && cui->isShowing;
+    CharCard* centre = cui ? cui->CenterCard() : nullptr;
+    c["centre"] = centre ? centre->GetCharName() : std::string();
+    json order = json::array();
+    json cards = json::array();
+    std::vector<CharCard*> byIndex;
+    if (cui)
+        for (auto& ref : cui->charactersList)
+            if (CharCard* card = ref.get()) {
+                order.push_back(card->GetCharName());
+                byIndex.push_back(card);
+            }
+    std::sort(byIndex.begin(), byIndex.end(), [](CharCard* a, CharCard* b) { return a->index < b->index; });
+    for (CharCard* card : byIndex)
+        cards.push_back({{"name", card->GetCharName()},
+                         {"index", card->index},
+                         {"isUnlocked", card->isUnlocked},
+                         {"cost", card->cost},
+                         {"openURLToUnlock", card->openURLToUnlock}});
+    c["order"] = order;
+    c["SelectedChar"] = cui ? cui->SelectedChar : std::string();
+    c["DummyChar"] = cui ? cui->DummyChar : std::string();
+    c["selectedCharIndex"] = cui ? cui->selectedCharIndex : 0;
+    c["cards"] = cards;
+    return c;
+}
+
+json GameStateDump::themes() {
+    json t;
+    ThemeController* tc = ThemeController::_instance;
+    t["SelectedThemeIndex"] = tc ? tc->SelectedThemeIndex : 0;
+    t["CurrentPrice"] = tc ? tc->CurrentPrice : 0;
+    t["noOfThemeBought"] = tc ? tc->noOfThemeBought : 0;
+    json cards = json::array();
+    if (tc)
+        for (auto& ref : tc->themes)
+            if (Themes* card = ref.get())
+                cards.push_back({{"name", card->DisplayedName()},
+                                 {"isBought", card->isBought},
+                                 {"selected", card->SelectedObjects.active()},
+                                 {"priceText", card->priceText.text()}});
+    t["cards"] = cards;
+    return t;
+}
+
+json GameStateDump::dayNight() {
+    DayNightController* dn = DayNightController::_instance;
+    return {{"isNightMode", DayNightController::isNightMode},
+            {"IsLerping", dn && dn->IsLerping},
+            {"LerpTime", dn ? dn->LerpTime : 0.0f},
+            {"PercentageCompleted", dn ? dn->PercentageCompleted : 0.0f}};
+}
+
+json GameStateDump::camera(eng::Engine& e) {
+    eng::Camera* cam = eng::Camera::main(e);
+    return {{"background", colorJson(cam ? cam->backgroundColor : eng::Color::clear())}};
 }
 
 }  // namespace twq

@@ -19,6 +19,14 @@ public:
     static nlohmann::json rings();
     static nlohmann::json ball();
     static nlohmann::json ui(eng::Engine& e);
+    // The character carousel: shown, the centre card, the display order and every card.
+    static nlohmann::json carousel();
+    // The colour themes: the selected one, the price and the shop's cards.
+    static nlohmann::json themes();
+    // The day and night switch and its blend.
+    static nlohmann::json dayNight();
+    // The main camera: its background colour.
+    static nlohmann::json camera(eng::Engine& e);
 };
 
 }  // namespace twq

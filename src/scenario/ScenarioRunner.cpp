@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "engine/backend/OffscreenRenderer.h"
 #include "engine/platform/ScriptedAdScreen.h"
 #include "engine/platform/ScriptedClock.h"
 #include "engine/platform/ScriptedGameServices.h"
@@ -275,6 +276,19 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
             arg = eng::Arg(std::string_view(text));
         }
         if (!to->sendMessage(eng::Name(a[1]), arg)) fail(c, a[0] + " has no operation " + a[1]);
+    } else if (v == "screenshot") {
+        // The next frame, drawn offscreen into a PNG: pictures of a state a script has reached.
+        if (!app_.booted()) app_.boot();
+        eng::OffscreenRenderer renderer(640, 960, app_.options().font);
+        if (!renderer.ok()) {
+            fail(c, "cannot draw offscreen: " + renderer.error());
+            return true;
+        }
+        e.setRenderer(&renderer);
+        bool more = frame();
+        e.setRenderer(nullptr);
+        if (!renderer.savePng(a[0])) fail(c, "cannot write " + a[0]);
+        return more;
     } else if (v == "autoplay") {
         app_.setAutoplay(a[0] == "on");
     } else if (v == "dump") {

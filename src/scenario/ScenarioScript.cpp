@@ -128,6 +128,7 @@ std::string checkCommand(const ScenarioCommand& c) {
     }
     if (v == "move") return a.size() == 2 && coordinates(a) ? "" : "move X Y (numbers within ±1000000)";
     if (v == "click") return need(1, 1);
+    if (v == "screenshot") return need(1, 1);
     if (v == "app") {
         static const std::set<std::string> ev{"blur", "focus", "pause", "resume", "quit"};
         return a.size() == 1 && ev.count(a[0]) ? "" : "app blur|focus|pause|resume|quit";

@@ -55,6 +55,10 @@ json StateDump::build(GameApp& app) {
     s["rings"] = GameStateDump::rings();
     s["ball"] = GameStateDump::ball();
     s["ui"] = GameStateDump::ui(e);
+    s["carousel"] = GameStateDump::carousel();
+    s["themes"] = GameStateDump::themes();
+    s["dayNight"] = GameStateDump::dayNight();
+    s["camera"] = GameStateDump::camera(e);
     s["prefs"] = prefsJson(e.prefs());
     s["audio"] = audioJson(e.audio());
     s["platform"] = e.services().stateJson();

@@ -57,7 +57,7 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
     auto& gifts = giftButton.addComponent<GiftsController>();
     auto [carousel, charUnlock] = CarouselLayout::Build(ui, canvas, config);
     ModesPanelLayout::Build(ui, canvas, &controllers);
-    ThemeShopLayout::Build(ui, canvas);
+    auto themeCards = ThemeShopLayout::Build(ui, canvas, config);
     MessagePanelsLayout::Build(ui, canvas);
     RunPanelsLayout::Build(ui, canvas);
     ui._321.Bind(Build321(e, canvas).gameObject());
@@ -76,6 +76,7 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
     buildNativeScreens(e);
     auto& themes = e.createObject("ThemeController").addComponent<ThemeController>();
     themes.Configure(config);
+    themes.themes = std::move(themeCards);
     auto& dayNight = e.createObject("DayNightController").addComponent<DayNightController>();
     auto& tutorial = e.createObject("TutorialManager").addComponent<TutorialManager>();
     e.createObject("TutorialController").addComponent<TutorialController>();

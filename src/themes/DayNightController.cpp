@@ -8,7 +8,9 @@
 
 void DayNightController::awake() {
     _instance = this;
-    isNightMode = false;
+    // Read as the switch is made, before anything starts: the theme's first palette is the one of
+    // the stored look, so a night launch has night rings from its first run.
+    isNightMode = StoredKeys::ReadInt(StoredKeys::isNightMode) != 0;
 }
 
 void DayNightController::onDestroy() {

@@ -8,6 +8,7 @@
 #include "src/player/StoredKeys.h"
 #include "src/services/AchievementController.h"
 #include "src/themes/DayNightController.h"
+#include "src/themes/Themes.h"
 
 const eng::CallTable* ThemeController::calls() const {
     static const eng::CallTable table{
@@ -15,6 +16,7 @@ const eng::CallTable* ThemeController::calls() const {
         eng::call<&ThemeController::ChangeDayTheme>("ChangeDayTheme"),
         eng::call<&ThemeController::ChangeNightTheme>("ChangeNightTheme"),
         eng::call<&ThemeController::UpdateThemePrice>("UpdateThemePrice"),
+        eng::call<&ThemeController::InitialPrefsCheck>("InitialPrefsCheck"),
     };
     return &table;
 }
@@ -49,6 +51,34 @@ void ThemeController::start() {
     PublishPalette(DayNightController::isNightMode);
     ChangeTheme(stored);
     UpdateThemePrice();
+    startSequence("InitialPrefsCheck");
+}
+
+eng::Sequence ThemeController::InitialPrefsCheck() {
+    co_await eng::WaitSeconds{0.5f};
+    for (auto& ref : themes) {
+        Themes* card = ref.get();
+        if (!card) continue;
+        card->UpdateValues();
+        card->ThemeName.setActive(card->isBought);
+    }
+    ready_ = true;
+    int index = SelectedThemeIndex;
+    Themes* chosen = index >= 0 && index < int(themes.size()) ? themes[size_t(index)].get() : nullptr;
+    if (!themes.empty() && (!chosen || !chosen->isBought)) {
+        // A stored choice of a theme that is not bought: the free theme.
+        eng::log().warning("Themes: theme " + std::to_string(index) + " is not bought; using theme 0");
+        index = 0;
+    }
+    // The palette went out at start; publishing it again would recolour a ball already playing.
+    if (index != SelectedThemeIndex) ChangeTheme(index);
+    else ShowSelection(index);
+    UpdateThemePrice();
+}
+
+void ThemeController::update() {
+    // 1.5 degrees a frame, clockwise as the player sees it.
+    if (auto* ring = selectedRing.object.get()) ring->transform.rotate(-1.5f);
 }
 
 void ThemeController::ChangeTheme(int themeIndex) {
@@ -56,6 +86,22 @@ void ThemeController::ChangeTheme(int themeIndex) {
     StoredKeys::Write(StoredKeys::SelectedThemeIndex, themeIndex);
     SelectedThemeIndex = themeIndex;
     startSequence(DayNightController::isNightMode ? ChangeNightTheme(0) : ChangeDayTheme(0));
+    ShowSelection(themeIndex);
+}
+
+void ThemeController::ShowSelection(int themeIndex) {
+    for (auto& ref : themes) {
+        Themes* card = ref.get();
+        if (!card) continue;
+        card->SelectedObjects.setActive(false);
+        card->ThemeName.setActive(card->isBought);
+    }
+    Themes* chosen = themeIndex >= 0 && themeIndex < int(themes.size()) ? themes[size_t(themeIndex)].get() : nullptr;
+    if (!chosen) return;
+    chosen->ThemeName.setActive(false);
+    chosen->SelectedObjects.setActive(true);
+    selectedRing.KillTweens();
+    selectedRing = chosen->RingImage;
 }
 
 eng::Sequence ThemeController::ChangeDayTheme(float waitDuration) {
@@ -95,4 +141,12 @@ void ThemeController::UpdateThemePrice() {
         return;
     }
     CurrentPrice = noOfThemeBought < int(themePrices.size()) ? themePrices[noOfThemeBought] : themePrices.back();
+    std::string text = PriceText(CurrentPrice);
+    for (auto& ref : themes)
+        if (Themes* card = ref.get()) card->priceText.setText(text);
+}
+
+std::string ThemeController::PriceText(int price) {
+    if (price < 50000) return "^ " + std::to_string(price);
+    return "^ " + std::to_string(price / 1000) + "K";
 }

@@ -196,7 +196,7 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     auto& tap = widgets::fill(canvas, "OntapCanvas");
     tap.addComponent<eng::CanvasGroup>();
     Bind(ui.OntapCanvas, tap);
-    auto& hint = widgets::node(tap, "tts", kBottom, {0, 454}, {440, 60});
+    auto& hint = widgets::node(tap, "tts", kBottom, {0, 310}, {440, 60});
     Rim(widgets::label(hint, "TAP TO PLAY", 28, {kInk.r, kInk.g, kInk.b, 0}), 3);
     Bind(ui.tts, hint, false);
 

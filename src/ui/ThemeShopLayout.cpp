@@ -1,24 +1,81 @@
 #include "src/ui/ThemeShopLayout.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "engine/ui/RectTransform.h"
+#include "src/game/GameConfig.h"
+#include "src/themes/Themes.h"
 #include "src/ui/GModeUI.h"
 #include "src/ui/MenuKit.h"
 #include "src/ui/UIController.h"
 
 using namespace menukit;
 
-void ThemeShopLayout::Build(UIController& ui, GameObject& canvas) {
+namespace {
+constexpr float kCardW = 130, kCardH = 170;  // as seen, at the panel's resting scale
+constexpr int kPerRow = 3;
+}  // namespace
+
+std::vector<eng::Ref<Themes>> ThemeShopLayout::Build(UIController& ui, GameObject& canvas, const GameConfig& config) {
     GameObject& target = ui.gameObject();
-    auto& shop = Panel(canvas, "ShopUI", {460, 420}, "THEMES");
+    const int count = int(config.themes.size());
+    const int rows = count <= kPerRow ? 1 : (count + kPerRow - 1) / kPerRow;
+    const float cardsH = rows * (kCardH + 16);
+    auto& shop = Panel(canvas, "ShopUI", {500, 230 + cardsH}, "THEMES");
     ui.ShopUI = shop.parent()->getComponent<GModeUI>();
     CloseButton(shop, "ShopBtn").getComponent<eng::Button>()->bindCall(&target, "ShopBtn", 0);
-    auto& shopCoins = widgets::node(shop, "ThemecurrencyText", kCentre, {-80 / kPanelScale, 70 / kPanelScale},
+    const float coinsY = (230 + cardsH) / 2 - 110;
+    auto& shopCoins = widgets::node(shop, "ThemecurrencyText", kCentre, {-80 / kPanelScale, coinsY / kPanelScale},
                            {240 / kPanelScale, 46 / kPanelScale}, kLeftMiddle);
     widgets::label(shopCoins, "^ 0", 30 / kPanelScale, kInk, eng::TextAlign::Left);
     auto& shopCoin = widgets::node(shopCoins, "CoinIcon", kLeftMiddle, {14 / kPanelScale, 1}, {34 / kPanelScale, 34 / kPanelScale});
     widgets::picture(shopCoin, Icon("Coin"), kWhite);
     Bind(ui.ThemecurrencyText, shopCoins);
-    // The theme cards go in this holder; until there are any it says so.
-    auto& cards = widgets::node(shop, "ThemeCards", kCentre, {0, -50 / kPanelScale}, {400 / kPanelScale, 180 / kPanelScale});
-    Note(cards, "ThemesEmpty", {0, 0}, {400, 80}, "New themes are on their way.", 24);
 
+    auto& holder = widgets::node(shop, "ThemeCards", kCentre, {0, -50 / kPanelScale},
+                                 {460 / kPanelScale, cardsH / kPanelScale});
+    std::vector<eng::Ref<Themes>> cards;
+    if (count == 0) Note(holder, "ThemesEmpty", {0, 0}, {400, 80}, "New themes are on their way.", 24);
+    const float u = 1 / kPanelScale;
+    for (int i = 0; i < count; ++i) {
+        const auto& theme = config.themes[size_t(i)];
+        int row = i / kPerRow, col = i % kPerRow;
+        int inRow = std::min(kPerRow, count - row * kPerRow);
+        Vec2 at{(col - (inRow - 1) / 2.0f) * (kCardW + 14) * u, ((rows - 1) / 2.0f - row) * (kCardH + 16) * u};
+        auto& card = widgets::node(holder, "SelectTheme_" + std::to_string(i), kCentre, at, {kCardW * u, kCardH * u});
+        widgets::picture(card, Ui("RoundedSquare"), {0.95f, 0.96f, 0.98f, 1}, true).preserveAspect = false;
+        Clicks(card).bindCall(&card, "SelectTheme", i);
+        auto& themes = card.addComponent<Themes>();
+        themes.isDefaultTheme = i == 0;
+
+        // The theme's colours round a ring, the ball's colour at the top.
+        auto& ring = widgets::node(card, "RingImage", kCentre, {0, 22 * u}, {86 * u, 86 * u});
+        const auto& colours = theme.day;
+        for (size_t c = 0; c < colours.size(); ++c) {
+            float a = float(std::numbers::pi / 2 + 2 * std::numbers::pi * double(c) / double(colours.size()));
+            auto& dot = widgets::node(ring, "Colour_" + std::to_string(c), kCentre,
+                                      {std::cos(a) * 31 * u, std::sin(a) * 31 * u}, {26 * u, 26 * u});
+            widgets::picture(dot, Ui("Disc"), colours[c]);
+        }
+        themes.RingImage.Bind(ring);
+
+        auto& name = widgets::node(card, "ThemeName", kBottom, {0, 24 * u}, {kCardW * u, 30 * u});
+        widgets::label(name, theme.name.c_str(), 22 * u, kInk);
+        themes.ThemeName.Bind(name);
+        auto& price = widgets::node(card, "priceText", kBottom, {0, 24 * u}, {kCardW * u, 30 * u});
+        widgets::label(price, "", 22 * u, kInk);
+        themes.priceText.Bind(price);
+        auto& lock = widgets::node(card, "LockObj", kCentre, {0, 22 * u}, {34 * u, 34 * u});
+        widgets::picture(lock, Icon("Lock"), kInkSoft);
+        themes.LockObj.Bind(lock);
+        auto& chosen = widgets::node(card, "SelectedObjects", kBottom, {0, 24 * u}, {kCardW * u, 30 * u});
+        widgets::label(chosen, "SELECTED", 20 * u, kGreen);
+        themes.SelectedObjects.Bind(chosen);
+        chosen.setActive(false);
+        cards.emplace_back(&themes);
+    }
+    return cards;
 }

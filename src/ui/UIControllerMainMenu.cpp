@@ -30,7 +30,7 @@ using uitweens::PlayEffect;
 namespace {
 constexpr float kOverlayAlpha = 0.3f;
 constexpr float kFooterAway = -300;
-constexpr float kHintHeight = 454;
+constexpr float kHintHeight = 310;  // under the carousel's play button
 constexpr float kFirstSessionHintHeight = 200;
 constexpr float kHintPulseAlpha = 0.8f;
 constexpr float kScoreSwap = 2;      // seconds each score line stays
@@ -236,13 +236,13 @@ bool PanelOpen(const eng::Ref<GModeUI>& panel) {
 }  // namespace
 
 void UIController::OnSwipeLeft() {
-    if (PanelOpen(gameModeUI)) return;
+    if (PanelOpen(gameModeUI) || PanelOpen(followMenu)) return;
     PlayEffect("scrollSound", 0.7f);
     if (auto* cui = Carousel()) cui->MoveRight(true);
 }
 
 void UIController::OnSwipeRight() {
-    if (PanelOpen(gameModeUI)) return;
+    if (PanelOpen(gameModeUI) || PanelOpen(followMenu)) return;
     PlayEffect("scrollSound", 0.7f);
     if (auto* cui = Carousel()) cui->MoveLeft(true);
 }

@@ -279,15 +279,15 @@ TEST_F(Game_Flow, SwitchingModesUnloadsTheOldSceneAndLoadsTheNew) {
     // The tik-tok centre image grows over 0.3 s and the carousel goes.
     seconds(0.4);
     EXPECT_FLOAT_EQ(ui().centerImageForTickTok.scale().x, 2);
-    EXPECT_FALSE(CharactersUI::_instance->carouselShown);
+    EXPECT_FALSE(CharactersUI::_instance->isShowing);
 
     // Back to a carousel mode: the image shrinks, the carousel turns only in mode 2.
     bindRecorder();
     gc().LoadGameMode(2);
     seconds(0.4);
     EXPECT_FLOAT_EQ(ui().centerImageForTickTok.scale().x, 0);
-    EXPECT_TRUE(CharactersUI::_instance->carouselShown);
-    EXPECT_TRUE(CharactersUI::_instance->canRotate);
+    EXPECT_TRUE(CharactersUI::_instance->isShowing);
+    EXPECT_TRUE(CharactersUI::_instance->rotateEnabled);
     frames(1);
     EXPECT_FALSE(engine.scenes().isLoaded("GameMode_1_Scene"));
     EXPECT_TRUE(engine.scenes().isLoaded("GameMode_2_Scene"));

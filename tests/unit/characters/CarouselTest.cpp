@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "src/themes/ThemeController.h"
+#include "src/ui/CharCard.h"
+#include "src/ui/CharactersUI.h"
+#include "tests/unit/game/GameFlowFixture.h"
+
+namespace {
+
+TEST(Characters_Price, ThousandsFromTenThousandAndFreeForNothing) {
+    struct Case {
+        int cost;
+        const char* text;
+    } cases[] = {{0, "Free"}, {250, "^ 250"}, {9999, "^ 9999"}, {10000, "^ 10K"}, {12500, "^ 12K"}};
+    for (const auto& c : cases) EXPECT_EQ(CharactersUI::PriceText(c.cost), c.text) << c.cost;
+}
+
+TEST(Themes_Price, ThousandsFromFiftyThousand) {
+    struct Case {
+        int price;
+        const char* text;
+    } cases[] = {{500, "^ 500"}, {49999, "^ 49999"}, {50000, "^ 50K"}, {123456, "^ 123K"}};
+    for (const auto& c : cases) EXPECT_EQ(ThemeController::PriceText(c.price), c.text) << c.price;
+}
+
+TEST(Characters_UnlockList, ShortListsKeepTheLaidOutTailAndBrokenOnesAreRefused) {
+    const std::vector<int> laidOut{1, 0, 0, 0, 1};
+    struct Case {
+        const char* stored;
+        std::vector<int> list;
+        bool broken;
+    } cases[] = {
+        {"1,1,0", {1, 1, 0, 0, 1}, false},
+        {"0,1,1,1,0", {0, 1, 1, 1, 0}, false},
+        {"1,0,0,0,1,1", {1, 0, 0, 0, 1, 1}, false},
+        {"1,,0", laidOut, true},
+        {"1,a", laidOut, true},
+        {"", laidOut, true},
+        {"-1,0", laidOut, true},
+        {"99999999999,0", laidOut, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        bool broken = false;
+        EXPECT_EQ(CharactersUI::ParseUnlockList(c.stored, laidOut, broken), c.list);
+        EXPECT_EQ(broken, c.broken);
+    }
+}
+
+struct Characters_Carousel : GameFlowFixture {
+    CharactersUI& carousel() { return *CharactersUI::_instance; }
+};
+
+// The price of a locked centre card is written as the carousel comes in, not only on a turn.
+TEST_F(Characters_Carousel, ALockedCentreShowsItsPriceAsTheCarouselComesIn) {
+    engine.prefs().setInt("keyIsFirstTimeLaunch", 1);
+    boot();
+    auto& c = carousel();
+    c.RemoveCharacterUI();
+    auto& list = c.charactersList;
+    std::rotate(list.begin(), list.begin() + 2, list.end());  // Star, locked, at the centre
+    ASSERT_EQ(c.CenterCard()->GetCharName(), "Star");
+    c.costText.setText("");
+    c.SpawnCharacterUI(false);
+    EXPECT_EQ(c.costText.text(), "^ 250");
+    EXPECT_EQ(c.GetCenterCharName(), "LOCKED");
+    seconds(0.3);
+    EXPECT_NEAR(c.costText.alpha(), 1, 1e-3);
+}
+
+// The play button while the day/night blend runs: the run does not start, and the button stays.
+TEST_F(Characters_Carousel, PlayDuringTheBlendLeavesTheButtonShown) {
+    engine.prefs().setInt("keyIsFirstTimeLaunch", 1);
+    boot();
+    seconds(2.5);
+    auto* button = gc().btn_CharUnlock.get();
+    ASSERT_NE(button, nullptr);
+    auto* image = button->getComponent<eng::Image>();
+    ASSERT_NE(image, nullptr);
+    DayNightController::_instance->NightTheme(true);
+    carousel().UnlockChar();
+    EXPECT_FALSE(gc().isGameStarted);
+    EXPECT_TRUE(image->enabled());
+    seconds(1.1);
+    carousel().UnlockChar();
+    EXPECT_TRUE(gc().isGameStarted);
+    EXPECT_FALSE(image->enabled());
+}
+
+}  // namespace

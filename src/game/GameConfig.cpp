@@ -93,9 +93,10 @@ GameConfig GameConfig::Defaults() {
     GameConfig c;
     Theme classic;
     classic.name = "Classic";
-    classic.day = {{0.937f, 0.325f, 0.314f, 1}, {0.259f, 0.647f, 0.961f, 1}, {0.400f, 0.733f, 0.416f, 1},
-                   {1.000f, 0.792f, 0.157f, 1}, {0.671f, 0.278f, 0.737f, 1}, {1.000f, 0.439f, 0.263f, 1}};
-    classic.night = classic.day;
+    classic.day = {{0.631f, 0.231f, 0.325f, 1}, {0.051f, 0.584f, 0.925f, 1}, {0.122f, 0.733f, 0.639f, 1},
+                   {1.000f, 0.878f, 0.141f, 1}, {0.306f, 0.145f, 0.624f, 1}, {0.875f, 0.329f, 0.000f, 1}};
+    classic.night = {{0.753f, 0.349f, 0.478f, 1}, {0.435f, 0.800f, 0.984f, 1}, {0.310f, 0.925f, 0.784f, 1},
+                     {1.000f, 0.957f, 0.325f, 1}, {0.580f, 0.341f, 0.949f, 1}, {0.925f, 0.396f, 0.184f, 1}};
     c.themes.push_back(classic);
     c.themePrices = {500};
     // Not set until a release sets them: a button without its page says so.

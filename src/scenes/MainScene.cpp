@@ -18,6 +18,8 @@
 #include "src/services/AchievementController.h"
 #include "src/startup/AudioController.h"
 #include "src/themes/DayNightController.h"
+#include "src/themes/DayNightThemeController.h"
+#include "src/themes/NightLook.h"
 #include "src/themes/ThemeController.h"
 #include "src/tutorial/TutorialController.h"
 #include "src/tutorial/TutorialManager.h"
@@ -87,6 +89,12 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
     // Taps and swipes go to the interface controller.
     auto& input = e.createObject("InputHandler").addComponent<InputHandler>();
     input.MessageTarget = &canvas;
+
+    // The world's ground and everything the interface shows change with the look; the switch,
+    // made by now, has read the stored one.
+    DayNightThemeController::Add(camera, DayNightThemeController::ObjectType::Camera, NightLook::kDayBackground,
+                                 NightLook::kNightBackground);
+    NightLook::Attach(canvas);
 
     gc.uiController = &ui;
     gc.achievementController = &achievements;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "src/player/StoredKeys.h"
+#include "src/themes/MyEventManager.h"
 #include "src/themes/ThemeController.h"
 #include "src/ui/UIController.h"
 
@@ -39,17 +40,9 @@ void DayNightController::fixedUpdate() {
     }
 }
 
-namespace {
-// The world behind the rings in each look; the blend of the themed objects comes with the looks.
-void PaintBackground(bool night) {
-    if (auto* cam = eng::Camera::main(eng::engine()))
-        cam->backgroundColor = night ? eng::Color{0.11f, 0.12f, 0.16f, 1} : eng::Color{0.95f, 0.95f, 0.95f, 1};
-}
-}  // namespace
-
 void DayNightController::DayTheme(bool UpdateTheme) {
     isNightMode = false;
-    PaintBackground(false);
+    MyEventManager::DaySelected();
     StoredKeys::Write(StoredKeys::isNightMode, 0);
     if (UpdateTheme && ThemeController::_instance) ThemeController::_instance->startSequence("ChangeDayTheme", 1.0f);
     LerpTime = 0;
@@ -59,7 +52,7 @@ void DayNightController::DayTheme(bool UpdateTheme) {
 
 void DayNightController::NightTheme(bool UpdateTheme) {
     isNightMode = true;
-    PaintBackground(true);
+    MyEventManager::NightSelected();
     StoredKeys::Write(StoredKeys::isNightMode, 1);
     if (UpdateTheme && ThemeController::_instance) ThemeController::_instance->startSequence("ChangeNightTheme", 1.0f);
     LerpTime = 0;

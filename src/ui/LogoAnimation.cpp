@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "src/ui/MenuKit.h"
 #include "src/art/ArtPaths.h"
 #include "src/art/LogoArt.h"
 #include "src/player/PlayerData.h"
@@ -66,7 +67,7 @@ void LogoAnimation::ClearLogoAnim() {
 }
 
 namespace {
-constexpr eng::Color kLetteringColor{0.35f, 0.35f, 0.35f, 0};
+constexpr eng::Color kLetteringColor{menukit::kLettering.r, menukit::kLettering.g, menukit::kLettering.b, 0};
 constexpr eng::Color kGear1Color{0.95f, 0.55f, 0.2f, 1};
 constexpr eng::Color kGear2Color{0.3f, 0.7f, 0.85f, 1};
 // The whole logo at this size: at its higher place the lettering ends above the score line.

@@ -27,7 +27,7 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     auto& coin = widgets::node(coins, "CoinIcon", kLeftMiddle, {16, 1}, {38, 38});
     widgets::picture(coin, Icon("Coin"), kWhite);
     auto& change = widgets::node(coins, "currencyUpdateText", kLeftMiddle, {180, 65}, {160, 40});
-    Rim(widgets::label(change, "", 28, kGreen), 2);
+    Rim(widgets::label(change, "", 28, kGreenInk), 2);
     Bind(ui.currencyUpdateText, change, false);
 
     const float headerY = -50, headerButton = 64;
@@ -39,12 +39,12 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     widgets::picture(coinsFace, Icon("Coin"), kWhite);
     Bind(ui.watchAdsImage1, coinsFace);
     auto& playFace = widgets::node(ads, "watchAdsImage2", kCentre, {0, 0}, {34, 34});
-    widgets::picture(playFace, Icon("Video"), {kOrange.r, kOrange.g, kOrange.b, 0});
+    widgets::picture(playFace, Icon("Video"), {kOrangeInk.r, kOrangeInk.g, kOrangeInk.b, 0});
     Bind(ui.watchAdsImage2, playFace);
     Bind(ui.watchAdsBtn, ads);
     ads.transform.localScale = {0, 0, 0};
 
-    auto& gift = RoundButton(header, "GiftsBtn", kTopRight, {-138, headerY}, headerButton, "Gift", kWhite, kOrange);
+    auto& gift = RoundButton(header, "GiftsBtn", kTopRight, {-138, headerY}, headerButton, "Gift", kWhite, kOrangeInk);
     gift.getComponent<eng::Button>()->bindCall(&target, "GiftsBtn");
     gift.transform.localScale = {0, 0, 0};
 
@@ -53,7 +53,7 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     FadeStates(dayNight, false);
     Bind(ui.DayNightToggle, dayNight);
     // Stacked: the one on top switches to its look; the other has faded out underneath.
-    auto& day = RoundButton(dayNight, "DayBtn", kTopRight, {-52, headerY}, headerButton, "Day", kWhite, kOrange);
+    auto& day = RoundButton(dayNight, "DayBtn", kTopRight, {-52, headerY}, headerButton, "Day", kWhite, kOrangeInk);
     day.addComponent<eng::CanvasGroup>();
     day.getComponent<eng::Button>()->bindCall(&target, "SwitchToDay", true);
     Bind(ui.DayBtn, day);
@@ -74,7 +74,7 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     Rim(widgets::label(last, "Score 0", 34, {kInkSoft.r, kInkSoft.g, kInkSoft.b, 0}), 3);
     Bind(ui.lastScoreText, last);
     auto& badge = widgets::node(menu, "newRecordText", kTop, {0, -362}, {320, 46});
-    Rim(widgets::label(badge, "NEW RECORD!", 32, kOrange), 3);
+    Rim(widgets::label(badge, "NEW RECORD!", 32, kOrangeInk), 3);
     Bind(ui.newRecordText, badge, false);
 
     // The speed toggle: a track with the two speeds at its ends and a knob under the chosen one.
@@ -100,9 +100,9 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
         Clicks(b).bindCall(&target, "OnClick_ChangeMode");
         b.addComponent<GModeUI>();
         auto& slow = widgets::node(b, "NormalIcon", kCentre, {-170, 0}, {30, 30});
-        widgets::picture(slow, Icon("NormalSpeed"), fastChosen ? kInkSoft : kWhite);
+        widgets::picture(slow, Icon("NormalSpeed"), fastChosen ? kInkSoft : kInk);
         auto& quick = widgets::node(b, "FastIcon", kCentre, {172, 0}, {30, 30});
-        widgets::picture(quick, Icon("FastSpeed"), fastChosen ? kWhite : kInkSoft);
+        widgets::picture(quick, Icon("FastSpeed"), fastChosen ? kInk : kInkSoft);
         auto& caption = widgets::fill(b, "Caption");
         widgets::label(caption, fastChosen ? "FAST" : "NORMAL", 22, kInk);
         Bind(field, b);
@@ -118,7 +118,7 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     // Open, it stands at 300 and its two moving buttons 190 above their anchors: music at 320,
     // the rest 78 apart up to 632, all clear of the speed toggle below and the title above.
     const float drawerButton = 64, drawerStep = 78;
-    const Color drawerDisc{0.95f, 0.96f, 0.98f, 1};
+    const Color drawerDisc = kSurfaceDrawer;
     auto& drawer = widgets::node(menu, "settingsDrawer", kBottom, {settingsX, UIController::footerPosY}, {96, 340});
     drawer.addComponent<eng::CanvasGroup>(0.0f);
     FadeStates(drawer, true);
@@ -157,10 +157,10 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     accessSwitch(effects, "ReduceMotionBtn", "MotionFull", "ToggleReduceMotionBtn", "Reduce motion",
                  "reduceMotionImage", ui.reduceMotionImage);
     auto& rate = RoundButton(drawer, "rateBtn", {0.5f, 2 * drawerStep / 340}, {0, 0}, drawerButton, "Rate",
-                             drawerDisc, kOrange);
+                             drawerDisc, kOrangeInk);
     rate.getComponent<eng::Button>()->bindCall(&target, "RateAppBtn");
     Bind(ui.rateBtn, rate);
-    auto& like = RoundButton(rate, "LikePageBtn", kCentre, {0, drawerStep}, drawerButton, "Like", drawerDisc, kBlue);
+    auto& like = RoundButton(rate, "LikePageBtn", kCentre, {0, drawerStep}, drawerButton, "Like", drawerDisc, kBlueInk);
     like.getComponent<eng::Button>()->bindCall(&target, "LikePageBtn");
     // The leaderboards button's twin.
     auto& trophies = RoundButton(rate, "ShowAchievements", kCentre, {0, 2 * drawerStep}, drawerButton, "Achievements",
@@ -188,7 +188,7 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
         else b.getComponent<eng::Button>()->bindCall(&target, f.op);
         Bind(*f.field, b);
     }
-    auto& modes = RoundButton(menu, "modesBtn", kBottom, {0, footerAway}, 112, "Modes", kOrange, kWhite);
+    auto& modes = RoundButton(menu, "modesBtn", kBottom, {0, footerAway}, 112, "Modes", kOrange, kInk);
     modes.getComponent<eng::Button>()->bindCall(&target, "GameModeBtn", 1);
     Bind(ui.modesBtn, modes);
 

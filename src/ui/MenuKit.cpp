@@ -105,7 +105,7 @@ GameObject& Panel(GameObject& canvas, const char* name, Vec2 cardSize, const cha
 // The close button in a card's top right corner.
 GameObject& CloseButton(GameObject& card, const char* name) {
     return RoundButton(card, name, kTopRight, {-34 / kPanelScale, -34 / kPanelScale}, 52 / kPanelScale, "Close",
-                       {0.94f, 0.95f, 0.97f, 1}, kInkSoft);
+                       kSurfaceSoft, kInkSoft);
 }
 
 GameObject& Note(GameObject& card, const char* name, Vec2 pos, Vec2 size, const char* text, float fontSize,

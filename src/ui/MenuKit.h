@@ -23,17 +23,30 @@ inline constexpr Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kTop
 inline constexpr Vec2 kLeftMiddle{0, 0.5f};
 
 // One soft palette for the day look: dark slate ink, white surfaces, the logo's orange and blue.
-inline constexpr Color kInk{0.22f, 0.24f, 0.29f, 1};
-inline constexpr Color kInkSoft{0.45f, 0.47f, 0.53f, 1};
+// Every ink stands out from what it is drawn on by at least 4.5:1; on the accent fills the ink is
+// the dark one. The night look is worked out from these (NightLook).
+inline constexpr Color kInk{0.16f, 0.18f, 0.22f, 1};
+inline constexpr Color kInkSoft{0.38f, 0.40f, 0.46f, 1};
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kOrange{0.96f, 0.55f, 0.2f, 1};
 inline constexpr Color kBlue{0.3f, 0.68f, 0.86f, 1};
 inline constexpr Color kGreen{0.24f, 0.68f, 0.4f, 1};
+// The accents as inks on light surfaces.
+inline constexpr Color kOrangeInk{0.68f, 0.29f, 0.02f, 1};
+inline constexpr Color kGreenInk{0.08f, 0.45f, 0.22f, 1};
+inline constexpr Color kBlueInk{0.1f, 0.38f, 0.6f, 1};
 inline constexpr Color kRim{0.1f, 0.12f, 0.18f, 0.09f};
 inline constexpr Color kDim{0.06f, 0.07f, 0.1f, 0.55f};
 inline constexpr Color kTrack{0.1f, 0.12f, 0.18f, 0.08f};
 inline constexpr Color kClear{1, 1, 1, 0};
-inline constexpr Color kScoreGrey{0.57f, 0.57f, 0.57f, 1};
+inline constexpr Color kScoreGrey{0.40f, 0.40f, 0.40f, 1};
+inline constexpr Color kGameOverGrey{0.32f, 0.32f, 0.32f, 1};
+inline constexpr Color kLettering{0.35f, 0.35f, 0.35f, 1};  // the logo's
+inline constexpr Color kDial{0.8f, 0.82f, 0.86f, 1};        // the tik-tok centre picture
+// Light surfaces beside white: close buttons, the settings drawer and theme cards, modes to come.
+inline constexpr Color kSurfaceSoft{0.94f, 0.95f, 0.97f, 1};
+inline constexpr Color kSurfaceDrawer{0.95f, 0.96f, 0.98f, 1};
+inline constexpr Color kSurfaceOff{0.9f, 0.91f, 0.93f, 1};
 
 // Panels rest at 1.2 once shown; they are laid out at the size they are seen at and built smaller.
 inline constexpr float kPanelScale = 1.2f;
@@ -48,7 +61,7 @@ GameObject& RoundButton(GameObject& parent, const char* name, Vec2 anchor, Vec2 
                         Color disc = kWhite, Color ink = kInk);
 // A wide rounded button with a label.
 GameObject& PillButton(GameObject& parent, const char* name, Vec2 pos, Vec2 size, const char* text, Color fill,
-                       Color ink = kWhite);
+                       Color ink = kInk);
 eng::Animator& FadeStates(GameObject& o, bool switchesActive);
 // The state that UIController::ClosePanel plays: the panel shrinks away from its resting scale,
 // just inside the 0.4 s before it is switched off. The next Show swells it from there.

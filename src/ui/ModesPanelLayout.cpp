@@ -27,9 +27,9 @@ void ModesPanelLayout::Build(UIController& ui, GameObject& canvas, GameObject* c
         const Mode& m = list[i];
         const bool ready = ModeCatalog::Playable(i);
         Vec2 pos{0, (110 - 92.0f * i) / kPanelScale};
-        Color fill = ready ? (i == 0 ? kOrange : kBlue) : Color{0.9f, 0.91f, 0.93f, 1};
+        Color fill = ready ? (i == 0 ? kOrange : kBlue) : kSurfaceOff;
         auto& b = PillButton(modes, m.name, pos, {300 / kPanelScale, 70 / kPanelScale}, m.title, fill,
-                             ready ? kWhite : kInkSoft);
+                             ready ? kInk : kInkSoft);
         if (!ready) {
             auto* title = b.findChild("Label");
             if (auto* rt = title ? title->getComponent<eng::RectTransform>() : nullptr) rt->stretch(0, 14 / kPanelScale, 0, 0);

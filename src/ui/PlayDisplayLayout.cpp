@@ -14,7 +14,7 @@ void PlayDisplayLayout::Build(UIController& ui, GameObject& canvas) {
     Bind(ui.mainMenuOverlay, overlay);
 
     auto& dial = widgets::node(canvas, "centerImageForTickTok", kCentre, {0, 0}, {220, 220});
-    widgets::picture(dial, Ui("TikTokDial"), {0.8f, 0.82f, 0.86f, 1});
+    widgets::picture(dial, Ui("TikTokDial"), kDial);
     Bind(ui.centerImageForTickTok, dial);
     dial.transform.localScale = {0, 0, 0};
 
@@ -31,13 +31,13 @@ void PlayDisplayLayout::Build(UIController& ui, GameObject& canvas) {
     Bind(ui.scoreGameOverText, copy);
 
     auto& gain = widgets::node(canvas, "scoreEffect", kTop, {150, -185}, {160, 60});
-    Rim(widgets::label(gain, "", 44, {0.7f, 0.7f, 0.7f, 0}));
+    Rim(widgets::label(gain, "", 44, {kScoreGrey.r, kScoreGrey.g, kScoreGrey.b, 0}));
     Bind(ui.scoreEffect, gain);
 
     auto& multiplier = widgets::node(canvas, "multiplierText", kTop, {0, -250}, {200, 56});
     Rim(widgets::label(multiplier, "x 1", 40, kInkSoft));
     Bind(ui.multiplierText, multiplier, false);
     auto& pop = widgets::node(canvas, "multiplierTempText", kCentre, {0, 0}, {240, 90});
-    Rim(widgets::label(pop, "", 64, {kOrange.r, kOrange.g, kOrange.b, 0}), 4);
+    Rim(widgets::label(pop, "", 64, {kOrangeInk.r, kOrangeInk.g, kOrangeInk.b, 0}), 4);
     Bind(ui.multiplierTempText, pop);
 }

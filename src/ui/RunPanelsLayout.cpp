@@ -27,11 +27,11 @@ void RunPanelsLayout::Build(UIController& ui, GameObject& canvas) {
     widgets::picture(fillRing, Ui("SaveMeRing"), kGreen).fillType = eng::ImageFill::Radial360;
     Bind(ui.SaveMeBtnFill, fillRing);
     auto& watch = RoundButton(saveMe, "SaveMeBtn", kCentre, {0, 20 / kPanelScale}, 150 / kPanelScale, "Video", kGreen,
-                              kWhite);
+                              kInk);
     watch.getComponent<eng::Button>()->bindCall(&target, "SaveMeBtn");
     Note(saveMe, "SaveMeHint", {0, -125}, {400, 40}, "Watch a video to go on", 24);
     auto& cancel = PillButton(saveMe, "CancelBtn", {0, -190 / kPanelScale}, {240 / kPanelScale, 60 / kPanelScale},
-                              "NO THANKS", {0.94f, 0.95f, 0.97f, 1}, kInkSoft);
+                              "NO THANKS", kSurfaceSoft, kInkSoft);
     cancel.getComponent<eng::Button>()->bindCall(&target, "CancelBtn");
 
     // The pause menu over everything: the run stands still behind it until Ready.
@@ -44,7 +44,7 @@ void RunPanelsLayout::Build(UIController& ui, GameObject& canvas) {
     widgets::picture(pauseCard, Ui("Panel"), kInk).preserveAspect = false;
     auto& pauseTitle = widgets::node(pauseCard, "Title", kTop, {0, -80}, {360, 60});
     widgets::label(pauseTitle, "PAUSED", 44, kWhite);
-    auto& ready = RoundButton(pauseCard, "ReadyBtn", kCentre, {0, -5}, 130, "Play", kOrange, kWhite);
+    auto& ready = RoundButton(pauseCard, "ReadyBtn", kCentre, {0, -5}, 130, "Play", kOrange, kInk);
     ready.getComponent<eng::Button>()->bindCall(&target, "ReadyBtn");
     auto& readyLabel = widgets::node(pauseCard, "ReadyLabel", kBottom, {0, 125}, {300, 50});
     widgets::label(readyLabel, "READY", 32, kWhite);

@@ -46,7 +46,7 @@ std::vector<eng::Ref<Themes>> ThemeShopLayout::Build(UIController& ui, GameObjec
         int inRow = std::min(kPerRow, count - row * kPerRow);
         Vec2 at{(col - (inRow - 1) / 2.0f) * (kCardW + 14) * u, ((rows - 1) / 2.0f - row) * (kCardH + 16) * u};
         auto& card = widgets::node(holder, "SelectTheme_" + std::to_string(i), kCentre, at, {kCardW * u, kCardH * u});
-        widgets::picture(card, Ui("RoundedSquare"), {0.95f, 0.96f, 0.98f, 1}, true).preserveAspect = false;
+        widgets::picture(card, Ui("RoundedSquare"), kSurfaceDrawer, true).preserveAspect = false;
         Clicks(card).bindCall(&card, "SelectTheme", i);
         auto& themes = card.addComponent<Themes>();
         themes.isDefaultTheme = i == 0;
@@ -72,7 +72,7 @@ std::vector<eng::Ref<Themes>> ThemeShopLayout::Build(UIController& ui, GameObjec
         widgets::picture(lock, Icon("Lock"), kInkSoft);
         themes.LockObj.Bind(lock);
         auto& chosen = widgets::node(card, "SelectedObjects", kBottom, {0, 24 * u}, {kCardW * u, 30 * u});
-        widgets::label(chosen, "SELECTED", 20 * u, kGreen);
+        widgets::label(chosen, "SELECTED", 20 * u, kGreenInk);
         themes.SelectedObjects.Bind(chosen);
         chosen.setActive(false);
         cards.emplace_back(&themes);

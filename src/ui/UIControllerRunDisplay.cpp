@@ -6,6 +6,7 @@
 #include "src/game/GameController.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
+#include "src/ui/MenuKit.h"
 #include "src/ui/TextFormat.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UITweens.h"
@@ -15,11 +16,9 @@
 
 using uitweens::E1;
 using uitweens::PlayEffect;
+using uitweens::SetLookColor;
 
 namespace {
-constexpr eng::Color kScoreGrey{0.57f, 0.57f, 0.57f, 1};
-constexpr eng::Color kGameOverGrey{0.32f, 0.32f, 0.32f, 1};
-constexpr eng::Color kScoreEffectGrey{0.7f, 0.7f, 0.7f, 1};
 constexpr float kCoinTick = 0.03f;   // seconds per tick of the count-up
 constexpr eng::Vec2 kCoinChangeFrom{180, 65};
 constexpr float kCoinChangeTo = -28;
@@ -29,13 +28,13 @@ void UIController::StartGame() {
     newRecord = false;
     RemoveMainMenuBtns();
     invoke("SpawnScore", 0.5f);
-    scoreText.setColor(kScoreGrey);
+    SetLookColor(scoreText, menukit::kScoreGrey);
 }
 
 void UIController::SpawnScore() {
     int best = PlayerData::instance ? PlayerData::instance->highScore : 0;
     bestScoreText.setText("Best " + std::to_string(best));
-    scoreText.setColor(kScoreGrey);
+    SetLookColor(scoreText, menukit::kScoreGrey);
     scoreText.setActive(true);
 }
 
@@ -54,7 +53,7 @@ void UIController::PlayScoreEffect(int scoreOffset) {
     scoreEffect.KillTweens();
     scoreEffect.setText((scoreOffset > 0 ? "+" : "") + std::to_string(scoreOffset));
     scoreEffect.setAnchoredPosition(defaultScoreEffectTrans);
-    scoreEffect.setColor(kScoreEffectGrey);
+    SetLookColor(scoreEffect, menukit::kScoreGrey);
     scoreEffect.FadeTo(0, 1);
     // With reduced motion the gain fades where it stands instead of flying up.
     if (AccessSettings::reduceMotion) return;
@@ -175,7 +174,7 @@ void UIController::ResetValues() {
 // ---- Game over ----
 
 void UIController::GameEnd() {
-    scoreText.setColor(kGameOverGrey);
+    SetLookColor(scoreText, menukit::kGameOverGrey);
     cancelInvoke("SpawnScore");
     scoreText.setActive(true);
     PlayGameOverAnim();

@@ -7,6 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "src/access/AccessSettings.h"
 #include "src/startup/AudioController.h"
+#include "src/themes/DayNightThemeController.h"
+#include "src/themes/NightLook.h"
 #include "src/ui/GModeUI.h"
 #include "src/ui/UIWidget.h"
 
@@ -51,6 +53,11 @@ inline void ShowElement(const UIWidget& w) {
 inline void HideElement(const UIWidget& w) {
     if (auto* p = PanelOf(w)) p->Hide();
     else w.setActive(false);
+}
+
+// A colour an element takes in the day look, with its night counterpart, for the look now.
+inline void SetLookColor(const UIWidget& w, eng::Color day) {
+    if (auto* o = w.object.get()) DayNightThemeController::SetLookColors(*o, day, NightLook::InkOr(day));
 }
 
 }  // namespace uitweens

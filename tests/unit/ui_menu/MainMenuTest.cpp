@@ -6,6 +6,7 @@
 #include "engine/ui/InterfaceQuery.h"
 #include "src/input/InputHandler.h"
 #include "src/ui/GModeUI.h"
+#include "src/ui/MenuKit.h"
 #include "src/ui/UIController.h"
 #include "tests/unit/game/GameFlowFixture.h"
 
@@ -82,7 +83,7 @@ TEST_F(Ui_Menu, LeavingTheMenuTakesItAwayAndTheRunBringsTheScoreIn) {
     EXPECT_FALSE(ui().scoreText.active());
     seconds(0.1);
     EXPECT_TRUE(ui().scoreText.active());
-    EXPECT_EQ(ui().scoreText.color(), (eng::Color{0.57f, 0.57f, 0.57f, 1}));
+    EXPECT_EQ(ui().scoreText.color(), menukit::kScoreGrey);
     seconds(0.5);
     for (const UIWidget* w : {&ui().leaderboardsBtn, &ui().shopBtn, &ui().modesBtn, &ui().shareBtn, &ui().settingsBtn,
                               &ui().settingsDrawer})

@@ -7,6 +7,8 @@
 #include "src/themes/ThemeController.h"
 #include "src/ui/CharCard.h"
 #include "src/ui/CharactersUI.h"
+#include "engine/platform/ScriptedAppQuery.h"
+#include "engine/platform/ScriptedUrlOpener.h"
 #include "tests/unit/game/GameFlowFixture.h"
 
 namespace {
@@ -89,6 +91,41 @@ TEST_F(Characters_Carousel, PlayDuringTheBlendLeavesTheButtonShown) {
     carousel().UnlockChar();
     EXPECT_TRUE(gc().isGameStarted);
     EXPECT_FALSE(image->enabled());
+}
+
+// The follow button opens the account in the social app when it is installed, else on the web; the
+// account name can only ever be a name inside the address.
+TEST_F(Characters_Carousel, AFollowOpensTheAppOrTheWebWithTheAccountEscaped) {
+    engine.prefs().setInt("keyIsFirstTimeLaunch", 1);
+    boot();
+    auto& standIns = engine.services().standIns();
+    auto& list = carousel().charactersList;
+    auto kitty = std::find_if(list.begin(), list.end(), [](auto& r) { return r->GetCharName() == "Kitty"; });
+    ASSERT_NE(kitty, list.end());
+    CharCard* card = kitty->get();
+    while (carousel().CenterCard() != card) std::rotate(list.begin(), list.begin() + 1, list.end());
+    struct Case {
+        bool appInstalled;
+        const char* account;
+        const char* opened;
+    } cases[] = {
+        {true, "twirqs.games", "socialapp://user?username=twirqs.games"},
+        {false, "twirqs.games", "https://example.com/social/twirqs.games"},
+        {false, "a b&c/../x?y", "https://example.com/social/a%20b%26c%2F..%2Fx%3Fy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opened);
+        if (c.appInstalled) standIns.apps->install(carousel().socialAppPackage);
+        else standIns.apps->uninstall(carousel().socialAppPackage);
+        standIns.urls->clear();
+        card->URL = c.account;
+        card->UpdateCard(0);
+        carousel().UnlockOnFollow();
+        ASSERT_EQ(standIns.urls->opened().size(), 1u);
+        EXPECT_EQ(standIns.urls->opened()[0], c.opened);
+        EXPECT_EQ(card->isUnlocked, 1);
+        EXPECT_EQ(carousel().SelectedChar, "Kitty");
+    }
 }
 
 }  // namespace

@@ -295,3 +295,14 @@ std::string Window::clipboardText() const {
 }
 
 }  // namespace eng
+
+namespace eng {
+
+void Window::setScreenNeverSleeps(bool on) {
+    if (!videoStarted_ || neverSleeps_ == int(on)) return;
+    neverSleeps_ = int(on);
+    if (on) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+}  // namespace eng

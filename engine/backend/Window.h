@@ -68,6 +68,8 @@ public:
     bool setIcon(const uint8_t* rgba, int width, int height);
 
     bool setClipboardText(const std::string& text);
+    // Keeps the display awake while the window is open (the game's "screen never sleeps").
+    void setScreenNeverSleeps(bool on);
     std::string clipboardText() const;
 
     // FrameHost.
@@ -101,6 +103,7 @@ private:
     InputQueue queue_;
     bool minimised_ = false;
     bool vsyncOn_ = false;
+    int neverSleeps_ = -1;  // -1: not set yet
     double refreshPeriod_ = 1.0 / 60.0;
 };
 

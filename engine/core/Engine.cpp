@@ -222,13 +222,27 @@ void Engine::deliverAppEvents(const FrameInput& in) {
     if (in.paused) each([](Component* c) { c->onPause(true); });
     if (in.resumed) each([](Component* c) { c->onPause(false); });
     if (in.focusGained) each([](Component* c) { c->onFocus(true); });
-    if (in.quit) {
-        each([](Component* c) { c->onQuit(); });
-        quit_ = true;
-    }
     // Leaving the app saves the stored settings at once: the only frames that wait for the disk,
     // and only after the game has heard of the event and written what it keeps.
-    if (in.focusLost || in.paused || in.quit) prefs_->flush();
+    if (in.focusLost || in.paused) prefs_->flush();
+    if (in.quit) deliverQuit();
+}
+
+void Engine::deliverQuit() {
+    quitAsked_ = false;
+    if (quit_) return;
+    quit_ = true;
+    const size_t n = order_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = order_[i];
+        if (c->isActiveAndEnabled()) c->onQuit();
+    }
+    prefs_->flush();
+}
+
+void Engine::quit() {
+    if (inFrame_) quitAsked_ = true;
+    else deliverQuit();
 }
 
 void Engine::removeDestroyed() {
@@ -369,8 +383,9 @@ void Engine::frame(const FrameInput& in) {
     stepTweens();
     stepAudio();
 
-    // 10. Objects destroyed during the frame go.
+    // 10. Objects destroyed during the frame go; a quit the game asked for is heard.
     removeDestroyed();
+    if (quitAsked_) deliverQuit();
 
     // 11. Draw.
     if (renderer_) {

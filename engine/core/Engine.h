@@ -93,7 +93,17 @@ public:
     const Input& input() const { return input_; }
     Input& inputState() { return input_; }
     bool quitRequested() const { return quit_; }
-    void quit() { quit_ = true; }
+    // The game asks to quit (its own quit button, a second back press): every component hears
+    // onQuit and the stored settings are saved, as for the app's quit event; inside a frame this
+    // happens at the frame's end, so nobody hears it halfway through its own step.
+    void quit();
+
+    // The display settings the game asks for (the start-up scene's frame rate and screen sleep);
+    // the simulation keeps its 1/60 s frames whatever is asked, the window follows the sleep one.
+    int targetFrameRate() const { return targetFrameRate_; }
+    void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    bool screenNeverSleeps() const { return screenNeverSleeps_; }
+    void setScreenNeverSleeps(bool on) { screenNeverSleeps_ = on; }
 
     // Subsystems.
     SceneManager& scenes() { return scenes_; }
@@ -152,6 +162,7 @@ private:
     void removeDestroyed();
     void destroySceneObjects(int sceneId);
     void deliverAppEvents(const FrameInput& in);
+    void deliverQuit();
     void cloneTree(const GameObject& src, GameObject* parent, int scene, CloneMap& map);
     // The frame steps of the subsystems (EngineSystems.cpp).
     void stepServices();
@@ -168,6 +179,9 @@ private:
     float timeScale_ = 1;
     double fixedAccumulator_ = 0;
     bool quit_ = false;
+    bool quitAsked_ = false;  // quit() inside a frame: delivered at its end
+    int targetFrameRate_ = -1;  // -1: the platform's default
+    bool screenNeverSleeps_ = false;
     bool devMode_ = false;
     bool inFrame_ = false;
     int buildingScene_ = -1;

@@ -7,7 +7,7 @@
 namespace eng {
 
 // Keeps the scheduled set (the state dump's `notifications`); cancelAll empties it.
-class ScriptedNotifications final : public Notifications {
+class ScriptedNotifications : public Notifications {
 public:
     struct Scheduled {
         std::string title, text;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/DesktopNotifications.h"
 #include "engine/platform/DesktopShareSheet.h"
 #include "engine/platform/DesktopUrlOpener.h"
 #include "engine/platform/ScriptedAdScreen.h"
@@ -117,6 +118,12 @@ Services Services::desktop(const DesktopServiceOptions& options) {
     in.urls = openerPtr;
     s.urls_ = openerPtr;
 
+    auto notes = std::make_unique<DesktopNotifications>();
+    DesktopNotifications* notesPtr = notes.get();
+    replace(in.notifications, std::move(notes));
+    in.notifications = notesPtr;
+    s.notifications_ = notesPtr;
+
     auto clock = std::make_unique<SystemClock>();
     Clock* clockPtr = clock.get();
     replace(in.clock, std::move(clock));
@@ -152,8 +159,10 @@ json Services::stateJson() const {
     if (in.notifications)
         for (const auto& n : in.notifications->scheduled())
             notes.push_back({{"title", n.title}, {"text", n.text}, {"delay", n.delaySeconds},
-                             {"icon", notificationIconName(n.icon)}});
+                             {"icon", notificationIconName(n.icon)},
+                             {"colour", {n.colour.r, n.colour.g, n.colour.b, n.colour.a}}});
     out["notifications"] = std::move(notes);
+    out["notificationCancels"] = in.notifications ? in.notifications->cancelCount() : 0;
 
     json achievements = json::array();
     json leaderboards = json::array();
@@ -176,6 +185,10 @@ json Services::stateJson() const {
         if (auto now = in.adScreen->current()) ads["onScreen"] = record(*now);
     }
     out["ads"] = std::move(ads);
+
+    json social = {{"initialized", social_->isInitialized()}, {"activations", 0}};
+    if (in.social) social["activations"] = in.social->activations();
+    out["social"] = std::move(social);
 
     out["network"] = network_->isReachable();
     out["signedIn"] = gameServices_->isSignedIn();

@@ -105,8 +105,9 @@ public:
     // Step 1 of the frame: hands out due answers and events of every service.
     void update(double unscaledDt);
 
-    // The state dump's `platform` object: urls, shares, notifications, achievements,
-    // leaderboards, ads {shown, loads, onScreen}, and network, signedIn, utc.
+    // The state dump's `platform` object: urls, shares, notifications (with their colour),
+    // notificationCancels, achievements, leaderboards, ads {shown, loads, onScreen}, social
+    // {initialized, activations}, and network, signedIn, utc.
     nlohmann::json stateJson() const;
 
 private:

@@ -120,6 +120,7 @@ int GameApp::runWindow(const WindowStep& customStep) {
         eng::FrameInput in = input;
         autoStart(in);
         step(in);
+        window.setScreenNeverSleeps(engine_->screenNeverSleeps());
         ++frames;
         if (options_.frames >= 0 && frames >= options_.frames) loop.stop();
         if (engine_->quitRequested()) loop.stop();

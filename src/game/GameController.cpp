@@ -115,7 +115,8 @@ void GameController::awake() {
     BALL_MOVING = true;
     IS_TUTORIAL_MODE = false;
     CHARACTER_SPEED = -3.7f;
-    IS_TUTORIAL_START_USING_BTN = false;
+    // IS_TUTORIAL_START_USING_BTN is left as it is: a tutorial restart reloads this scene and
+    // asks the next tutorial for its skip button through it.
     isPaused = false;
     AccessSettings::Load();
 }
@@ -150,9 +151,8 @@ void GameController::start() {
     int tutorialDone = StoredKeys::ReadInt(KEY_IS_FIRST_TIME_LAUNCH);
     pd = std::make_shared<PlayerData>();
 
-    // Until the guided tutorial exists, a first launch goes on as after a completed tutorial.
     auto* tutorial = _tutorialManager.get();
-    if (tutorialDone < 1 && tutorial && tutorial->HasTutorial()) {
+    if (tutorialDone < 1 && tutorial) {
         tutorial->StartTutorial();
         StoredKeys::Write(StoredKeys::KEY_NextTimeShow, 30);
     } else {
@@ -176,13 +176,30 @@ void GameController::update() {
 }
 
 void GameController::onFocus(bool focused) {
-    if (focused) ComeBackToGame();
-    else PauseGame();
+    if (focused) {
+        ComeBackToGame();
+    } else {
+        PauseGame();
+        ScheduleReminders();
+    }
 }
 
 void GameController::onPause(bool paused) {
-    if (paused) PauseGame();
-    else ComeBackToGame();
+    if (paused) {
+        PauseGame();
+        ScheduleReminders();
+    } else {
+        ComeBackToGame();
+    }
+}
+
+void GameController::ScheduleReminders() {
+    // Only when the app really goes away: a back-key pause keeps the player in the game, and a
+    // reminder must not pop up over the pause menu.
+    if (!NotificationController::_instance) return;
+    auto* ui = uiController.get();
+    int gift = (ui && ui->giftsController) ? ui->giftsController->remainingTime : 0;
+    NotificationController::_instance->CreateNotifications(float(gift));
 }
 
 // ---- The run ----
@@ -320,10 +337,6 @@ void GameController::PauseGame() {
         }
         gameObject().engine().setTimeScale(0);
         isPaused = true;
-    }
-    if (NotificationController::_instance) {
-        int gift = (ui && ui->giftsController) ? ui->giftsController->remainingTime : 0;
-        NotificationController::_instance->CreateNotifications(float(gift));
     }
 }
 
@@ -511,6 +524,8 @@ void GameController::ResumeGameAfter321() {
     gameObject().engine().setTimeScale(1);
     BALL_MOVING = true;
     CAN_TAKE_INPUT = true;
+    // A paused tutorial goes back to its own holds (its halt, its silent start).
+    if (IS_TUTORIAL_MODE && _tutorialManager) _tutorialManager->AfterResume();
 }
 
 void GameController::RespawnGameAfter321() {

@@ -156,6 +156,8 @@ public:
     static std::string ModeSceneName(int index);
 
 private:
+    // Leaving the app: the reminders with the gift's time left.
+    void ScheduleReminders();
     eng::Sequence RestartAfterContinueE();
     eng::Sequence UpdateSpriteE(std::string SpriteName);
     int sceneLoadedToken_ = 0;

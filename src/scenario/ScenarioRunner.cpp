@@ -41,7 +41,11 @@ int ScenarioRunner::run(const ScenarioScript& script) {
         err_ << "screenshot: the script ended at game time " << app_.engine().time() << " s, before --at "
              << shotAt_ << " s; no screenshot written\n";
     }
-    if (quit_) out_ << json{{"quit", true}, {"frame", app_.engine().frameCount()}}.dump() << "\n";
+    if (quit_) {
+        out_ << json{{"quit", true}, {"frame", app_.engine().frameCount()}}.dump() << "\n";
+        // What quitting left behind (the reminders it scheduled, the settings it saved).
+        dump();
+    }
     out_.flush();
     return failures_ ? 1 : 0;
 }

@@ -9,6 +9,7 @@
 #include "src/game/GameController.h"
 #include "src/player/PlayerData.h"
 #include "src/scenario/GameStateDump.h"
+#include "src/scenario/RetentionStateDump.h"
 
 namespace twq {
 
@@ -59,9 +60,13 @@ json StateDump::build(GameApp& app) {
     s["themes"] = GameStateDump::themes();
     s["dayNight"] = GameStateDump::dayNight();
     s["camera"] = GameStateDump::camera(e);
+    s["tutorial"] = RetentionStateDump::tutorial();
+    s["gift"] = RetentionStateDump::gift();
     s["prefs"] = prefsJson(e.prefs());
     s["audio"] = audioJson(e.audio());
     s["platform"] = e.services().stateJson();
+    s["platform"]["targetFrameRate"] = e.targetFrameRate();
+    s["platform"]["screenNeverSleeps"] = e.screenNeverSleeps();
     json log = json::array();
     for (auto& line : eng::log().lastLines(200)) log.push_back(line);
     s["log"] = log;

@@ -57,15 +57,22 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
     auto& logo = BuildLogo(e, canvas);
     auto& giftButton = MainMenuLayout::Build(ui, canvas);
     auto& gifts = giftButton.addComponent<GiftsController>();
+    gifts.gameController = &gc;
+    GiftOverlayLayout::Build(gifts, giftButton);
     auto [carousel, charUnlock] = CarouselLayout::Build(ui, canvas, config);
     ModesPanelLayout::Build(ui, canvas, &controllers);
     auto themeCards = ThemeShopLayout::Build(ui, canvas, config);
     MessagePanelsLayout::Build(ui, canvas);
+    // The tutorial's widgets over the play field and the menu, under the panels that can come
+    // up during it (the pause menu).
+    auto& tutorial = e.createObject("TutorialManager").addComponent<TutorialManager>();
+    tutorial._gameController = &gc;
+    auto& counter = e.createObject("TutorialController").addComponent<TutorialController>();
+    counter.gameController = &gc;
+    TutorialOverlayLayout::Build(tutorial, counter, canvas);
     RunPanelsLayout::Build(ui, canvas);
     ui._321.Bind(Build321(e, canvas).gameObject());
     auto& rate = BuildRatePrompt(e, canvas);
-    GiftOverlayLayout::Build(ui, canvas);
-    TutorialOverlayLayout::Build(ui, canvas);
 
     e.createObject("AudioController").addComponent<AudioController>();
     // The advert mediation outlives scene changes; a second main scene keeps the first one's.
@@ -80,11 +87,11 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
     themes.Configure(config);
     themes.themes = std::move(themeCards);
     auto& dayNight = e.createObject("DayNightController").addComponent<DayNightController>();
-    auto& tutorial = e.createObject("TutorialManager").addComponent<TutorialManager>();
-    e.createObject("TutorialController").addComponent<TutorialController>();
     auto& achievements = e.createObject("AchievementController").addComponent<AchievementController>();
     achievements.Configure(config);
-    e.createObject("NotificationController").addComponent<NotificationController>();
+    // The reminders outlive scene changes too; a second main scene keeps the first one's.
+    if (!NotificationController::_instance)
+        e.createObject("NotificationController").addComponent<NotificationController>();
     e.createObject("EventSystem").addComponent<eng::EventSystem>();
     // Taps and swipes go to the interface controller.
     auto& input = e.createObject("InputHandler").addComponent<InputHandler>();

@@ -11,7 +11,7 @@
 void SceneCatalog::Register(eng::Engine& engine, const GameConfig& config) {
     auto cfg = std::make_shared<const GameConfig>(config);
     auto& scenes = engine.scenes();
-    scenes.add({kStartUp, "StartUp", [](eng::Engine& e) { buildStartUpScene(e); }});
+    scenes.add({kStartUp, "StartUp", [cfg](eng::Engine& e) { buildStartUpScene(e, cfg->DefaultPalette()); }});
     scenes.add({kMainScene, "MainScene", [cfg](eng::Engine& e) { buildMainScene(e, *cfg); }});
     for (int mode = 0; mode < ModeCatalog::Count(); ++mode)
         scenes.add({kFirstModeScene + mode, ModeCatalog::SceneName(mode),

@@ -6,6 +6,9 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
 #include "src/game/GameConfig.h"
+#include "src/game/GameController.h"
+#include "src/player/PlayerData.h"
+#include "src/player/StoredKeys.h"
 
 namespace {
 std::vector<AchievementTypes> ToTypes(const std::vector<GameConfig::Threshold>& in) {
@@ -103,9 +106,12 @@ void AchievementController::NoOfThemeBought(int NoThemes) {
 }
 
 void AchievementController::CheckTimeAchievement(int TimePassed) {
-    // Called every frame once play time passes 850 s: keep only the latest in the record.
+    // Called every frame once play time passes 850 s: keep only the latest in the record, and
+    // look at each second once, so a time achievement is reported once, not every frame.
     if (!reports.empty() && reports.back().op == "CheckTimeAchievement") reports.back().value = TimePassed;
     else Record("CheckTimeAchievement", TimePassed);
+    if (TimePassed == lastTimeChecked_) return;
+    lastTimeChecked_ = TimePassed;
     Exact(GameTimeAchievement, TimePassed);
 }
 
@@ -135,4 +141,39 @@ void AchievementController::PostScore(int mode, bool fastMode, int score) {
     eng::engine().services().gameServices().reportScore(id, score, [](bool ok) {
         eng::log().info(ok ? "Successfully Posted Score" : "Error In Posting Score");
     });
+}
+
+void AchievementController::update() {
+    const bool now = gameObject().engine().services().gameServices().isSignedIn();
+    if (now && !signedIn_) ReportReached();
+    signedIn_ = now;
+}
+
+void AchievementController::Reached(const std::vector<AchievementTypes>& list, int value, bool band) {
+    // A score band's last entry only bounds the band before it.
+    const size_t n = band && !list.empty() ? list.size() - 1 : list.size();
+    for (size_t i = 0; i < n; ++i)
+        if (list[i].Count <= value) UnlockAchievement(list[i].Key);
+}
+
+void AchievementController::ReportReached() {
+    ++reachedReports;
+    const std::vector<AchievementTypes>* bands[] = {&ScoreAchievements, &TicTokScore, &InverseScore, &EscapeScore};
+    for (int mode = 0; mode < 4; ++mode) {
+        int best = 0;
+        for (bool fast : {false, true})
+            best = std::max(best, StoredKeys::ReadCount(PlayerData::HighScoreKey(mode, fast)));
+        if (GameController* gc = GameController::_instance; gc && gc->currentGameModeIndex == mode && PlayerData::instance)
+            best = std::max(best, PlayerData::instance->highScore);
+        Reached(*bands[mode], best, true);
+    }
+    Reached(PassThroughTwirqsAchievement, StoredKeys::ReadCount(StoredKeys::NoOfTwirqsPassed), false);
+    Reached(NoOfGamesPlayed, StoredKeys::ReadCount(StoredKeys::lifeTimePlays), false);
+    Reached(UnlockedCharacterAchievement, StoredKeys::ReadCount(StoredKeys::NoOfCharacterBought), false);
+    Reached(UnlockedThemeAchievement, StoredKeys::ReadCount(StoredKeys::noOfThemeBought), false);
+    int played = StoredKeys::ReadCount(StoredKeys::previousTimeSpent);
+    if (GameController::_instance) played = std::max(played, GameController::_instance->totalTimeSpentInGame);
+    Reached(GameTimeAchievement, played, false);
+    if (StoredKeys::ReadInt(StoredKeys::keyIsFirstTimeLaunch) >= 1) ToturialCompletedAchievement();
+    if (modesDone.size() >= 4) UnlockAchievement(PlayedAllFourGameMode_Key);
 }

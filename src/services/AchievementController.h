@@ -39,6 +39,10 @@ public:
     const char* typeName() const override { return "AchievementController"; }
     void awake() override;
     void onDestroy() override;
+    // Watches the sign-in: when the player becomes signed in (at launch or later), every
+    // achievement already earned is reported again, since a report made signed out or offline
+    // was lost; the services ignore repeats.
+    void update() override;
 
     void Configure(const GameConfig& config);
 
@@ -56,9 +60,16 @@ public:
     void UnlockAchievement(const std::string& id);
     // Posts a run's score to the leaderboard of the mode (0 to 3) and speed.
     void PostScore(int mode, bool fastMode, int score);
+    // Reports every achievement the stored counters and best scores have reached.
+    void ReportReached();
+    int reachedReports = 0;  // times ReportReached ran, for the state dump and tests
 
 private:
     void Record(const char* op, int value);
+    // Every entry at or below the value (exact lists), every band at or below it (score lists).
+    void Reached(const std::vector<AchievementTypes>& list, int value, bool band);
+    bool signedIn_ = false;
+    int lastTimeChecked_ = -1;  // the play time last looked at: one report per second reached
     void Band(const std::vector<AchievementTypes>& list, int value);
     void Exact(const std::vector<AchievementTypes>& list, int value);
 };

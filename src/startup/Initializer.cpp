@@ -16,7 +16,9 @@ const eng::CallTable* Initializer::calls() const {
 }
 
 void Initializer::awake() {
-    // The frame rate is fixed at 60 by the engine and the screen never sleeps on the desktop.
+    auto& e = eng::engine();
+    e.setTargetFrameRate(kFrameRate);
+    e.setScreenNeverSleeps(true);
     // The answer may come on another thread: it only writes to the log.
     eng::engine().services().appPlatform().checkAndFixDependencies([](eng::DependencyStatus status) {
         if (status != eng::DependencyStatus::Available)

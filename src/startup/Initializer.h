@@ -7,6 +7,7 @@ class Initializer : public eng::ComponentOf<Initializer> {
 public:
     static constexpr float kMainSceneDelay = 1.8f;
     static constexpr int kMainSceneIndex = 1;
+    static constexpr int kFrameRate = 60;
 
     const char* typeName() const override { return "Initializer"; }
     const eng::CallTable* calls() const override;

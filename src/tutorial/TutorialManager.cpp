@@ -1,8 +1,248 @@
 #include "src/tutorial/TutorialManager.h"
 
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Animator.h"
 #include "src/game/GameController.h"
+#include "src/modes/LevelController0.h"
+#include "src/modes/PlayServices.h"
+#include "src/player/PlayerData.h"
+#include "src/player/StoredKeys.h"
+#include "src/services/AchievementController.h"
+#include "src/ui/TextFormat.h"
+
+namespace {
+constexpr float kIntroSeconds = 2.0f;
+constexpr float kPraiseSeconds = 0.2f;
+constexpr float kSecondRingSeconds = 1.7f;
+constexpr float kGotItSeconds = 2.6f;
+constexpr float kTutorialBallSpeed = -3.0f;
+constexpr int kMainSceneIndex = 1;
+}  // namespace
+
+const eng::CallTable* TutorialManager::calls() const {
+    static const eng::CallTable table{
+        eng::call<&TutorialManager::StartTutorial>("StartTutorial"),
+        eng::call<&TutorialManager::TutorialModeE>("TutorialModeE"),
+        eng::call<&TutorialManager::GotItButton>("GotItButton"),
+        eng::call<&TutorialManager::TutorialSkipButtonMethod>("TutorialSkipButtonMethod"),
+        eng::call<&TutorialManager::TutorialSuccessfull>("TutorialSuccessfull"),
+        eng::call<&TutorialManager::TutorialFailed>("TutorialFailed"),
+        eng::call<&TutorialManager::TutorialReset>("TutorialReset"),
+    };
+    return &table;
+}
+
+const char* TutorialManager::PhaseName(Phase p) {
+    switch (p) {
+        case Phase::Idle: return "Idle";
+        case Phase::Intro: return "Intro";
+        case Phase::Taps: return "Taps";
+        case Phase::Rings: return "Rings";
+        case Phase::Halted: return "Halted";
+        case Phase::Playing: return "Playing";
+        case Phase::Done: return "Done";
+    }
+    return "Idle";
+}
+
+int TutorialManager::Taps() const {
+    return int(firstTap) + int(secondTap) + int(thirdTap) + int(fourthTap) + int(fifthTap) + int(sixthTap);
+}
+
+void TutorialManager::update() {
+    // One flag per press; the same press reverses the ball, which reads the pointer itself.
+    if (!GameController::CAN_TAKE_INPUT || !gameObject().engine().input().pointerDown) return;
+    for (bool* tap : {&firstTap, &secondTap, &thirdTap, &fourthTap, &fifthTap, &sixthTap}) {
+        if (!*tap) {
+            *tap = true;
+            return;
+        }
+    }
+}
 
 void TutorialManager::StartTutorial() {
     // The tutorial loads the classic mode itself.
     if (GameController::_instance) GameController::_instance->LoadGameMode(0);
+    startSequence("TutorialModeE");
+}
+
+void TutorialManager::Show(const UIWidget& text, std::string_view value) {
+    text.setText(value);
+    eng::GameObject* o = text.object.get();
+    if (!o) return;
+    eng::killTweens(*o);
+    o->transform.localScale = {1, 1, 1};
+    text.ShakeScale(0.5f, 0.3f, true);
+}
+
+void TutorialManager::MyMessage(std::string_view value) {
+    myMessage.assign(value);
+    Show(_messageText, value);
+    _messageLines.setText(TextFormat::WrapLines(value, kMessageLineLength));
+}
+
+void TutorialManager::AppraisalString(std::string_view value) {
+    appraisalString.assign(value);
+    Show(_appraisalText, value);
+}
+
+eng::Sequence TutorialManager::TutorialModeE() {
+    eng::Engine& e = gameObject().engine();
+    GameController* gc = GameController::_instance;
+    if (GameController::IS_TUTORIAL_START_USING_BTN) tutSkipBtn.setActive(true);
+    GameController::IS_TUTORIAL_MODE = true;
+    GameController::CAN_TAKE_INPUT = false;
+    if (PlayerData::instance) PlayerData::instance->SCORE_FOR_TUTORIAL = 0;
+    // A run to the game controller, so that leaving the app or the back key pauses it.
+    if (gc) gc->CurrentGameState = GameController::CurrentState::Playing;
+    phase_ = Phase::Intro;
+    co_await eng::WaitSeconds{kIntroSeconds};
+
+    MyMessage(kTapMessage);
+    GameController::CAN_TAKE_INPUT = true;
+    phase_ = Phase::Taps;
+    co_await eng::WaitUntil{[this] { return firstTap; }};
+    MyMessage(kMoreTapsMessage);
+    co_await eng::WaitUntil{[this] { return secondTap; }};
+    AppraisalString(kPraise[0]);
+    co_await eng::WaitUntil{[this] { return thirdTap; }};
+    AppraisalString(kPraise[1]);
+    co_await eng::WaitUntil{[this] { return fourthTap; }};
+    AppraisalString(kPraise[2]);
+    co_await eng::WaitUntil{[this] { return fifthTap; }};
+    AppraisalString(kPraise[3]);
+    MyMessage(kOneMoreMessage);
+    co_await eng::WaitUntil{[this] { return sixthTap; }};
+    AppraisalString(kPraise[4]);
+    MyMessage(kReadyMessage);
+    if (!canSkip) co_await eng::WaitSeconds{kPraiseSeconds};
+    AppraisalString("");
+
+    eng::GameObject* found = nullptr;
+    while (!(found = e.find("LevelController"))) co_await eng::NextFrame{};
+    levelController = found;
+    lvl = found->getComponent<LevelController0>();
+
+    if (!canSkip) {
+        phase_ = Phase::Rings;
+        if (auto* l = lvl.get()) {
+            l->maxColorsInRing = 3;
+            if (auto* ball = l->_character0.get()) ball->degreesPerSecond = kTutorialBallSpeed;
+            l->gameEnd = false;
+            l->SpawnRing();
+        }
+        co_await eng::WaitSeconds{kSecondRingSeconds};
+        if (auto* l = lvl.get()) {
+            l->gameEnd = false;
+            l->SpawnRing();
+        }
+    }
+
+    MyMessage(kGoalMessage);
+    GameController::BALL_MOVING = false;
+    GameController::CAN_TAKE_INPUT = false;
+    if (auto* l = lvl.get()) l->PauseRingMovement();
+    phase_ = Phase::Halted;
+    if (!canSkip) demo.setActive(true);
+
+    if (!canSkip) {
+        co_await eng::WaitSeconds{kGotItSeconds};
+        // A skip during the wait has done with the button: it must not come back over the run.
+        if (!canSkip) gotItBtn.setActive(true);
+    }
+    if (auto* button = gotItBtn.object.get()) {
+        eng::killTweens(*button);
+        button->transform.localScale = {1, 1, 1};
+        eng::shakeScale(*button, 0.5f, {0.3f, 0.3f, 0.3f}, 10, 90, true);
+        // When the shake ends the button starts its own pulse.
+        eng::delayedCall(eng::tweenTarget(*button), 0.5f, [self = eng::Ref<TutorialManager>(this)] {
+            auto* t = self.get();
+            if (!t) return;
+            if (auto* o = t->_appraisalText.object.get()) o->transform.localScale = {1, 1, 1};
+            if (auto* b = t->gotItBtn.object.get())
+                if (auto* anim = b->getComponent<eng::Animator>()) anim->setEnabled(true);
+        });
+    }
+    co_await eng::WaitUntil{[this] { return GotIt; }};
+    demo.setActive(false);
+
+    GameController::CAN_TAKE_INPUT = true;
+    GameController::BALL_MOVING = true;
+    if (auto* l = lvl.get()) l->ResumeRingMovement();
+    phase_ = Phase::Playing;
+
+    if (canSkip) {
+        if (auto* l = lvl.get()) l->GameStart();
+        TutorialSuccessfull();
+        co_return;
+    }
+    if (auto* l = lvl.get()) l->TutorialRingSpawning();
+    co_await eng::WaitUntil{[this] {
+        return canSkip || (PlayerData::instance && PlayerData::instance->SCORE_FOR_TUTORIAL > 1);
+    }};
+    if (auto* l = lvl.get()) l->UpdateCurrentRingAfterTutorialSuccessfull();
+    TutorialSuccessfull();
+}
+
+void TutorialManager::GotItButton() {
+    gotItBtn.setActive(false);
+    GotIt = true;
+}
+
+void TutorialManager::TutorialSkipButtonMethod() {
+    canSkip = true;
+    if (auto* o = _messageText.object.get()) o->setActive(false);
+    if (auto* o = _appraisalText.object.get()) o->setActive(false);
+    tutSkipBtn.setActive(false);
+    GotIt = true;
+    firstTap = secondTap = thirdTap = fourthTap = fifthTap = sixthTap = true;
+    gotItBtn.setActive(false);
+    if (auto* o = levelController.get()) o->sendMessage("UpdateCurrentRingAfterTutorialSuccessfull");
+}
+
+void TutorialManager::TutorialSuccessfull() {
+    tutSkipBtn.setActive(false);
+    MyMessage("");
+    appraisalString.clear();
+    success = true;
+    phase_ = Phase::Done;
+    StoredKeys::Write(StoredKeys::keyIsFirstTimeLaunch, 1);
+    GameController::IS_TUTORIAL_MODE = false;
+    if (GameController::_instance) GameController::_instance->EndTutorial();
+    // Reported at the moment it is earned; a player signed out now gets it at the next sign-in.
+    if (AchievementController::_instance) AchievementController::_instance->ToturialCompletedAchievement();
+}
+
+void TutorialManager::TutorialFailed() {
+    eng::log().info("Tut Failed");
+    if (success) return;
+    MyMessage("");
+    eng::log().info("Tutorial Failed Inside");
+    TutorialReset();
+}
+
+void TutorialManager::TutorialReset() {
+    play::PlayEffect("tapSound", 0.8f);
+    GameController::IS_TUTORIAL_START_USING_BTN = true;
+    if (GameController* gc = GameController::_instance)
+        if (auto* b = gc->btn_CharUnlock.get()) b->setActive(false);
+    StoredKeys::Write(StoredKeys::keyIsFirstTimeLaunch, 0);
+    gameObject().engine().scenes().load(kMainSceneIndex, eng::LoadMode::Single);
+}
+
+void TutorialManager::AfterResume() {
+    switch (phase_) {
+        case Phase::Intro:
+            GameController::CAN_TAKE_INPUT = false;
+            break;
+        case Phase::Halted:
+            GameController::CAN_TAKE_INPUT = false;
+            GameController::BALL_MOVING = false;
+            if (auto* l = lvl.get()) l->PauseRingMovement();
+            break;
+        default:
+            break;
+    }
 }

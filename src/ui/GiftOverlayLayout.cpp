@@ -1,8 +1,15 @@
 #include "src/ui/GiftOverlayLayout.h"
 
+#include "src/rewards/GiftsController.h"
 #include "src/ui/MenuKit.h"
-#include "src/ui/UIController.h"
 
-void GiftOverlayLayout::Build(UIController&, eng::GameObject&) {
-    // Nothing yet: the gift's overlay is built here when it comes.
+using namespace menukit;
+
+void GiftOverlayLayout::Build(GiftsController& gift, GameObject& button) {
+    if (auto* icon = button.findChild("Icon")) gift.giftImage.Bind(*icon);
+    auto& time = widgets::fill(button, "timeText", 6);
+    // Two lines in the disc, in the gift's orange: large enough to read at a glance.
+    widgets::label(time, "05\n00", 24, kOrange);
+    time.setActive(false);
+    gift.timeText.Bind(time);
 }

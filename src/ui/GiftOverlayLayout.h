@@ -3,10 +3,12 @@
 namespace eng {
 class GameObject;
 }  // namespace eng
-class UIController;
+class GiftsController;
 
-// The gift's overlay over the menu: what a collected gift shows.
+// The gift button's two faces: its icon is the gift picture (`giftImage`), and a two-line
+// "MM" over "SS" countdown (`timeText`) takes its place while the gift waits. What a collected
+// gift says goes through the prompt panel.
 class GiftOverlayLayout {
 public:
-    static void Build(UIController& ui, eng::GameObject& canvas);
+    static void Build(GiftsController& gift, eng::GameObject& button);
 };

@@ -359,15 +359,20 @@ TEST_F(Game_Flow, SignInCheckKeepsTheFlag) {
 
 TEST_F(Game_Flow, PauseInTheMainMenuOnlySchedulesNotifications) {
     boot();
-    auto& notes = *NotificationController::_instance;
+    auto& notes = *engine.services().standIns().notifications;
+    // The back key's pause keeps the player in the game: no reminders.
     gc().PauseGame();
     EXPECT_FALSE(GameController::isPaused);
     EXPECT_TRUE(GameController::CAN_TAKE_INPUT);
     EXPECT_FLOAT_EQ(engine.timeScale(), 1);
     EXPECT_FALSE(ui().PauseMenu.active());
-    EXPECT_EQ(notes.created, 1);
-    gc().ComeBackToGame();
-    EXPECT_EQ(notes.cancelled, 1);
+    EXPECT_TRUE(notes.scheduled().empty());
+    // Leaving the app does schedule them, and coming back cancels them.
+    engine.frame({.focusLost = true});
+    EXPECT_FALSE(GameController::isPaused);
+    EXPECT_FALSE(notes.scheduled().empty());
+    engine.frame({.focusGained = true});
+    EXPECT_TRUE(notes.scheduled().empty());
 }
 
 TEST_F(Game_Flow, PauseDuringARunAndResumeThroughTheCountdown) {

@@ -10,6 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/ScriptedGameServices.h"
 #include "engine/platform/ScriptedNetwork.h"
+#include "engine/platform/ScriptedNotifications.h"
 #include "engine/platform/Services.h"
 #include "engine/prefs/PrefStore.h"
 #include "src/game/GameConfig.h"
@@ -50,7 +51,12 @@ struct GameFlowFixture : ::testing::Test {
     eng::Engine engine;
     GameConfig config = GameConfig::Defaults();
 
-    void SetUp() override { eng::log().clear(); }
+    void SetUp() override {
+        eng::log().clear();
+        // A returning player, whose tutorial is done; the tutorial's own tests store 0.
+        engine.prefs().setInt("keyIsFirstTimeLaunch", 1);
+        GameController::IS_TUTORIAL_START_USING_BTN = false;
+    }
 
     void registerScenesOn(eng::Engine& e) {
         auto& s = e.scenes();

@@ -96,7 +96,8 @@ TEST_F(Native_Screens, ListsEachReportOnceWithItsBestAndPagesThroughLongLists) {
     EXPECT_FALSE(shown("AchievementCheck_0"));
     EXPECT_TRUE(shown("AchievementCheck_1")) << "a completed achievement has its mark";
 
-    // Ten more: two pages, the second holding the last four.
+    // Ten more, and the tutorial's (done, and reported again once signed in): two pages, the
+    // second holding the last five.
     for (int i = 0; i < 10; ++i) gs.reportProgress("ach_" + std::to_string(i), 100, {});
     frames(1);
     EXPECT_TRUE(shown("AchievementsPager"));
@@ -104,7 +105,8 @@ TEST_F(Native_Screens, ListsEachReportOnceWithItsBestAndPagesThroughLongLists) {
     EXPECT_EQ(rows("Achievement").size(), 8u);
     click("AchievementsNextBtn");
     EXPECT_EQ(text("AchievementsPage"), "2 / 2");
-    EXPECT_EQ(rows("Achievement"), (std::vector<std::string>{"ach_6 100%", "ach_7 100%", "ach_8 100%", "ach_9 100%"}));
+    EXPECT_EQ(rows("Achievement"),
+              (std::vector<std::string>{"ach_5 100%", "ach_6 100%", "ach_7 100%", "ach_8 100%", "ach_9 100%"}));
     click("AchievementsNextBtn");
     EXPECT_EQ(text("AchievementsPage"), "2 / 2") << "stops at the last page";
     click("AchievementsPrevBtn");

@@ -47,6 +47,10 @@ TEST(Platform_Services, ScriptedSetDrivesAnswersFromUpdateAndDumpsItsRecords) {
     EXPECT_EQ(status, DependencyStatus::Missing);
 
     json dump = s.stateJson();
+    json colour = dump["notifications"][0]["colour"];
+    ASSERT_EQ(colour.size(), 4u);
+    EXPECT_NEAR(colour[1].get<double>(), 0.6, 1e-6);
+    dump["notifications"][0].erase("colour");
     EXPECT_EQ(dump["notifications"], json::parse(R"([{"title":"Twirqs","text":"Come back and collect more coins!",
                                                     "delay":120.0,"icon":"clock"}])"));
     EXPECT_EQ(dump["shares"][0]["title"], "Share via...");

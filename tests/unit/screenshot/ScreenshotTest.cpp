@@ -6,6 +6,7 @@
 
 #include "engine/backend/OffscreenRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/prefs/PrefStore.h"
 #include "src/app/GameApp.h"
 #include "src/characters/CharBase.h"
 #include "src/game/GameController.h"
@@ -32,6 +33,7 @@ TEST(Screenshot_Run, ShowsTheBallAndTheRingsInTheirColours) {
     o.dataDir = (std::filesystem::temp_directory_path() / ("twirqs-shot-" + std::to_string(::getpid()))).string();
     o.seed = 3;
     twq::GameApp app(o);
+    app.engine().prefs().setInt("keyIsFirstTimeLaunch", 1);
     app.boot();
     for (int i = 0; i < 60 * 5; ++i) app.step({});  // start-up and the menu
     eng::FrameInput tap;

@@ -190,6 +190,7 @@ json Services::stateJson() const {
     if (in.social) social["activations"] = in.social->activations();
     out["social"] = std::move(social);
 
+    out["signInAttempts"] = in.gameServices ? in.gameServices->signInAttempts() : 0;
     out["network"] = network_->isReachable();
     out["signedIn"] = gameServices_->isSignedIn();
     out["utc"] = clock_->utcSeconds();

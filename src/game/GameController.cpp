@@ -198,7 +198,7 @@ void GameController::ScheduleReminders() {
     // reminder must not pop up over the pause menu.
     if (!NotificationController::_instance) return;
     auto* ui = uiController.get();
-    int gift = (ui && ui->giftsController) ? ui->giftsController->remainingTime : 0;
+    int gift = (ui && ui->giftsController) ? ui->giftsController->SecondsLeft() : 0;
     NotificationController::_instance->CreateNotifications(float(gift));
 }
 

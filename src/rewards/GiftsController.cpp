@@ -72,6 +72,11 @@ void GiftsController::update() {
     if (WaitFromStamp() != remainingTime) Ticker();
 }
 
+int GiftsController::SecondsLeft() {
+    if (ticking_ && WaitFromStamp() != remainingTime) Ticker();
+    return remainingTime;
+}
+
 void GiftsController::UpdateTimeReference() {
     ticking_ = false;
     ComputeWait();

@@ -47,6 +47,9 @@ public:
     // Whole seconds from 2017-01-01 00:00 UTC to the platform clock's now.
     static int TimeStamp();
     bool ticking() const { return ticking_; }
+    // remainingTime brought up to the clock now (the reminders read it as the app goes away,
+    // before this frame's tick).
+    int SecondsLeft();
 
 private:
     void ComputeWait();

@@ -33,7 +33,7 @@ void NotificationController::onQuit() {
     eng::log().info("Exit");
     UIController* ui = UIController::_instance;
     GiftsController* gift = ui ? ui->giftsController.get() : nullptr;
-    CreateNotifications(float(gift ? gift->remainingTime : 0));
+    CreateNotifications(float(gift ? gift->SecondsLeft() : 0));
 }
 
 void NotificationController::ClearFlags() {

@@ -24,6 +24,8 @@
 #include "src/ui/CharCard.h"
 #include "src/ui/CharactersUI.h"
 #include "src/ui/UIController.h"
+#include "src/tutorial/TutorialManager.h"
+#include "src/rewards/GiftsController.h"
 
 namespace twq {
 
@@ -284,6 +286,32 @@ json GameStateDump::dayNight() {
 json GameStateDump::camera(eng::Engine& e) {
     eng::Camera* cam = eng::Camera::main(e);
     return {{"background", colorJson(cam ? cam->backgroundColor : eng::Color::clear())}};
+}
+
+json GameStateDump::tutorial() {
+    GameController* gc = GameController::_instance;
+    const TutorialManager* t = gc ? gc->_tutorialManager.get() : nullptr;
+    json out;
+    out["taps"] = t ? t->Taps() : 0;
+    out["GotIt"] = t && t->GotIt;
+    out["canSkip"] = t && t->canSkip;
+    out["success"] = t && t->success;
+    out["startUsingBtn"] = GameController::IS_TUTORIAL_START_USING_BTN;
+    out["phase"] = TutorialManager::PhaseName(t ? t->phase() : TutorialManager::Phase::Idle);
+    out["message"] = t ? t->myMessage : std::string();
+    out["appraisal"] = t ? t->appraisalString : std::string();
+    return out;
+}
+
+json GameStateDump::gift() {
+    UIController* ui = UIController::_instance;
+    const GiftsController* g = ui ? ui->giftsController.get() : nullptr;
+    json out;
+    out["isActivated"] = g && g->isActivated;
+    out["remainingTime"] = g ? g->remainingTime : 0;
+    out["ticking"] = g && g->ticking();
+    out["timeText"] = g ? g->timeText.text() : std::string();
+    return out;
 }
 
 }  // namespace twq

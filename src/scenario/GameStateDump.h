@@ -27,6 +27,11 @@ public:
     static nlohmann::json dayNight();
     // The main camera: its background colour.
     static nlohmann::json camera(eng::Engine& e);
+    // The first-launch tutorial: taps (0 to 6), GotIt, canSkip, success, startUsingBtn, and
+    // phase, message, appraisal.
+    static nlohmann::json tutorial();
+    // The timed gift: isActivated, remainingTime, and ticking, timeText.
+    static nlohmann::json gift();
 };
 
 }  // namespace twq

@@ -9,7 +9,6 @@
 #include "src/game/GameController.h"
 #include "src/player/PlayerData.h"
 #include "src/scenario/GameStateDump.h"
-#include "src/scenario/RetentionStateDump.h"
 
 namespace twq {
 
@@ -60,8 +59,8 @@ json StateDump::build(GameApp& app) {
     s["themes"] = GameStateDump::themes();
     s["dayNight"] = GameStateDump::dayNight();
     s["camera"] = GameStateDump::camera(e);
-    s["tutorial"] = RetentionStateDump::tutorial();
-    s["gift"] = RetentionStateDump::gift();
+    s["tutorial"] = GameStateDump::tutorial();
+    s["gift"] = GameStateDump::gift();
     s["prefs"] = prefsJson(e.prefs());
     s["audio"] = audioJson(e.audio());
     s["platform"] = e.services().stateJson();

@@ -148,8 +148,9 @@ eng::Sequence TutorialManager::TutorialModeE() {
     if (!canSkip) demo.setActive(true);
 
     if (!canSkip) {
-        co_await eng::WaitSeconds{kGotItSeconds};
-        // A skip during the wait has done with the button: it must not come back over the run.
+        // A skip ends the wait at once, and the button must not come back over the run.
+        gotItDue_ = e.time() + kGotItSeconds;
+        co_await eng::WaitUntil{[this] { return canSkip || gameObject().engine().time() >= gotItDue_ - 1e-6; }};
         if (!canSkip) gotItBtn.setActive(true);
     }
     if (auto* button = gotItBtn.object.get()) {

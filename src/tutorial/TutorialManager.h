@@ -86,4 +86,5 @@ private:
     // Sets the text and shakes its scale, back to 1 when the shake ends.
     static void Show(const UIWidget& text, std::string_view value);
     Phase phase_ = Phase::Idle;
+    double gotItDue_ = 0;  // game time at which "Got it" comes
 };

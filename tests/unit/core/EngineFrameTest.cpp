@@ -335,3 +335,42 @@ TEST_F(EngineFixture, TemplatesCopyTheirTreeAndFieldValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// Asks the engine to quit from its own per-frame call, as a quit button or the back key does.
+class Quitter : public ComponentOf<Quitter> {
+public:
+    bool quitNow = false;
+    int heard = 0;
+    int heardInUpdate = -1;  // what it had heard when its next update ran
+    const char* typeName() const override { return "Quitter"; }
+    void update() override {
+        heardInUpdate = heard;
+        if (quitNow) {
+            quitNow = false;
+            gameObject().engine().quit();
+        }
+    }
+    void onQuit() override { ++heard; }
+};
+
+}  // namespace
+
+TEST_F(EngineFixture, AQuitTheGameAsksForIsHeardOnceAtTheFramesEnd) {
+    auto& a = engine.createObject("a").addComponent<Quitter>();
+    auto& b = engine.createObject("b").addComponent<Quitter>();
+    frames(1);
+    a.quitNow = true;
+    frames(1);
+    // b's update came after a asked, in the same frame, and had heard nothing yet.
+    EXPECT_EQ(b.heardInUpdate, 0);
+    EXPECT_EQ(a.heard, 1);
+    EXPECT_EQ(b.heard, 1);
+    EXPECT_TRUE(engine.quitRequested());
+    // A quit event after it, or asking again, is not heard twice.
+    engine.frame({.quit = true});
+    engine.quit();
+    EXPECT_EQ(a.heard, 1);
+    EXPECT_EQ(b.heard, 1);
+}

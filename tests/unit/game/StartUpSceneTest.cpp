@@ -32,6 +32,8 @@ TEST(Game_StartUp, TheMainSceneComesAfterOnePointEightSecondsWithOrWithoutSignIn
         // 1.8 s after the first frame, and the load completes on the frame after.
         EXPECT_NEAR(framesToMain, 108 + 1, 1) << c.network << c.vantorSign;
         EXPECT_EQ(e.services().standIns().gameServices->signInAttempts(), c.signIns) << c.network << c.vantorSign;
+        EXPECT_EQ(e.targetFrameRate(), 60);
+        EXPECT_TRUE(e.screenNeverSleeps());
     }
 }
 

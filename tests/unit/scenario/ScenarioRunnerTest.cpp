@@ -94,14 +94,20 @@ TEST(Scenario_Script, RejectsWhatItCannotRunWithTheLine) {
     }
 }
 
-int runScript(const std::string& text, const std::string& extra = "") {
+// Runs a script with extra options; with `out`, its standard output goes there.
+int runScript(const std::string& text, const std::string& extra = "", std::string* out = nullptr) {
     auto dir = std::filesystem::temp_directory_path() / ("twirqs-runner-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto file = dir / "s.twq";
     std::ofstream(file) << text;
+    auto printed = dir / "out.jsonl";
     std::string cmd = std::string(TWIRQS_BINARY) + " --headless --script " + file.string() + " --data-dir " +
-                      (dir / "data").string() + " --fresh-data " + extra + " >/dev/null 2>&1";
+                      (dir / "data").string() + " --fresh-data " + extra + " >" + printed.string() + " 2>/dev/null";
     int status = std::system(cmd.c_str());
+    if (out) {
+        std::ifstream in(printed);
+        out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -126,6 +132,28 @@ TEST(Scenario_Runner, ExitCodesTellHeldFailedAndUnreadable) {
     EXPECT_FALSE(std::filesystem::exists(shot));
     // Quitting ends the script as if it had ended there.
     EXPECT_EQ(runScript("frames 2\napp quit\nexpect frame == 999\n"), 0);
+}
+
+TEST(Scenario_Runner, QuittingPrintsTheQuitLineThenTheLastState) {
+    // The second back press on the bare menu quits, like the app's own quit event.
+    for (const char* how : {"app quit\n", "key back\nkey back\n"}) {
+        std::string out;
+        ASSERT_EQ(runScript(std::string("pref int keyIsFirstTimeLaunch 1\nboot\nuntil ui.canStartGame == true max 10\n") + how, "", &out), 0);
+        std::vector<json> lines;
+        size_t at = 0;
+        while (at < out.size()) {
+            size_t end = out.find('\n', at);
+            lines.push_back(json::parse(out.substr(at, end - at)));
+            at = end == std::string::npos ? out.size() : end + 1;
+        }
+        ASSERT_EQ(lines.size(), 2u) << how;
+        EXPECT_EQ(lines[0]["quit"], true);
+        // What quitting scheduled: the reminders (the gift is ready, so two), after "Exit".
+        const json& last = lines[1];
+        EXPECT_EQ(last["frame"], lines[0]["frame"]);
+        EXPECT_EQ(last["platform"]["notifications"].size(), 2u) << how;
+        EXPECT_EQ(last["log"].back(), "Exit") << how;
+    }
 }
 
 }  // namespace

@@ -53,6 +53,8 @@ int TutorialManager::Taps() const {
 
 void TutorialManager::update() {
     // One flag per press; the same press reverses the ball, which reads the pointer itself.
+    // Outside a tutorial the presses are a run's, not the tutorial's.
+    if (phase_ == Phase::Idle || phase_ == Phase::Done) return;
     if (!GameController::CAN_TAKE_INPUT || !gameObject().engine().input().pointerDown) return;
     for (bool* tap : {&firstTap, &secondTap, &thirdTap, &fourthTap, &fifthTap, &sixthTap}) {
         if (!*tap) {

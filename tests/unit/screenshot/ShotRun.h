@@ -29,6 +29,8 @@ public:
                                .string();
         options_.seed = seed;
         app_ = std::make_unique<twq::GameApp>(options_);
+        // A returning player (the tutorial done) unless the prefs say otherwise.
+        app_->engine().prefs().setInt("keyIsFirstTimeLaunch", 1);
         for (auto& [key, value] : prefs) app_->engine().prefs().setInt(key, value);
         app_->boot();
     }

@@ -79,6 +79,11 @@ after(async () => {
 });
 
 test('the menu comes up, a tap starts a run and another reverses the ball', async () => {
+  // A returning player, whose tutorial is done (a first launch runs the tutorial instead of the
+  // menu): the stored settings go into the page's storage before the game first loads.
+  await page.goto(base + 'manifest.webmanifest', {waitUntil: 'load'});
+  await page.evaluate(() => localStorage.setItem('twirqs/prefs.json',
+                                                 JSON.stringify({version: 1, values: {keyIsFirstTimeLaunch: 1}})));
   await page.goto(base + '?seed=7', {waitUntil: 'load'});
   const s = await until('the menu', (s) => s.game.state === 'MainMenu' && s.ui.canStartGame === true, 30);
   assert.equal(s.player.currentScore, 0);

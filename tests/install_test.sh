@@ -22,6 +22,7 @@ done
 grep -Eqx 'twirqs [0-9]+\.[0-9]+\.[0-9]+' <<<"$("$prefix/bin/twirqs" --version)"
 
 cat >"$work/installed.twq" <<SCRIPT
+pref int keyIsFirstTimeLaunch 1
 boot
 until ui.canStartGame == true max 10
 expect log contains "Game data: $prefix/share/twirqs/game.json"
@@ -37,8 +38,10 @@ if ! unshare -m --propagation private true 2>/dev/null; then
 fi
 hidden() { unshare -m --propagation private sh -c 'mount -t tmpfs none "$1" && shift && exec "$@"' hide "$source" "$@"; }
 out=$(hidden "$prefix/bin/twirqs" --headless --script "$work/installed.twq" --data-dir "$work/data")
-echo "$out" | tail -n 1
-grep -q '"quit":true' <<<"$(tail -n 1 <<<"$out")"
+# The quit line, then the last state the runner prints after it.
+quitLine=$(tail -n 2 <<<"$out" | head -n 1)
+echo "$quitLine"
+grep -q '"quit":true' <<<"$quitLine"
 
 # --game-data still points the installed game elsewhere.
 mkdir -p "$work/other"

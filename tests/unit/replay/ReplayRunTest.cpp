@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <fstream>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -52,8 +54,12 @@ std::string sealed(const std::string& body) {
 TEST(Replay_Run, AnAutoplayedRunReplaysToTheSameEnd) {
     TestDir dir;
     std::string file = (dir / "run.replay").string();
+    // A returning player: a first launch would run the tutorial, which the built-in player leaves
+    // alone.
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "prefs.json") << R"({"version":1,"values":{"keyIsFirstTimeLaunch":1}})";
     GameRun rec = game("--headless --autoplay --frames 2400 --data-dir " + (dir / "data").string() +
-                       " --fresh-data --record " + file,
+                       " --record " + file,
                    dir);
     ASSERT_EQ(rec.code, 0) << rec.err;
     // The built-in player tapped, and scored.

@@ -181,9 +181,19 @@ int GameApp::finishRecording(int code) {
 
 void GameApp::injectAutoplay(eng::FrameInput& in) {
     // The built-in player presses and releases on the next frame, as a quick tap would.
+    eng::Vec2 button;
+    const bool onButton = AutoPlayer::ButtonToPress(button);
     if (autoplayHeld_) {
         in.pointerUp = true;
+        if (onButton) in.pointerPos = button;
         autoplayHeld_ = false;
+        return;
+    }
+    if (onButton) {
+        in.pointerDown = true;
+        in.pointerHeld = true;
+        in.pointerPos = button;
+        autoplayHeld_ = true;
         return;
     }
     if (AutoPlayer::WantsTap()) {

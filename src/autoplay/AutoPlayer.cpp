@@ -7,6 +7,7 @@
 #include "engine/input/FrameInput.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/InterfaceQuery.h"
 #include "src/art/RingGeometry.h"
 #include "src/game/GameController.h"
 #include "src/modes/LevelController0.h"
@@ -14,6 +15,7 @@
 #include "src/modes/LevelController2.h"
 #include "src/modes/LevelController3.h"
 #include "src/modes/PlayServices.h"
+#include "src/tutorial/TutorialManager.h"
 
 namespace {
 float Wrap360(float a) {
@@ -224,9 +226,29 @@ AutoPlayer& AutoPlayer::Shared() {
     return player;
 }
 
+namespace {
+// A first launch teaches before it plays; the lesson the player is in, if any.
+TutorialManager* Lesson() {
+    auto* gc = GameController::_instance;
+    return gc ? gc->_tutorialManager.get() : nullptr;
+}
+}  // namespace
+
+bool AutoPlayer::ButtonToPress(eng::Vec2& at) {
+    auto* lesson = Lesson();
+    if (!lesson || lesson->phase() != TutorialManager::Phase::Halted) return false;
+    auto* button = lesson->gotItBtn.object.get();
+    return button && button->activeInHierarchy() && eng::InterfaceQuery::clickPoint(*button, at);
+}
+
 bool AutoPlayer::WantsTap() { return eng::Engine::hasCurrent() && Shared().wantsTap(eng::engine()); }
 
 bool AutoPlayer::wantsTap(eng::Engine& e) {
+    // Tap through the lessons at a player's pace.
+    if (auto* lesson = Lesson()) {
+        if (lesson->phase() == TutorialManager::Phase::Taps) return e.frameCount() % 30 == 0;
+        if (lesson->phase() == TutorialManager::Phase::Halted) return false;
+    }
     if (auto* holder = e.find("LevelController"))
         if (auto* escape = holder->getComponent<LevelController3>()) return escape_.wantsTap(e, *escape);
     // A new engine (a new run of the app or a test) starts afresh.
@@ -245,10 +267,23 @@ bool AutoPlayer::wantsTap(eng::Engine& e) {
 }
 
 void AutoPlayer::steer(eng::Engine& e, eng::FrameInput& next) {
+    const bool releasing = releaseNext_;
     if (releaseNext_) {
         next.pointerUp = true;
         next.pointerHeld = false;
         releaseNext_ = false;
+    }
+    // The halt ends on its "Got it" button, pressed where it stands like any other press, so a
+    // recording of the built-in player replays it.
+    eng::Vec2 at;
+    if (ButtonToPress(at)) {
+        next.pointerPos = at;
+        if (!releasing) {
+            next.pointerDown = true;
+            next.pointerHeld = true;
+            releaseNext_ = true;
+        }
+        return;
     }
     if (wantsTap(e)) {
         next.pointerDown = true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/Math.h"
 #include "src/autoplay/EscapeAutoPlayer.h"
 
 namespace eng {
@@ -31,6 +32,9 @@ public:
     // The same with one built-in player on the current engine (what --autoplay and the scenario
     // command use).
     static bool WantsTap();
+    // A button the game waits on before play goes on (the first launch's "Got it"), and where to
+    // press it in canvas units; false when there is none.
+    static bool ButtonToPress(eng::Vec2& at);
     static AutoPlayer& Shared();
 
     // What the last decision saw, for tests and tools.

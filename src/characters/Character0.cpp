@@ -1,5 +1,6 @@
 #include "src/characters/Character0.h"
 
+#include "src/characters/BallDeath.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "src/characters/MusicPitch.h"
@@ -141,50 +142,15 @@ void Character0::LeaveTrail() {
 void Character0::EnableShiled() { shieldEnabled = true; }
 void Character0::DisableShiled() { shieldEnabled = false; }
 
-void Character0::GameEnd() {
-    PlayDeathAnim();
-    if (auto* c = circleCollider.get()) c->setEnabled(false);
-    isDead = true;
-    lastColor = GetShownColor();
-}
+void Character0::GameEnd() { balldeath::GameEnd(*this); }
 
-void Character0::PlayDeathAnim() {
-    TweenMusicPitch(gameObject().engine(), 0, kPitchSeconds);
-    if (auto* r = spr.get()) r->setEnabled(false);
-    if (auto* d = deathAnim.get()) {
-        d->gameObject().setActive(true);
-        // The shards burst in the colour the ball had.
-        if (auto* shards = d->gameObject().getComponent<eng::SpriteRenderer>()) shards->color = GetShownColor();
-        d->play(kDeathAnim);
-    }
-}
+void Character0::PlayDeathAnim() { balldeath::PlayDeathAnim(*this); }
 
-void Character0::ReverseAnim() {
-    if (auto* d = deathAnim.get()) d->play(kDeathReverse);
-    TweenMusicPitch(gameObject().engine(), 1, kPitchSeconds);
-    invoke("ClearDeathAnim", kClearDeathAnimDelay);
-}
+void Character0::ReverseAnim() { balldeath::ReverseAnim(*this); }
 
-void Character0::ClearDeathAnim() {
-    if (auto* r = spr.get()) r->setEnabled(true);
-    if (auto* d = deathAnim.get()) d->gameObject().setActive(false);
-}
+void Character0::ClearDeathAnim() { balldeath::ClearDeathAnim(*this); }
 
-void Character0::Reset(float spawnDelay) {
-    eng::Ref<Character0> self(this);
-    if (auto* r = spr.get()) {
-        eng::fieldTo<&eng::SpriteRenderer::color>(*r, lastColor, spawnDelay, {.onComplete = [self] {
-                                                      auto* c = self.get();
-                                                      if (!c) return;
-                                                      c->isDead = false;
-                                                      if (auto* col = c->circleCollider.get()) col->setEnabled(true);
-                                                  }});
-    } else {
-        isDead = false;
-        if (auto* col = circleCollider.get()) col->setEnabled(true);
-    }
-    invoke("DelayedCharSpawn", spawnDelay);
-}
+void Character0::Reset(float spawnDelay) { balldeath::Reset(*this, spawnDelay); }
 
 void Character0::DelayedCharSpawn() { gameObject().setActive(true); }
 

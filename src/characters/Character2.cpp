@@ -1,5 +1,6 @@
 #include "src/characters/Character2.h"
 
+#include "src/characters/BallDeath.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "src/characters/MusicPitch.h"
@@ -117,49 +118,15 @@ void Character2::LeaveTrail() {
 void Character2::EnableShiled() { shieldEnabled = true; }
 void Character2::DisableShiled() { shieldEnabled = false; }
 
-void Character2::GameEnd() {
-    PlayDeathAnim();
-    if (auto* c = circleCollider.get()) c->setEnabled(false);
-    isDead = true;
-    lastColor = GetShownColor();
-}
+void Character2::GameEnd() { balldeath::GameEnd(*this); }
 
-void Character2::PlayDeathAnim() {
-    TweenMusicPitch(gameObject().engine(), 0, kPitchSeconds);
-    if (auto* r = spr.get()) r->setEnabled(false);
-    if (auto* d = deathAnim.get()) {
-        d->gameObject().setActive(true);
-        if (auto* shards = d->gameObject().getComponent<eng::SpriteRenderer>()) shards->color = GetShownColor();
-        d->play(kDeathAnim);
-    }
-}
+void Character2::PlayDeathAnim() { balldeath::PlayDeathAnim(*this); }
 
-void Character2::ReverseAnim() {
-    if (auto* d = deathAnim.get()) d->play(kDeathReverse);
-    TweenMusicPitch(gameObject().engine(), 1, kPitchSeconds);
-    invoke("ClearDeathAnim", kClearDeathAnimDelay);
-}
+void Character2::ReverseAnim() { balldeath::ReverseAnim(*this); }
 
-void Character2::ClearDeathAnim() {
-    if (auto* r = spr.get()) r->setEnabled(true);
-    if (auto* d = deathAnim.get()) d->gameObject().setActive(false);
-}
+void Character2::ClearDeathAnim() { balldeath::ClearDeathAnim(*this); }
 
-void Character2::Reset(float spawnDelay) {
-    eng::Ref<Character2> self(this);
-    if (auto* r = spr.get()) {
-        eng::fieldTo<&eng::SpriteRenderer::color>(*r, lastColor, spawnDelay, {.onComplete = [self] {
-                                                      auto* c = self.get();
-                                                      if (!c) return;
-                                                      c->isDead = false;
-                                                      if (auto* col = c->circleCollider.get()) col->setEnabled(true);
-                                                  }});
-    } else {
-        isDead = false;
-        if (auto* col = circleCollider.get()) col->setEnabled(true);
-    }
-    invoke("DelayedCharSpawn", spawnDelay);
-}
+void Character2::Reset(float spawnDelay) { balldeath::Reset(*this, spawnDelay); }
 
 void Character2::DelayedCharSpawn() {
     UpdateTrail(false, false);

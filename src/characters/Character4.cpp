@@ -1,5 +1,6 @@
 #include "src/characters/Character4.h"
 
+#include "src/characters/BallDeath.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
@@ -137,49 +138,15 @@ void Character4::LeaveTrail() {
 void Character4::EnableShiled() { shieldEnabled = true; }
 void Character4::DisableShiled() { shieldEnabled = false; }
 
-void Character4::GameEnd() {
-    PlayDeathAnim();
-    if (auto* c = circleCollider.get()) c->setEnabled(false);
-    isDead = true;
-    lastColor = GetShownColor();
-}
+void Character4::GameEnd() { balldeath::GameEnd(*this); }
 
-void Character4::PlayDeathAnim() {
-    TweenMusicPitch(gameObject().engine(), 0, kPitchSeconds);
-    if (auto* r = spr.get()) r->setEnabled(false);
-    if (auto* d = deathAnim.get()) {
-        d->gameObject().setActive(true);
-        if (auto* shards = d->gameObject().getComponent<eng::SpriteRenderer>()) shards->color = GetShownColor();
-        d->play(kDeathAnim);
-    }
-}
+void Character4::PlayDeathAnim() { balldeath::PlayDeathAnim(*this); }
 
-void Character4::ReverseAnim() {
-    if (auto* d = deathAnim.get()) d->play(kDeathReverse);
-    TweenMusicPitch(gameObject().engine(), 1, kPitchSeconds);
-    invoke("ClearDeathAnim", kClearDeathAnimDelay);
-}
+void Character4::ReverseAnim() { balldeath::ReverseAnim(*this); }
 
-void Character4::ClearDeathAnim() {
-    if (auto* r = spr.get()) r->setEnabled(true);
-    if (auto* d = deathAnim.get()) d->gameObject().setActive(false);
-}
+void Character4::ClearDeathAnim() { balldeath::ClearDeathAnim(*this); }
 
-void Character4::Reset(float spawnDelay) {
-    eng::Ref<Character4> self(this);
-    if (auto* r = spr.get()) {
-        eng::fieldTo<&eng::SpriteRenderer::color>(*r, lastColor, spawnDelay, {.onComplete = [self] {
-                                                      auto* c = self.get();
-                                                      if (!c) return;
-                                                      c->isDead = false;
-                                                      if (auto* col = c->circleCollider.get()) col->setEnabled(true);
-                                                  }});
-    } else {
-        isDead = false;
-        if (auto* col = circleCollider.get()) col->setEnabled(true);
-    }
-    invoke("DelayedCharSpawn", spawnDelay);
-}
+void Character4::Reset(float spawnDelay) { balldeath::Reset(*this, spawnDelay); }
 
 void Character4::DelayedCharSpawn() { gameObject().setActive(true); }
 

@@ -39,7 +39,8 @@ fi
 hidden() { unshare -m --propagation private sh -c 'mount -t tmpfs none "$1" && shift && exec "$@"' hide "$source" "$@"; }
 out=$(hidden "$prefix/bin/twirqs" --headless --script "$work/installed.twq" --data-dir "$work/data")
 # The quit line, then the last state the runner prints after it.
-quitLine=$(tail -n 2 <<<"$out" | head -n 1)
+# sed reads to the end: head would leave tail writing into a closed pipe (the last dump is long).
+quitLine=$(tail -n 2 <<<"$out" | sed -n 1p)
 echo "$quitLine"
 grep -q '"quit":true' <<<"$quitLine"
 

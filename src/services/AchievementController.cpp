@@ -47,9 +47,11 @@ void AchievementController::Record(const char* op, int value) {
 }
 
 // The first band [entry i, entry i+1) that holds the value; the last entry only bounds.
-void AchievementController::Band(const std::vector<AchievementTypes>& list, int value) {
+void AchievementController::Band(const std::vector<AchievementTypes>& list, int value, int mode) {
     for (size_t i = 0; i + 1 < list.size(); ++i) {
         if (value >= list[i].Count && value < list[i + 1].Count) {
+            if (lastBand_[mode] == int(i)) return;
+            lastBand_[mode] = int(i);
             UnlockAchievement(list[i].Key);
             return;
         }
@@ -67,22 +69,22 @@ void AchievementController::Exact(const std::vector<AchievementTypes>& list, int
 
 void AchievementController::ScoreAchievement(int CurentScore) {
     Record("ScoreAchievement", CurentScore);
-    Band(ScoreAchievements, CurentScore);
+    Band(ScoreAchievements, CurentScore, 0);
 }
 
 void AchievementController::TicTokMode(int CurrentScore) {
     Record("TicTokMode", CurrentScore);
-    Band(TicTokScore, CurrentScore);
+    Band(TicTokScore, CurrentScore, 1);
 }
 
 void AchievementController::InverseMode(int CurrentScore) {
     Record("InverseMode", CurrentScore);
-    Band(InverseScore, CurrentScore);
+    Band(InverseScore, CurrentScore, 2);
 }
 
 void AchievementController::EscapeMode(int CurrentScore) {
     Record("EscapeMode", CurrentScore);
-    Band(EscapeScore, CurrentScore);
+    Band(EscapeScore, CurrentScore, 3);
 }
 
 void AchievementController::TwirqsAchievement(int TwirqsPassed) {
@@ -117,6 +119,8 @@ void AchievementController::CheckTimeAchievement(int TimePassed) {
 
 void AchievementController::GameModeDone(int GameModeIndex) {
     Record("GameModeDone", GameModeIndex);
+    // A run starts: its score bands are reported again as it reaches them.
+    std::fill(std::begin(lastBand_), std::end(lastBand_), -1);
     if (std::find(modesDone.begin(), modesDone.end(), GameModeIndex) != modesDone.end()) return;
     modesDone.push_back(GameModeIndex);
     if (modesDone.size() == 4) UnlockAchievement(PlayedAllFourGameMode_Key);

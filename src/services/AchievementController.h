@@ -70,6 +70,10 @@ private:
     void Reached(const std::vector<AchievementTypes>& list, int value, bool band);
     bool signedIn_ = false;
     int lastTimeChecked_ = -1;  // the play time last looked at: one report per second reached
-    void Band(const std::vector<AchievementTypes>& list, int value);
+    // The score band each mode last reported in this run (-1: none yet). A record run looks at
+    // the bands on every point; a band is reported when the run reaches it, not on every point
+    // inside it. Every run starts afresh, and a sign-in reports everything again.
+    int lastBand_[4] = {-1, -1, -1, -1};
+    void Band(const std::vector<AchievementTypes>& list, int value, int mode);
     void Exact(const std::vector<AchievementTypes>& list, int value);
 };

@@ -46,6 +46,35 @@ TEST_F(Achievements, BandsExactCountsAndAllModes) {
     EXPECT_EQ(count("ach_played_all_modes"), 1);
 }
 
+TEST_F(Achievements, AScoreBandIsReportedWhenARunReachesItNotOnEveryPointInside) {
+    boot();
+    auto& a = achievements();
+    // A record run looks at its mode's bands on every point: 10 to 120 in each mode.
+    struct Mode {
+        int index;
+        void (AchievementController::*op)(int);
+        const char* first;
+        const char* second;
+    } modes[] = {{0, &AchievementController::ScoreAchievement, "ach_scored_5", "ach_scored_100"},
+                 {1, &AchievementController::TicTokMode, "ach_ticktok", "ach_ticktok_legend"},
+                 {2, &AchievementController::InverseMode, "ach_inverse", "ach_inverse_legend"},
+                 {3, &AchievementController::EscapeMode, "ach_escape", "ach_escape_legend"}};
+    for (auto& m : modes) {
+        SCOPED_TRACE(m.index);
+        unlocked().clear();
+        a.GameModeDone(m.index);
+        for (int score = 10; score <= 24; ++score) (a.*m.op)(score);
+        EXPECT_EQ(count(m.first), 1);
+        for (int score = 100; score <= 120; ++score) (a.*m.op)(score);
+        EXPECT_EQ(count(m.second), 1);
+        // The next run reaches its bands again (a report made offline is not lost for good).
+        a.GameModeDone(m.index);
+        (a.*m.op)(11);
+        (a.*m.op)(12);
+        EXPECT_EQ(count(m.first), 2);
+    }
+}
+
 TEST_F(Achievements, APlayTimeAchievementIsReportedOnceNotEveryFrameOfItsSecond) {
     // 899 s stored: this launch's first second of play reaches the 15-minute mark, and the
     // game controller looks at the total on every frame of that second.

@@ -1,5 +1,6 @@
 #include "src/game/GameController.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -154,7 +155,8 @@ void GameController::start() {
     auto* tutorial = _tutorialManager.get();
     if (tutorialDone < 1 && tutorial) {
         tutorial->StartTutorial();
-        StoredKeys::Write(StoredKeys::KEY_NextTimeShow, 30);
+        // The rate prompt's first threshold; a tutorial played again keeps one already raised.
+        StoredKeys::Write(StoredKeys::KEY_NextTimeShow, std::max(30, StoredKeys::ReadInt(StoredKeys::KEY_NextTimeShow)));
     } else {
         if (auto* ui = uiController.get()) ui->UpdateScore(pd->currentScore, pd->highScore, pd->currency);
         invoke("ShowMenu", 2.0f);

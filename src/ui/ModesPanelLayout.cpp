@@ -10,7 +10,7 @@ using namespace menukit;
 
 void ModesPanelLayout::Build(UIController& ui, GameObject& canvas, GameObject* controllers) {
     GameObject& target = ui.gameObject();
-    auto& modes = Panel(canvas, "gameModeUI", {460, 520}, "MODES");
+    auto& modes = Panel(canvas, "gameModeUI", {460, 600}, "MODES");
     ui.gameModeUI = modes.parent()->getComponent<GModeUI>();
     CloseButton(modes, "GameModeBtn").getComponent<eng::Button>()->bindCall(&target, "GameModeBtn", 0);
     struct Mode {
@@ -26,7 +26,7 @@ void ModesPanelLayout::Build(UIController& ui, GameObject& canvas, GameObject* c
     for (int i = 0; i < 4; ++i) {
         const Mode& m = list[i];
         const bool ready = ModeCatalog::Playable(i);
-        Vec2 pos{0, (110 - 92.0f * i) / kPanelScale};
+        Vec2 pos{0, (140 - 92.0f * i) / kPanelScale};
         Color fill = ready ? (i == 0 ? kOrange : kBlue) : kSurfaceOff;
         auto& b = PillButton(modes, m.name, pos, {300 / kPanelScale, 70 / kPanelScale}, m.title, fill,
                              ready ? kInk : kInkSoft);
@@ -40,5 +40,9 @@ void ModesPanelLayout::Build(UIController& ui, GameObject& canvas, GameObject* c
         b.getComponent<eng::Button>()->interactable = ready;
         if (controllers) b.getComponent<eng::Button>()->bindCall(controllers, "LoadGameMode", i);
     }
+    // Under the modes, smaller: the first launch's lesson again, for whoever wants it.
+    auto& lesson = PillButton(modes, "HowToPlayBtn", {0, -222 / kPanelScale}, {240 / kPanelScale, 52 / kPanelScale},
+                              "HOW TO PLAY", kSurfaceOff, kInk);
+    lesson.getComponent<eng::Button>()->bindCall(&target, "HowToPlayBtn");
 
 }

@@ -54,6 +54,7 @@ const eng::CallTable* UIController::calls() const {
         eng::call<&UIController::CancelBtn>("CancelBtn"),
         eng::call<&UIController::ReadyBtn>("ReadyBtn"),
         eng::call<&UIController::GameModeBtn>("GameModeBtn"),
+        eng::call<&UIController::HowToPlayBtn>("HowToPlayBtn"),
         eng::call<&UIController::ShopBtn>("ShopBtn"),
         eng::call<static_cast<void (UIController::*)(int)>(&UIController::PromptPanelMenu)>("PromptPanelMenu"),
         eng::call<&UIController::RewardedBtnMode>("RewardedBtnMode"),

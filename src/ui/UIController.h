@@ -182,6 +182,8 @@ public:
 
     // The menu's buttons and the panels they open.
     void GameModeBtn(int state);
+    // The modes panel's "HOW TO PLAY": the tutorial again, from the start, with its skip button.
+    void HowToPlayBtn();
     void ShopBtn(int state);
     void PromptPanelMenu(int state, bool isError);
     void PromptPanelMenu(int state);

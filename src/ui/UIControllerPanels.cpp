@@ -8,6 +8,7 @@
 #include "src/game/GameController.h"
 #include "src/input/InputHandler.h"
 #include "src/startup/AudioController.h"
+#include "src/tutorial/TutorialManager.h"
 #include "src/ui/GModeUI.h"
 #include "src/ui/TextFormat.h"
 #include "src/ui/UIController.h"
@@ -142,6 +143,13 @@ void UIController::GameModeBtn(int state) {
         HidePanel(gameModeUI.get());
     }
     DropPendingPress();
+}
+
+void UIController::HowToPlayBtn() {
+    // The tutorial's restart reloads the main scene and runs it again, skippable this time.
+    GameController* gc = gameController.get();
+    if (!gc) gc = GameController::_instance;
+    if (auto* tutorial = gc ? gc->_tutorialManager.get() : nullptr) tutorial->TutorialReset();
 }
 
 void UIController::ShopBtn(int state) {

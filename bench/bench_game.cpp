@@ -1,8 +1,9 @@
-// The whole game, headless: runs of one mode (classic, tik-tok, inverse or escape) driven by the
-// built-in player for ten minutes of game time, restarted from the menu whenever they end. Reports
-// frames simulated per second, the median and 99th-percentile CPU time of a frame, and heap
-// allocations per frame outside frames in which rings are created or a run starts or ends
-// ("quiet"), and outside those that also score ("steady").
+// The whole game, headless: runs of one mode (classic, tik-tok, inverse, escape, or mode 4, whose
+// scene plays as a classic one) driven by the built-in player for ten minutes of game time,
+// restarted from the menu whenever they end. Reports frames simulated per second, the median and
+// 99th-percentile CPU time of a frame, and heap allocations per frame outside frames in which
+// rings are created or a run starts or ends ("quiet"), and outside those that also score
+// ("steady").
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -126,6 +127,7 @@ BENCHMARK(BM_AutoplayTenMinutes)
     ->Args({600, 1, 0})
     ->Args({600, 2, 0})
     ->Args({600, 3, 0})
+    ->Args({600, 4, 0})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
-#include "src/game/GameController.h"
 #include "src/modes/PlayServices.h"
 #include "src/modes/RingRules.h"
 #include "src/rings/RingPiece.h"
@@ -33,7 +32,7 @@ void LevelController3::onCloned(const eng::CloneMap& m) {
 }
 
 void LevelController3::start() {
-    if (auto* o = gameObject().engine().find("Controllers")) gameController = o->getComponent<GameController>();
+    gameController = play::FindGameController(gameObject().engine());
 }
 
 // ---- Spawn timer ----
@@ -194,7 +193,7 @@ void LevelController3::GameEnd() {
     eng::Engine& e = gameObject().engine();
     StartSpawn = false;
     DropDeadRings();
-    for (auto& r : ringsList) r->GreyScale(GameController::DEFAULT_GRAY_COLOR);
+    for (auto& r : ringsList) r->GreyScale(play::DefaultGrayColor());
     Character3* ball = character.get();
     if (ball) ball->GameEnd();
     cancelInvoke("SpawnRing");
@@ -233,5 +232,5 @@ void LevelController3::CleanUp() {
     ringsList.shrink_to_fit();
     if (auto* b = character.get()) b->CleanUp();
     character = nullptr;
-    gameController = nullptr;
+    gameController = {};
 }

@@ -6,7 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
-#include "src/game/GameController.h"
 #include "src/modes/PlayServices.h"
 #include "src/modes/RingRules.h"
 #include "src/player/PlayerData.h"
@@ -42,7 +41,7 @@ void LevelController4::onCloned(const eng::CloneMap& m) {
 }
 
 void LevelController4::start() {
-    if (auto* o = gameObject().engine().find("Controllers")) gameController = o->getComponent<GameController>();
+    gameController = play::FindGameController(gameObject().engine());
 }
 
 std::string LevelController4::ColorText(eng::Color c) {
@@ -216,7 +215,7 @@ void LevelController4::UpdateScore(int scoreOffset, eng::Color color) {
 void LevelController4::UpdateMultiplier() {
     play::PlayEffect("multiplierSound", 10.0f);
     scoreMultiplier += 1;
-    if (auto* gc = gameController.get()) gc->UpdateMultiplier(scoreMultiplier);
+    play::ReportMultiplier(gameController.get(), scoreMultiplier);
 }
 
 void LevelController4::RemoveRing() {
@@ -238,7 +237,7 @@ void LevelController4::GameEnd() {
     if (gameEnd) return;
     eng::Engine& e = gameObject().engine();
     DropDeadRings();
-    for (auto& r : ringsList) r->GreyScale(GameController::DEFAULT_GRAY_COLOR);
+    for (auto& r : ringsList) r->GreyScale(play::DefaultGrayColor());
     Character4* ball = character.get();
     if (ball) ball->GameEnd();
     cancelInvoke("SpawnRing");
@@ -280,7 +279,7 @@ void LevelController4::CleanUp() {
     ringsList.shrink_to_fit();
     if (auto* b = character.get()) b->CleanUp();
     character = nullptr;
-    gameController = nullptr;
+    gameController = {};
 }
 
 std::vector<RingBase*> LevelController4::GetRings() const {

@@ -233,4 +233,27 @@ TEST_F(Fifth_Run, DeathOffersTheContinueOnlyOnTheUsualTermsAndThenAtOnce) {
     }
 }
 
+// Mended: after a death a second fatal contact is not resolved again; the run ends once.
+TEST_F(Fifth_Run, ASecondFatalContactAfterADeathIsIgnored) {
+    network().setReachable(false);
+    gc().isGameStarted = true;
+    lc().gameEnd = false;
+    lc().SpawnRing();
+    ASSERT_FALSE(lc().ringsList.empty());
+    const eng::Color off{0.1f, 0.2f, 0.3f, 1};
+    lc().CharCollision(*lc().ringsList.front()->spr[0].get(), off);
+    ASSERT_TRUE(lc().gameEnd);
+    EXPECT_TRUE(gc().isInvoking("GameEnd"));
+    gc().cancelInvoke();
+    lc().character->cancelInvoke("ReverseAnim");
+    // A ring made by name is touched fatally too, and the death is called again: nothing happens.
+    ASSERT_TRUE(lc().callByName("SpawnRing"));
+    RingPiece& second = *lc().ringsList.back()->spr[0].get();
+    lc().CharCollision(second, off);
+    lc().GameEnd();
+    EXPECT_FALSE(second.collided);
+    EXPECT_FALSE(gc().isInvoking("GameEnd"));
+    EXPECT_FALSE(lc().character->isInvoking("ReverseAnim"));
+}
+
 }  // namespace

@@ -50,12 +50,12 @@ void Character1::onContact(const eng::Contact& contact) {
     if (!contact.other || contact.otherTag != "Circle") return;
     auto* piece = contact.other->getComponent<RingPiece>();
     auto* lc = levelController.get();
-    if (piece && lc) lc->CharCollision(*piece, currentColor_);
+    if (piece && lc) lc->CharCollision(*piece, currentColor);
 }
 
 void Character1::UpdateColor(eng::Color color) {
     if (auto* r = spr.get()) r->color = color;
-    currentColor_ = color;
+    currentColor = color;
 }
 
 void Character1::ChangeBallColor(eng::Color newColor) {

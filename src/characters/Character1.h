@@ -45,7 +45,7 @@ public:
 
     // For the state dump and the autoplayer.
     eng::Color GetShownColor() const override;
-    eng::Color GetContactColor() const override { return currentColor_; }
+    eng::Color GetContactColor() const override { return currentColor; }
     float GetDegreesPerSecond() const override { return degreesPerSecond; }
     bool GetShieldEnabled() const override { return shieldEnabled; }
     std::string GetSprite() const override;
@@ -54,5 +54,5 @@ public:
     float StepDegrees() const;
 
 private:
-    eng::Color currentColor_;  // the colour reported on contact
+    eng::Color currentColor;  // the colour reported on contact
 };

@@ -44,6 +44,9 @@ void BM_AutoplayTenMinutes(benchmark::State& state) {
         // The app goes before its data folder does: its writer thread may still be saving.
         auto app = std::make_unique<twq::GameApp>(o);
         app->engine().prefs().setInt("KEY_ColorShapes", colorShapes);
+        // A returning player: a first launch would play the tutorial and then a classic run that the
+        // built-in player never loses, so the chosen mode would never come.
+        app->engine().prefs().setInt("keyIsFirstTimeLaunch", 1);
         app->boot();
         app->setAutoplay(true);
         std::vector<double> cpu;

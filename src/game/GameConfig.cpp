@@ -111,7 +111,8 @@ GameConfig GameConfig::Defaults() {
     c.characters[0].owned = c.characters[1].owned = true;
     c.characters[8].follow = "twirqs";
     c.characters[9].follow = "twirqs.games";
-    c.characterPrices = {250, 500, 750, 1000, 1500, 2500, 4000, 6000, 9000, 12000, 15000};
+    // One step more than the cards coins buy: the step index reaches that after the last purchase.
+    c.characterPrices = {250, 500, 750, 1000, 1500, 2500, 4000, 6000, 9000, 12000, 15000, 20000, 30000};
     return c;
 }
 

@@ -118,6 +118,7 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
 
     ui.gameController = &gc;
     ui.charactersUI = &carousel;
+    carousel.gameController = &gc;
     ui.giftsController = &gifts;
     ui._inputHandler = &input;
 }

@@ -80,7 +80,7 @@ CarouselLayout::Parts CarouselLayout::Build(UIController& ui, GameObject& canvas
     unlock.setActive(false);
 
     // The follow panel of the cards a follow unlocks.
-    auto& follow = Panel(canvas, "followMenu", {460, 480}, "FOLLOW TO UNLOCK");
+    auto& follow = Panel(canvas, "followMenu", {460, 480}, "FOLLOW US");
     ui.followMenu = follow.parent()->getComponent<GModeUI>();
     auto& picture = widgets::node(follow, "charImage", kCentre, {0, 60 / kPanelScale}, {110 / kPanelScale, 110 / kPanelScale});
     widgets::picture(picture, "", kInk);

@@ -91,7 +91,6 @@ private:
     CharCard* CardAt(int position) const;
     void WriteUnlocks(CharCard& card);
     void WriteCenterCost(CharCard& card);
-    void ShowCenterCost(bool show);
     void UpdateUnlockLabel();
     bool priceStepWarned_ = false;
 };

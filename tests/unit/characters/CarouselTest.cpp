@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
+#include "src/app/GameApp.h"
 #include "src/themes/ThemeController.h"
+#include "src/themes/Themes.h"
 #include "src/ui/CharCard.h"
 #include "src/ui/CharactersUI.h"
 #include "engine/platform/ScriptedAppQuery.h"
@@ -126,6 +131,64 @@ TEST_F(Characters_Carousel, AFollowOpensTheAppOrTheWebWithTheAccountEscaped) {
         EXPECT_EQ(card->isUnlocked, 1);
         EXPECT_EQ(carousel().SelectedChar, "Kitty");
     }
+}
+
+// What the player bought and chose comes back after a real restart on the same data: the bought
+// character at the centre and on the ball, the bought theme shown bought and selected.
+TEST(Characters_Restart, TheBoughtCharacterAndThemeAreChosenAgainAfterARestart) {
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / ("twirqs-restart-" + std::to_string(::getpid()))).string();
+    auto open = [&](bool fresh) {
+        twq::AppOptions o;
+        o.headless = true;
+        o.freshData = fresh;
+        o.dataDir = dir;
+        o.seed = 3;
+        return std::make_unique<twq::GameApp>(o);
+    };
+    auto seconds = [](twq::GameApp& app, double s) {
+        for (int i = 0; i < int(s * 60); ++i) app.step({});
+    };
+    {
+        auto app = open(true);
+        auto& prefs = app->engine().prefs();
+        prefs.setInt("keyIsFirstTimeLaunch", 1);
+        prefs.setInt("lifeTimePlays", 12);
+        prefs.setInt("currency", 2000);
+        app->boot();
+        seconds(*app, 6);
+        auto& carousel = *CharactersUI::_instance;
+        // Heart, next to the laid-out centre: a launch that ignored the choice would not show it.
+        for (int i = 0; i < 14 && carousel.CenterCard()->GetCharName() != "Heart"; ++i) {
+            carousel.MoveRight(true);
+            seconds(*app, 0.5);
+        }
+        ASSERT_EQ(carousel.CenterCard()->GetCharName(), "Heart");
+        carousel.UnlockChar();
+        auto& themes = *ThemeController::_instance;
+        ASSERT_GE(themes.themes.size(), 2u);
+        themes.themes[1]->SelectTheme(1);
+        seconds(*app, 0.5);
+        ASSERT_EQ(carousel.SelectedChar, "Heart");
+        ASSERT_EQ(themes.SelectedThemeIndex, 1);
+    }
+    auto app = open(false);
+    app->boot();
+    seconds(*app, 6);
+    auto& carousel = *CharactersUI::_instance;
+    EXPECT_EQ(carousel.CenterCard()->GetCharName(), "Heart");
+    EXPECT_EQ(carousel.SelectedChar, "Heart");
+    EXPECT_EQ(carousel.CenterCard()->isUnlocked, 1);
+    EXPECT_EQ(GameController::_instance->lastUnclockedCharacterName, "Heart");
+    EXPECT_EQ(app->engine().prefs().getInt("currency", 0), 2000 - 250 - 500);
+    auto& themes = *ThemeController::_instance;
+    EXPECT_EQ(themes.SelectedThemeIndex, 1);
+    EXPECT_TRUE(themes.themes[1]->isBought);
+    EXPECT_TRUE(themes.themes[1]->SelectedObjects.active());
+    EXPECT_FALSE(themes.themes[2]->isBought);
+    EXPECT_EQ(GameController::_instance->SelectedColorPallete, themes.ColorPalletes[1].colorPalette);
+    app.reset();
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -34,6 +34,17 @@ TEST(Game_Config, TheShippedFileHasWhatTheGameNeeds) {
     }
     EXPECT_FALSE(c.characters.empty());
     EXPECT_FALSE(c.themePrices.empty());
+    for (const GameConfig& config : {c, GameConfig::Defaults()}) {
+        // The price step is the number of coin purchases, so the list has a step more than the
+        // cards coins buy, and no purchase runs past its end.
+        size_t boughtWithCoins = 0;
+        for (auto& ch : config.characters) boughtWithCoins += !ch.owned && ch.follow.empty();
+        EXPECT_GT(config.characterPrices.size(), boughtWithCoins);
+        // A theme's name is the stored key of its purchase: two themes of one name would be bought
+        // together.
+        for (size_t i = 0; i < config.themes.size(); ++i)
+            for (size_t j = i + 1; j < config.themes.size(); ++j) EXPECT_NE(config.themes[i].name, config.themes[j].name);
+    }
     // A score band list ends on a bound no score reaches.
     ASSERT_FALSE(c.scoreAchievements.empty());
     EXPECT_EQ(c.scoreAchievements.back().count, 2147483647);

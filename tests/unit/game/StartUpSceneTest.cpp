@@ -1,23 +1,54 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/platform/ScriptedAppPlatform.h"
 #include "engine/platform/ScriptedGameServices.h"
 #include "engine/platform/ScriptedNetwork.h"
+#include "engine/platform/ScriptedSocialSdk.h"
 #include "engine/platform/Services.h"
 #include "engine/prefs/PrefStore.h"
 #include "src/scenes/StartUpScene.h"
 
 namespace {
 
+bool Logged(const std::string& line) {
+    for (const auto& l : eng::log().lastLines(eng::log().size()))
+        if (l == line) return true;
+    return false;
+}
+
 TEST(Game_StartUp, TheMainSceneComesAfterOnePointEightSecondsWithOrWithoutSignIn) {
+    // Each failure the start-up meets writes its line and nothing else.
     struct Case {
         bool network;
         int vantorSign;
-        int signIns;
-    } cases[] = {{true, 0, 1}, {false, 0, 0}, {true, 1, 0}};
+        bool signInOk = true;
+        eng::DependencyStatus dependencies = eng::DependencyStatus::Available;
+        bool socialOk = true;
+        int signIns = 0;
+        const char* line = "";  // a line the start-up must have written
+    } cases[] = {
+        {true, 0, true, eng::DependencyStatus::Available, true, 1, "Vantor SignIn Successfully"},
+        {false, 0},
+        {true, 1},
+        {true, 0, false, eng::DependencyStatus::Available, true, 1, "Error In Vantor SignIn"},
+        {true, 0, true, eng::DependencyStatus::UpdateRequired, true, 1,
+         "Could not resolve all dependencies: UpdateRequired"},
+        {true, 0, true, eng::DependencyStatus::Available, false, 1, "Failed to Initialize the Social SDK"},
+    };
     for (auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.network << c.vantorSign << c.signInOk << int(c.dependencies) << c.socialOk);
         eng::Engine e;
-        e.services().standIns().network->setReachable(c.network);
+        eng::log().clear();
+        auto& standIns = e.services().standIns();
+        standIns.network->setReachable(c.network);
+        standIns.gameServices->setDefaultSignInAnswer(c.signInOk);
+        standIns.appPlatform->setStatus(c.dependencies);
+        standIns.social->setInitSucceeds(c.socialOk);
         e.prefs().setInt("VantorSign", c.vantorSign);
         e.scenes().add({0, "StartUp", [](eng::Engine& en) { buildStartUpScene(en); }});
         e.scenes().add({1, "MainScene", [](eng::Engine& en) { en.createObject("Controllers"); }});
@@ -30,10 +61,14 @@ TEST(Game_StartUp, TheMainSceneComesAfterOnePointEightSecondsWithOrWithoutSignIn
         }
         EXPECT_EQ(e.scenes().loadedNames(), std::vector<std::string>{"MainScene"});
         // 1.8 s after the first frame, and the load completes on the frame after.
-        EXPECT_NEAR(framesToMain, 108 + 1, 1) << c.network << c.vantorSign;
-        EXPECT_EQ(e.services().standIns().gameServices->signInAttempts(), c.signIns) << c.network << c.vantorSign;
+        EXPECT_NEAR(framesToMain, 108 + 1, 1);
+        EXPECT_EQ(standIns.gameServices->signInAttempts(), c.signIns);
         EXPECT_EQ(e.targetFrameRate(), 60);
         EXPECT_TRUE(e.screenNeverSleeps());
+        EXPECT_EQ(standIns.social->activations(), c.socialOk ? 1 : 0);
+        if (*c.line) {
+            EXPECT_TRUE(Logged(c.line)) << c.line;
+        }
     }
 }
 

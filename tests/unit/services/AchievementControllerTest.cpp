@@ -25,7 +25,10 @@ TEST_F(Achievements, BandsExactCountsAndAllModes) {
     struct Case {
         int score;
         const char* id;  // empty: nothing
-    } bands[] = {{30, "ach_scored_25"}, {4, ""}, {5, "ach_scored_5"}, {5000, "ach_scored_5000"}, {2147483647, ""}};
+    } bands[] = {{30, "ach_scored_25"},   {4, ""},
+                 {5, "ach_scored_5"},     {5000, "ach_scored_5000"},
+                 {12345, "ach_legend"},   {50000, "ach_legend_5"},
+                 {2147483647, ""}};
     for (auto& c : bands) {
         SCOPED_TRACE(c.score);
         unlocked().clear();

@@ -75,12 +75,18 @@ TEST_F(RingModes, TheCatalogueBindsEachModesController) {
     struct Case {
         int mode;
         const char* controller;
-    } cases[] = {{0, "LevelController0"}, {1, "LevelController1"}, {2, "LevelController2"}};
+        bool playable;
+    } cases[] = {{0, "LevelController0", true},
+                 {1, "LevelController1", true},
+                 {2, "LevelController2", true},
+                 {3, "LevelController3", true},
+                 // Mode 4's scene is a classic one, and the mode panel does not offer it.
+                 {4, "LevelController0", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         load(c.mode);
         EXPECT_STREQ(lc().typeName(), c.controller);
-        EXPECT_TRUE(ModeCatalog::Playable(c.mode));
+        EXPECT_EQ(ModeCatalog::Playable(c.mode), c.playable);
         // Exactly one mode scene is in besides the main scene.
         EXPECT_EQ(engine.scenes().loadedNames(), (std::vector<std::string>{"MainScene", ModeCatalog::SceneName(c.mode)}));
     }

@@ -26,6 +26,7 @@
 #include "src/ui/CharactersUI.h"
 #include "src/ui/LogoAnimation.h"
 #include "src/ui/CarouselLayout.h"
+#include "src/ui/GModeUI.h"
 #include "src/ui/GiftOverlayLayout.h"
 #include "src/ui/MainMenuLayout.h"
 #include "src/ui/MessagePanelsLayout.h"
@@ -60,6 +61,10 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
     gifts.gameController = &gc;
     GiftOverlayLayout::Build(gifts, giftButton);
     auto [carousel, charUnlock] = CarouselLayout::Build(ui, canvas, config);
+    // The open settings drawer stands over the carousel, its button and the tap hint, so its
+    // buttons and their names are never hidden; the follow panel stays over the menu.
+    if (auto* menu = ui.MainMenuCanvas.object.get()) menu->setAsLastSibling();
+    if (auto* follow = ui.followMenu.get()) follow->gameObject().setAsLastSibling();
     ModesPanelLayout::Build(ui, canvas, &controllers);
     auto themeCards = ThemeShopLayout::Build(ui, canvas, config);
     MessagePanelsLayout::Build(ui, canvas);

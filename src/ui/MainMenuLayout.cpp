@@ -146,10 +146,18 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
             pic->name = imageName;
             image.Bind(*pic);
         }
-        const float captionWidth = 190;
-        auto& text = widgets::node(b, (std::string(name) + "Caption").c_str(), kCentre,
-                                   {-(drawerButton / 2 + 10 + captionWidth / 2), 0}, {captionWidth, 40});
-        Rim(widgets::label(text, caption, 22, kInk, eng::TextAlign::Right), 3);
+        // The name stands on a tab of the drawer's own surface, so it reads over whatever the menu
+        // shows behind it (the carousel's PLAY, the tap hint), and a tap on it works the switch.
+        const Vec2 tabSize{236, 44};
+        const float rimWidth = 2;
+        auto& tab = widgets::node(b, (std::string(name) + "Caption").c_str(), kCentre,
+                                  {-(drawerButton / 2 + 2 + tabSize.x / 2), 0},
+                                  {tabSize.x + 2 * rimWidth, tabSize.y + 2 * rimWidth});
+        widgets::picture(tab, Ui("Pill"), kRim, true).preserveAspect = false;
+        auto& face = widgets::node(tab, "Face", kCentre, {0, 0}, tabSize);
+        widgets::picture(face, Ui("Pill"), drawerDisc).preserveAspect = false;
+        auto& text = widgets::fill(face, "Label");
+        widgets::label(text, caption, 22, kInk);
         return &b;
     };
     accessSwitch(music, "ColorShapesBtn", "ShapesOff", "ToggleColorShapesBtn", "Shapes on colours",

@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 
 // The day and night looks: the current look, stored, and the progress of the blend between them.
-// The recolouring of the themed objects comes with the day and night work.
+// Every themed object (DayNightThemeController) hears the switch and reads the blend's progress.
 class DayNightController : public eng::ComponentOf<DayNightController> {
 public:
     static inline DayNightController* _instance = nullptr;

@@ -104,8 +104,9 @@ void DayNightThemeController::Step(float t) {
         ApplyFont();
         return;
     }
-    eng::Color full = Lerp(InitialColor, FinalColor, t);
-    eng::Color outline = Lerp(initialOutline_, finalOutline_, t);
+    // The end is the look's colour itself, not a sum that rounds next to it.
+    eng::Color full = t >= 1 ? FinalColor : Lerp(InitialColor, FinalColor, t);
+    eng::Color outline = t >= 1 ? finalOutline_ : Lerp(initialOutline_, finalOutline_, t);
     Apply(full, outline, true);
 }
 

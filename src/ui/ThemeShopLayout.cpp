@@ -7,6 +7,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "src/game/GameConfig.h"
+#include "src/themes/DayNightThemeController.h"
 #include "src/themes/Themes.h"
 #include "src/ui/GModeUI.h"
 #include "src/ui/MenuKit.h"
@@ -51,7 +52,8 @@ std::vector<eng::Ref<Themes>> ThemeShopLayout::Build(UIController& ui, GameObjec
         auto& themes = card.addComponent<Themes>();
         themes.isDefaultTheme = i == 0;
 
-        // The theme's colours round a ring, the ball's colour at the top.
+        // The theme's colours round a ring, the ball's colour at the top: those of the look the
+        // rings will take.
         auto& ring = widgets::node(card, "RingImage", kCentre, {0, 22 * u}, {86 * u, 86 * u});
         const auto& colours = theme.day;
         for (size_t c = 0; c < colours.size(); ++c) {
@@ -59,6 +61,8 @@ std::vector<eng::Ref<Themes>> ThemeShopLayout::Build(UIController& ui, GameObjec
             auto& dot = widgets::node(ring, "Colour_" + std::to_string(c), kCentre,
                                       {std::cos(a) * 31 * u, std::sin(a) * 31 * u}, {26 * u, 26 * u});
             widgets::picture(dot, Ui("Disc"), colours[c]);
+            if (c < theme.night.size())
+                DayNightThemeController::Add(dot, DayNightThemeController::ObjectType::Image, colours[c], theme.night[c]);
         }
         themes.RingImage.Bind(ring);
 

@@ -133,6 +133,32 @@ TEST_F(Characters_Carousel, AFollowOpensTheAppOrTheWebWithTheAccountEscaped) {
     }
 }
 
+struct Themes_Shop : GameFlowFixture {};
+
+// The shop's cards show the colours the rings will take: the night palette at night, the day one
+// once the look has blended back.
+TEST_F(Themes_Shop, TheCardsShowThePaletteOfTheLook) {
+    engine.prefs().setInt("keyIsFirstTimeLaunch", 1);
+    engine.prefs().setInt("isNightMode", 1);
+    boot();
+    seconds(1.5);
+    ui().ShopBtn(1);
+    seconds(0.5);
+    auto& themes = *ThemeController::_instance;
+    auto dot = [&](int theme, int colour) -> eng::Color {
+        auto* ring = themes.themes[size_t(theme)]->gameObject().findChild("RingImage");
+        auto* o = ring ? ring->findChild("Colour_" + std::to_string(colour)) : nullptr;
+        auto* img = o ? o->getComponent<eng::Image>() : nullptr;
+        return img ? img->color : eng::Color::clear();
+    };
+    for (int t = 0; t < int(themes.ColorPalletes.size()); ++t)
+        for (int c = 0; c < 6; ++c) EXPECT_EQ(dot(t, c), themes.NightColorPalletes[size_t(t)].colorPalette[size_t(c)]);
+    DayNightController::_instance->DayTheme(true);
+    seconds(1.1);
+    for (int t = 0; t < int(themes.ColorPalletes.size()); ++t)
+        for (int c = 0; c < 6; ++c) EXPECT_EQ(dot(t, c), themes.ColorPalletes[size_t(t)].colorPalette[size_t(c)]);
+}
+
 // What the player bought and chose comes back after a real restart on the same data: the bought
 // character at the centre and on the ball, the bought theme shown bought and selected.
 TEST(Characters_Restart, TheBoughtCharacterAndThemeAreChosenAgainAfterARestart) {

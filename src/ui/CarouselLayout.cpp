@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "src/art/ArtPaths.h"
 #include "src/game/GameConfig.h"
@@ -28,6 +29,8 @@ Vec2 Slot(int position, int centre) {
 
 CarouselLayout::Parts CarouselLayout::Build(UIController& ui, GameObject& canvas, const GameConfig& config) {
     auto& row = widgets::node(canvas, "CharactersUI", kTop, {0, kRowFromTop}, {640, 150});
+    // The group lets the open settings drawer dim the row behind its switch names.
+    row.addComponent<eng::CanvasGroup>(1.0f);
     auto& carousel = row.addComponent<CharactersUI>();
     carousel.Configure(config);
     const int count = int(config.characters.size());
@@ -69,6 +72,7 @@ CarouselLayout::Parts CarouselLayout::Build(UIController& ui, GameObject& canvas
 
     // The play/unlock button under the carousel.
     auto& unlock = PillButton(canvas, "btn_CharUnlock", {0, -80}, {200, 62}, "PLAY", kOrange);
+    unlock.addComponent<eng::CanvasGroup>(1.0f);
     auto& unlockButton = *unlock.getComponent<eng::Button>();
     unlockButton.bindCall(&row, "UnlockChar");
     unlockButton.setEnabled(false);

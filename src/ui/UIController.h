@@ -228,6 +228,10 @@ private:
     void TellIfProgressIsNotSaved();
     bool toldCannotSave_ = false;
     CharactersUI* Carousel() const;
+    // The open drawer's switch names stand where the carousel, its PLAY and the tap hint are: those
+    // dim and take no press until the drawer closes or the run starts.
+    void DimBehindDrawer(bool dim);
+    bool hintHiddenByDrawer_ = false;
     InputHandler* Input() const;
     void DropPendingPress();
     void ShowCoins(int value);

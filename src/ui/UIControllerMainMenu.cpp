@@ -7,6 +7,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "src/access/AccessSettings.h"
 #include "src/game/GameController.h"
 #include "src/player/PlayerData.h"
@@ -143,6 +144,7 @@ void UIController::RemoveMainMenuBtns() {
     shareBtn.MoveYTo(kFooterAway, 0.5f, E1(0.15f));
     settingsBtn.MoveYTo(kFooterAway, 0.5f, E1(0.15f));
     settingsDrawer.MoveYTo(kFooterAway, 0.5f, E1(0.15f));
+    if (isDrawerOpen) DimBehindDrawer(false);
     isDrawerOpen = false;
 
     eng::Color tint = mainMenuOverlay.color();
@@ -334,6 +336,31 @@ void UIController::SettingsBtn() {
         settingsDrawer.MoveYTo(kDrawerOpenY, 0.4f, Elastic(1, 0.5f));
     }
     isDrawerOpen = !isDrawerOpen;
+    DimBehindDrawer(isDrawerOpen);
+}
+
+void UIController::DimBehindDrawer(bool dim) {
+    constexpr float kFade = 0.2f;
+    auto fade = [&](eng::GameObject* o, float dimmed) {
+        auto* group = o ? o->getComponent<eng::CanvasGroup>() : nullptr;
+        if (!group) return;
+        // Only the group's own fade is replaced: the row's swells and moves go on.
+        eng::killTweens(*group);
+        eng::fieldTo<&eng::CanvasGroup::alpha>(*group, dim ? dimmed : 1.0f, kFade);
+        group->interactable = !dim;
+        group->blocksRaycasts = !dim;
+    };
+    // The row stays in sight, faint; its PLAY goes, since a switch name covers most of it.
+    if (auto* cui = Carousel()) fade(&cui->gameObject(), 0.2f);
+    if (auto* gc = GameController::_instance) fade(gc->btn_CharUnlock.get(), 0.0f);
+    // The hint comes back only if the drawer took it away; a run started meanwhile has its own.
+    if (dim) {
+        hintHiddenByDrawer_ = tts.active();
+        tts.setActive(false);
+    } else {
+        if (hintHiddenByDrawer_ && canStartGame) tts.setActive(true);
+        hintHiddenByDrawer_ = false;
+    }
 }
 
 void UIController::ToggleSoundBtn() {

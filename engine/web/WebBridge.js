@@ -175,6 +175,10 @@ mergeInto(LibraryManager.library, {
     window.twirqsFirstFrameMs = performance.now();
     var loading = document.getElementById('loading');
     if (loading) loading.remove();
+    if (window.twirqsWaker) {
+      window.twirqsWaker.terminate();
+      window.twirqsWaker = null;
+    }
   },
 
   twq_page_quit__deps: ['$TWQ'],

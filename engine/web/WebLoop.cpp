@@ -1,5 +1,6 @@
 #include "engine/web/WebLoop.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include "engine/web/WebPage.h"
@@ -25,6 +26,19 @@ void WebLoop::runStep() {
     if (step_) step_(in);
     ++steps_;
     if (in.quit) stopped_ = true;
+}
+
+void WebLoop::firstFrame() {
+    if (started_ || stopped_ || steps_ > 0 || page_.hidden()) return;
+    started_ = true;
+    stepper_.reset();
+    last_ = emscripten_get_now() / 1000.0;
+    runStep();
+    if (!stopped_ && draw_) {
+        draw_();
+        ++images_;
+    }
+    if (between_) between_();
 }
 
 bool WebLoop::tick(double milliseconds) {

@@ -30,6 +30,9 @@ public:
     // Called once the loop has stopped.
     void setStoppedHandler(Fn fn) { onStopped_ = std::move(fn); }
 
+    // The first step and its picture at once, outside the animation frames; the clock starts
+    // here. Nothing when the page is hidden or the loop has run already.
+    void firstFrame();
     // One animation callback at the page's time in milliseconds; false once finished.
     bool tick(double milliseconds);
     // A step now, outside the animation frames (the page was hidden or is going away).

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/log/Log.h"
+
 namespace eng {
 
 namespace {
@@ -36,20 +38,19 @@ varying vec2 vUv;
 void main() { gl_FragColor = vColor * texture2D(uTex, vUv); }
 )";
 
-GLuint compile(GLenum kind, const char* source, std::string& error) {
+// Compiles without asking how it went: asking waits for the GPU side, which on some machines is
+// still busy waking up. The first frame asks once, when the answer is long there.
+GLuint compile(GLenum kind, const char* source) {
     GLuint s = glCreateShader(kind);
     glShaderSource(s, 1, &source, nullptr);
     glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[512] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        error = std::string("shader: ") + log;
-        glDeleteShader(s);
-        return 0;
-    }
     return s;
+}
+
+std::string shaderLog(GLuint shader) {
+    char log[512] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    return log;
 }
 
 // The pixel size a text is drawn at, as the desktop's painter chooses it: exact at its natural
@@ -79,6 +80,9 @@ WebRenderer::WebRenderer(const std::string& canvasSelector) {
     attrs.premultipliedAlpha = false;
     attrs.preserveDrawingBuffer = false;
     attrs.majorVersion = 1;
+    // Emscripten would switch on every extension the browser has, one call to the GPU side each;
+    // this drawing needs none.
+    attrs.enableExtensionsByDefault = false;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE ctx = emscripten_webgl_create_context(canvasSelector.c_str(), &attrs);
     if (ctx <= 0) {
         error_ = "no WebGL on this page";
@@ -87,9 +91,8 @@ WebRenderer::WebRenderer(const std::string& canvasSelector) {
     context_ = static_cast<int>(ctx);
     emscripten_webgl_make_context_current(ctx);
 
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, error_);
-    GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, kFragmentShader, error_) : 0;
-    if (!vs || !fs) return;
+    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
     GLuint p = glCreateProgram();
     glAttachShader(p, vs);
     glAttachShader(p, fs);
@@ -97,19 +100,9 @@ WebRenderer::WebRenderer(const std::string& canvasSelector) {
     glBindAttribLocation(p, 1, "aColor");
     glBindAttribLocation(p, 2, "aUv");
     glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint linked = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        error_ = "shader program did not link";
-        glDeleteProgram(p);
-        return;
-    }
+    vertexShader_ = vs;
+    fragmentShader_ = fs;
     program_ = p;
-    glUseProgram(p);
-    sizeUniform_ = glGetUniformLocation(p, "uSize");
-    glUniform1i(glGetUniformLocation(p, "uTex"), 0);
 
     // Untextured triangles sample one white texel, so one program draws everything.
     glGenTextures(1, &white_);
@@ -140,6 +133,8 @@ WebRenderer::~WebRenderer() {
     if (buffer_) glDeleteBuffers(1, &buffer_);
     if (white_) glDeleteTextures(1, &white_);
     if (program_) glDeleteProgram(program_);
+    if (vertexShader_) glDeleteShader(vertexShader_);
+    if (fragmentShader_) glDeleteShader(fragmentShader_);
     emscripten_webgl_destroy_context(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(context_));
 }
 
@@ -252,8 +247,34 @@ void WebRenderer::addText(const DrawText& text, const CanvasFit& fit) {
     quad(*fill, text.color);
 }
 
+bool WebRenderer::checkProgram() {
+    programChecked_ = true;
+    GLint linked = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        GLint compiled = 0;
+        glGetShaderiv(vertexShader_, GL_COMPILE_STATUS, &compiled);
+        error_ = compiled ? "" : "vertex shader: " + shaderLog(vertexShader_);
+        glGetShaderiv(fragmentShader_, GL_COMPILE_STATUS, &compiled);
+        if (error_.empty())
+            error_ = compiled ? "the shader program did not link" : "fragment shader: " + shaderLog(fragmentShader_);
+        log().error("Display: " + error_ + "; nothing is drawn");
+        glDeleteProgram(program_);
+        program_ = 0;
+    } else {
+        glUseProgram(program_);
+        sizeUniform_ = glGetUniformLocation(program_, "uSize");
+        glUniform1i(glGetUniformLocation(program_, "uTex"), 0);
+    }
+    glDeleteShader(vertexShader_);
+    glDeleteShader(fragmentShader_);
+    vertexShader_ = fragmentShader_ = 0;
+    return program_ != 0;
+}
+
 void WebRenderer::present(const DrawList& frame) {
     if (!ok()) return;
+    if (!programChecked_ && !checkProgram()) return;
     texts_.beginFrame(now_);
     // The canvas fills the output, letterboxed; device pixels throughout.
     const CanvasFit fit = CanvasFit::fit(static_cast<float>(width_), static_cast<float>(height_));

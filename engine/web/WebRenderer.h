@@ -20,7 +20,8 @@ public:
     WebRenderer(const WebRenderer&) = delete;
     WebRenderer& operator=(const WebRenderer&) = delete;
 
-    // False when the page gives no WebGL; present() then draws nothing.
+    // False when the page gives no WebGL, or once the first frame found the shaders broken
+    // (it logs why); present() then draws nothing.
     bool ok() const { return program_ != 0; }
     const std::string& error() const { return error_; }
 
@@ -48,10 +49,13 @@ private:
     void addTriangles(const DrawVertex* v, size_t n, const CanvasFit& fit, bool world, const DrawList& frame);
     void addText(const DrawText& text, const CanvasFit& fit);
     void push(unsigned texture, const Vertex* v, size_t n);
+    bool checkProgram();
 
     std::string error_;
     int context_ = 0;
     unsigned program_ = 0, buffer_ = 0, white_ = 0;
+    unsigned vertexShader_ = 0, fragmentShader_ = 0;
+    bool programChecked_ = false;
     int sizeUniform_ = -1;
     size_t bufferCapacity_ = 0;
     int width_ = 1, height_ = 1;

@@ -97,6 +97,8 @@ int GameApp::runWeb() {
     });
     s.page.setShownHandler([] { g_session->loop->resync(); });
     s.loop->start();
+    // The menu's first picture now, not an animation frame or two later.
+    s.loop->firstFrame();
     return 0;
 }
 

@@ -3,7 +3,7 @@
 // menu idles.   node tests/web/figures.mjs      (make web-figures)
 import {spawn} from 'node:child_process';
 import {mkdtempSync, rmSync, statSync, readFileSync, readdirSync} from 'node:fs';
-import {tmpdir} from 'node:os';
+import {cpus, loadavg, tmpdir} from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
@@ -41,9 +41,35 @@ function treeCpuSeconds(rootPid) {
   return total;
 }
 
-const loads = [];
+// A returning player's settings (a first launch opens the tutorial, not the menu), put into the
+// page's storage before the game first loads.
+async function returningPlayer(page) {
+  await page.goto(base + 'manifest.webmanifest', {waitUntil: 'load'});
+  await page.evaluate(() => localStorage.setItem('twirqs/prefs.json',
+                                                 JSON.stringify({version: 1, values: {keyIsFirstTimeLaunch: 1}})));
+}
+
+async function firstFrame(page) {
+  const end = Date.now() + 30000;
+  while (!(await page.evaluate(() => window.twirqsFirstFrameMs))) {
+    if (Date.now() > end) throw new Error('no first frame within 30 s');
+    await sleep(20);
+  }
+  return page.evaluate(() => ({
+    frame: window.twirqsFirstFrameMs,
+    runtime: window.twirqsRuntimeMs,
+    wasm: (performance.getEntriesByType('resource').find((e) => e.name.endsWith('.wasm')) || {}).responseEnd,
+  }));
+}
+
+// Each run is a fresh browser with a fresh profile: its first page load ("cold") pays for the
+// browser's own GPU start; a reload of the same page ("warm") is what a player sees once the
+// browser has drawn with WebGL before.
+const runs = Math.max(1, Number(process.env.TWIRQS_FIGURE_RUNS || 7));
+const cold = [], warm = [];
+const loadBefore = loadavg()[0];
 let idle = null;
-for (let run = 0; run < 3; ++run) {
+for (let run = 0; run < runs; ++run) {
   const profile = mkdtempSync(path.join(tmpdir(), 'twirqs-figures-'));
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--no-first-run'];
@@ -51,16 +77,18 @@ for (let run = 0; run < 3; ++run) {
   const browser = await puppeteer.launch({executablePath: browserPath, headless: true, userDataDir: profile, args,
                                           defaultViewport: {width: 405, height: 720, deviceScaleFactor: 2}});
   const page = await browser.newPage();
+  await returningPlayer(page);
   await page.goto(base + '?seed=1', {waitUntil: 'load'});
-  while (!(await page.evaluate(() => window.twirqsFirstFrameMs))) await sleep(20);
-  loads.push(await page.evaluate(() => ({
-    frame: window.twirqsFirstFrameMs,
-    runtime: window.twirqsRuntimeMs,
-    wasm: (performance.getEntriesByType('resource').find((e) => e.name.endsWith('.wasm')) || {}).responseEnd,
-  })));
+  cold.push(await firstFrame(page));
+  await page.reload({waitUntil: 'load'});
+  warm.push(await firstFrame(page));
   if (run === 0) {
     // The menu up and settled, then ten seconds of nothing.
-    while (!(await page.evaluate(() => window.twirqs.state().ui.canStartGame))) await sleep(100);
+    const end = Date.now() + 30000;
+    while (!(await page.evaluate(() => window.twirqs.state().ui.canStartGame))) {
+      if (Date.now() > end) throw new Error('the menu did not come up within 30 s');
+      await sleep(100);
+    }
     await sleep(3000);
     // The README's picture of the game in a phone's browser.
     if (process.env.TWIRQS_WEB_SHOT) await page.screenshot({path: process.env.TWIRQS_WEB_SHOT});
@@ -79,6 +107,7 @@ for (let run = 0; run < 3; ++run) {
   rmSync(profile, {recursive: true, force: true});
 }
 server.kill();
+const loadAfter = loadavg()[0];
 
 const wasm = statSync(path.join(root, 'build/web/twirqs.wasm')).size;
 const js = statSync(path.join(root, 'build/web/twirqs.js')).size;
@@ -87,8 +116,15 @@ try { nativeSize = statSync(path.join(root, 'build/release/twirqs')).size; } cat
 const pct = (x) => (x * 100).toFixed(1) + ' %';
 console.log(`twirqs.wasm: ${(wasm / 1048576).toFixed(2)} MiB (${wasm} bytes); twirqs.js: ${(js / 1024).toFixed(0)} KiB` +
             (nativeSize ? `; native binary: ${(nativeSize / 1048576).toFixed(2)} MiB` : ''));
-console.log(`page load to first drawn frame: ${loads.map((x) => x.frame.toFixed(0) + ' ms').join(', ')} (fresh profile each;` +
-            ` .wasm fetched at ${loads.map((x) => (x.wasm || 0).toFixed(0)).join(', ')} ms, compiled and started at` +
-            ` ${loads.map((x) => (x.runtime || 0).toFixed(0)).join(', ')} ms)`);
+const median = (xs) => { const v = [...xs].sort((a, b) => a - b); const m = v.length >> 1;
+                          return v.length % 2 ? v[m] : (v[m - 1] + v[m]) / 2; };
+const summary = (xs) => `median ${median(xs).toFixed(0)} ms, ${Math.min(...xs).toFixed(0)}-${Math.max(...xs).toFixed(0)} ms`;
+const ms = (xs) => xs.map((x) => (x || 0).toFixed(0)).join(', ');
+console.log(`page load to first drawn frame, ${runs} runs, fresh browser and profile each, machine load ` +
+            `${loadBefore.toFixed(1)} before, ${loadAfter.toFixed(1)} after (${cpus().length} cores):`);
+console.log(`  first load (cold browser): ${summary(cold.map((x) => x.frame))}: ${ms(cold.map((x) => x.frame))} ms` +
+            ` (.wasm fetched at ${ms(cold.map((x) => x.wasm))} ms, compiled and started at ${ms(cold.map((x) => x.runtime))} ms)`);
+console.log(`  reload (warm browser):     ${summary(warm.map((x) => x.frame))}: ${ms(warm.map((x) => x.frame))} ms` +
+            ` (compiled and started at ${ms(warm.map((x) => x.runtime))} ms)`);
 console.log(`menu idle, 10 s: page main thread busy ${pct(idle.mainThread)} (script ${pct(idle.script)}), ` +
             `all Chromium processes ${pct(idle.allProcesses)} of one core (software WebGL)`);

@@ -32,11 +32,16 @@ until game.state == "Playing" max 2
 app quit
 SCRIPT
 
-if ! unshare -m --propagation private true 2>/dev/null; then
+# A mount namespace of its own; without root, inside a user namespace of its own too.
+hide=
+for flags in -m -rm; do
+  if unshare $flags --propagation private true 2>/dev/null; then hide=$flags; break; fi
+done
+if [ -z "$hide" ]; then
   echo "skipped: this machine cannot hide the source tree from a process"
   exit 77
 fi
-hidden() { unshare -m --propagation private sh -c 'mount -t tmpfs none "$1" && shift && exec "$@"' hide "$source" "$@"; }
+hidden() { unshare $hide --propagation private sh -c 'mount -t tmpfs none "$1" && shift && exec "$@"' hide "$source" "$@"; }
 out=$(hidden "$prefix/bin/twirqs" --headless --script "$work/installed.twq" --data-dir "$work/data")
 # The quit line, then the last state the runner prints after it.
 # sed reads to the end: head would leave tail writing into a closed pipe (the last dump is long).

@@ -47,10 +47,9 @@ web: deps
 serve-web: web
 	python3 tools/serve-web.py --host $(HOST) --port $(PORT)
 
-# The icons are kept in web/page; this draws them again from the game's art.
-web-icons: configure
-	cmake --build $(BUILD) --target twirqs_icons -j $(JOBS)
-	$(BUILD)/twirqs_icons web/page
+# The icons are kept in web/page; this draws them again, the same icon as the desktop's.
+web-icons: build
+	for size in 192 512; do $(BUILD)/twirqs --icon web/page/icon-$$size.png --icon-size $$size --game-data data || exit 1; done
 
 web-test-deps:
 	@[ -d tests/web/node_modules/puppeteer-core ] || npm ci --prefix tests/web --no-audit --no-fund --ignore-scripts

@@ -91,4 +91,47 @@ void BM_Tweens_ChainChurn(benchmark::State& state) {
 }
 BENCHMARK(BM_Tweens_ChainChurn)->Unit(benchmark::kMicrosecond);
 
+// Shakes among other tweens, as the game makes them: a camera shake every few frames while
+// hundreds of short tweens come and go, so each shake lands on whichever slot is free. Reports
+// one frame's cost and the heap allocations of 3000 further frames (expected 0: a shake's
+// offsets reuse a buffer that an ended shake gave back).
+void BM_Tweens_ShakesAmongOthers(benchmark::State& state) {
+    constexpr int kOthers = 3000;
+    std::vector<float> values(kOthers, 0.0f);
+    float camera[3] = {0, 0, 0};
+    eng::TweenSystem tweens;
+    tweens.reserve(kOthers * 2);
+    int frame = 0;
+    auto stepOnce = [&] {
+        // Others of several lengths end and start again, stirring the free slots.
+        for (int i = frame % 13; i < kOthers; i += 13 + frame % 5)
+            tweens.to({.property = eng::TweenBinding::fast(1, &values[size_t(i)], getFloat, setFloat),
+                       .end = float(frame % 3),
+                       .duration = 0.05f + float((i + frame) % 23) * 0.05f});
+        if (frame % 40 == 0)
+            tweens.shake({.property = eng::TweenBinding::fast(3, camera,
+                                                              [](void* p, float* out) {
+                                                                  for (int k = 0; k < 3; ++k) out[k] = static_cast<float*>(p)[k];
+                                                              },
+                                                              [](void* p, const float* in) {
+                                                                  for (int k = 0; k < 3; ++k) static_cast<float*>(p)[k] = in[k];
+                                                              }),
+                          .duration = 0.2f + float(frame % 4) * 0.1f,
+                          .strength = 0.3f});
+        tweens.advance(kFrame, kFrame);
+        ++frame;
+    };
+    for (int i = 0; i < 300; ++i) stepOnce();
+
+    for (auto _ : state) {
+        stepOnce();
+        benchmark::DoNotOptimize(camera);
+    }
+
+    const std::uint64_t before = eng_bench::allocCount();
+    for (int i = 0; i < 3000; ++i) stepOnce();
+    state.counters["heap_allocs"] = static_cast<double>(eng_bench::allocCount() - before);
+}
+BENCHMARK(BM_Tweens_ShakesAmongOthers)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

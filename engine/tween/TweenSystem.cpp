@@ -34,6 +34,7 @@ inline float TweenSystem::easeAt(const Record& rec, float u) {
 TweenSystem::TweenSystem() {
     reserve(256);
     pending_.reserve(64);
+    spareShakes_.reserve(kSpareShakes);
 }
 
 void TweenSystem::setAliveCheck(AliveFn alive, void* context) {
@@ -227,6 +228,15 @@ void TweenSystem::buildShake(Record& rec, Cold& cold) {
     segments = std::clamp(segments, 2, kMaxShakeSegments);
     const int c = rec.components;
     cold.shakeSegments = static_cast<std::uint32_t>(segments);
+    const auto needed = static_cast<std::size_t>((segments + 1) * c);
+    if (cold.shakePoints.capacity() < needed) {
+        auto spare = std::find_if(spareShakes_.begin(), spareShakes_.end(),
+                                  [needed](const std::vector<float>& v) { return v.capacity() >= needed; });
+        if (spare != spareShakes_.end()) {
+            cold.shakePoints.swap(*spare);
+            if (spare->capacity() == 0) spareShakes_.erase(spare);
+        }
+    }
     cold.shakePoints.assign(static_cast<std::size_t>((segments + 1) * c), 0.0f);
     // Each change of direction turns roughly round, spread by the randomness; the first
     // and last points are the start value itself.
@@ -381,6 +391,9 @@ void TweenSystem::release(std::uint32_t slot) {
     cold.getter = nullptr;
     cold.setter = nullptr;
     cold.shakePoints.clear();
+    if (cold.shakePoints.capacity() > 0 && spareShakes_.size() < spareShakes_.capacity())
+        spareShakes_.push_back(std::move(cold.shakePoints));
+    cold.shakePoints = {};
     cold.shakeSegments = 0;
     freeSlots_.push_back(slot);
 }

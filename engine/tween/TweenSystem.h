@@ -125,6 +125,11 @@ private:
         bool pending = false;
     };
 
+    // Shake offsets travel with the shakes, not the slots: a released shake's buffer waits here for
+    // the next, so once the game has shaken a few times, starting a shake allocates nothing.
+    std::vector<std::vector<float>> spareShakes_;
+    static constexpr std::size_t kSpareShakes = 32;
+
     std::uint32_t allocSlot();
     TweenHandle add(Record& rec, std::uint32_t slot);
     const Slot* lookup(TweenHandle handle) const;

@@ -263,6 +263,7 @@ std::optional<Replay> Replay::parse(std::string_view text, std::string_view want
         } else if (head == "end") {
             auto [framesText, checkText] = splitFirst(rest);
             if (!readNumber(framesText, r.frames)) return fault("the end needs the number of frames");
+            if (r.frames > kMaxFrames) return fault("the end claims more than a day of play");
             json c = json::parse(checkText, nullptr, false);
             if (c.is_discarded() || !c.is_object()) return fault("the end's check is not a JSON object");
             r.check = std::move(c);

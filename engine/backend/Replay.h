@@ -57,6 +57,9 @@ struct Replay {
     static constexpr std::string_view kMagic = "twirqs-replay";
     // Larger files are refused unread.
     static constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
+    // A day of play at 60 frames a second: an end claiming more is refused rather than played
+    // for ever.
+    static constexpr uint64_t kMaxFrames = 60ull * 60 * 60 * 24;
 
     std::string version;
     uint64_t seed = 0;

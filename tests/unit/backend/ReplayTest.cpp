@@ -128,6 +128,7 @@ TEST(Backend_Replay, BrokenFilesSayWhatIsWrong) {
         {"no end", sealed(body("3 clock 1\n", "")), "cut short"},
         {"after the end", sealed(body("", "end 10 {}\nwatch 2\n")), "nothing may follow"},
         {"bad check", sealed(body("", "end 10 [1]\n")), "check is not a JSON object"},
+        {"an endless end", sealed(body("", "end 100000000000000 {}\n")), "more than a day of play"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,6 +14,7 @@
 #include "src/game/GameConfig.h"
 #include "src/modes/LevelController3.h"
 #include "src/rings/Ring3.h"
+#include "src/themes/DayNightThemeController.h"
 
 namespace {
 
@@ -29,9 +30,10 @@ constexpr float kBallColliderRadius = 0.4f;  // in the 1x1 picture: 0.24 world u
 // 180 degrees.
 constexpr float kBallSpeed = -2.5f;
 constexpr eng::Vec3 kStartDirection{0, 0, 1};
-// The ball keeps one colour, a slate that stands out on the day and the night backgrounds and
-// from every theme's shapes.
+// The ball keeps one colour in each look: a slate on the light ground, a pale slate on the dark
+// one (about 5:1 and 8:1 against the ground), the same whatever the theme.
 constexpr eng::Color kBallColor{0.36f, 0.40f, 0.52f, 1};
+constexpr eng::Color kBallNightColor{0.66f, 0.70f, 0.84f, 1};
 constexpr int kTrailPieces = 10;  // a piece lives 0.45 s and one is dropped every 0.05 s
 constexpr eng::Vec2 kTrailAnchor{0, -0.3f};
 constexpr float kShapeStartScale = 1.0f;  // every kind starts here
@@ -74,6 +76,7 @@ eng::GameObject& ShapeTemplate(eng::Engine& e, int kind) {
 eng::Animator& DeathBurst(eng::Engine& e, eng::GameObject& ball) {
     auto& burst = e.createObject("DeathEffect", &ball);
     burst.addComponent<eng::SpriteRenderer>(art::paths::kDeathBurst, kBallColor).sortingOrder = kDeathOrder;
+    DayNightThemeController::Add(burst, DayNightThemeController::ObjectType::Sprite, kBallColor, kBallNightColor);
     burst.transform.localScale = {kBurstRest, kBurstRest, 1};
     auto& death = burst.addComponent<eng::Animator>();
     auto& out = death.addState(Character3::kDeathAnim, kBurstSeconds);
@@ -123,6 +126,7 @@ void buildEscapeModeScene(eng::Engine& e, const GameConfig& config) {
     const std::string firstCharacter = art::characterNames().empty() ? "" : art::characterNames().front();
     auto& ballSprite = ballObj.addComponent<eng::SpriteRenderer>(art::paths::character(firstCharacter), kBallColor);
     ballSprite.sortingOrder = kBallOrder;
+    DayNightThemeController::Add(ballObj, DayNightThemeController::ObjectType::Sprite, kBallColor, kBallNightColor);
     auto& collider = ballObj.addComponent<eng::Collider2D>(eng::ColliderShape::circle(kBallColliderRadius).setBody(true));
     auto& anchor = e.createObject("TrailPos", &ballObj);
     anchor.transform.localPosition = {kTrailAnchor.x, kTrailAnchor.y, 0};

@@ -7,9 +7,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/art/ArtPaths.h"
+#include "src/player/StoredKeys.h"
 #include "src/startup/Initializer.h"
 #include "src/startup/My_Social_Initializer.h"
 #include "src/startup/StartUpLook.h"
+#include "src/themes/NightLook.h"
 
 namespace {
 constexpr int kPieces = 6;
@@ -24,10 +26,12 @@ void buildStartUpScene(eng::Engine& engine, const std::vector<eng::Color>& palet
     o.addComponent<Initializer>();
     o.addComponent<My_Social_Initializer>();
 
-    // The day background, the ring a little above the centre, the name below it.
+    // The stored look's background (a player who left at night is not met by a light screen before
+    // the dark menu), the ring a little above the centre, the name below it.
+    const bool night = StoredKeys::ReadInt(StoredKeys::isNightMode) != 0;
     auto& cam = engine.createObject("Main Camera");
     cam.transform.localPosition = {0, 0, -10};
-    cam.addComponent<eng::Camera>().backgroundColor = {0.95f, 0.95f, 0.95f, 1};
+    cam.addComponent<eng::Camera>().backgroundColor = night ? NightLook::kNightBackground : NightLook::kDayBackground;
 
     auto& ring = engine.createObject("StartUpRing");
     ring.transform.localPosition = {0, 0.6f, 0};
@@ -46,7 +50,8 @@ void buildStartUpScene(eng::Engine& engine, const std::vector<eng::Color>& palet
     auto& rect = title.addComponent<eng::RectTransform>();
     rect.sizeDelta = {500, 140};
     rect.anchoredPosition = {0, -250};
-    auto& text = title.addComponent<eng::Text>("TWIRQS", 96, eng::Color{0.35f, 0.35f, 0.35f, 1});
+    constexpr eng::Color kTitleInk{0.35f, 0.35f, 0.35f, 1};
+    auto& text = title.addComponent<eng::Text>("TWIRQS", 96, night ? NightLook::InkOr(kTitleInk) : kTitleInk);
     text.raycastTarget = false;
     look.title = &text;
 }

@@ -5,25 +5,25 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
-#include <unordered_map>
 #include <vector>
 
 namespace eng {
 
 struct FontLibrary::Impl {
-    struct Sized {
-        TTF_Font* font = nullptr;
-        double lastUsed = 0;
-    };
     bool ttfReady = false;
     std::string path;
     std::string error;
-    std::vector<uint8_t> data;  // the font objects read from this; it outlives them
-    std::unordered_map<int, Sized> sizes;
+    std::vector<uint8_t> data;  // the font object reads from this; it outlives it
+    // One font object for every size: each object of its own would hold its own copy of the
+    // face's tables and its own glyph cache.
+    TTF_Font* font = nullptr;
+    int pixelSize = 0;
+    double lastUsed = 0;
 
     void closeAll() {
-        for (auto& [px, s] : sizes) TTF_CloseFont(s.font);
-        sizes.clear();
+        if (font) TTF_CloseFont(font);
+        font = nullptr;
+        pixelSize = 0;
     }
 };
 
@@ -73,11 +73,18 @@ bool FontLibrary::load(const std::string& path) {
         m.error = "cannot open font " + file;
         return false;
     }
+    // Read to the byte: a buffer grown as it reads would hold a third more than the file.
     std::vector<uint8_t> bytes;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        long size = std::ftell(f);
+        if (size > 0) bytes.reserve(size_t(size));
+        std::rewind(f);
+    }
     uint8_t buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
     std::fclose(f);
+    bytes.shrink_to_fit();
     // Opening one size proves the file is a font before we rely on it.
     TTF_Font* probe = bytes.empty() ? nullptr : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, 16);
     if (!probe) {
@@ -94,32 +101,27 @@ bool FontLibrary::load(const std::string& path) {
 bool FontLibrary::loaded() const { return !impl_->data.empty(); }
 const std::string& FontLibrary::path() const { return impl_->path; }
 const std::string& FontLibrary::error() const { return impl_->error; }
-int FontLibrary::openSizes() const { return static_cast<int>(impl_->sizes.size()); }
+int FontLibrary::openSizes() const { return impl_->font ? 1 : 0; }
 
 TTF_Font* FontLibrary::font(int pixelSize, double now) {
     Impl& m = *impl_;
     if (m.data.empty() || pixelSize <= 0) return nullptr;
-    auto it = m.sizes.find(pixelSize);
-    if (it == m.sizes.end()) {
-        TTF_Font* f = TTF_OpenFontRW(SDL_RWFromConstMem(m.data.data(), int(m.data.size())), 1, pixelSize);
-        if (!f) return nullptr;
-        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-        it = m.sizes.emplace(pixelSize, Impl::Sized{f, now}).first;
+    if (!m.font) {
+        m.font = TTF_OpenFontRW(SDL_RWFromConstMem(m.data.data(), int(m.data.size())), 1, pixelSize);
+        if (!m.font) return nullptr;
+        TTF_SetFontHinting(m.font, TTF_HINTING_LIGHT);
+        m.pixelSize = pixelSize;
+    } else if (pixelSize != m.pixelSize) {
+        if (TTF_SetFontSize(m.font, pixelSize) != 0) return nullptr;
+        m.pixelSize = pixelSize;
     }
-    it->second.lastUsed = now;
-    return it->second.font;
+    m.lastUsed = now;
+    return m.font;
 }
 
 void FontLibrary::evictUnused(double now, double maxAgeSeconds) {
     Impl& m = *impl_;
-    for (auto it = m.sizes.begin(); it != m.sizes.end();) {
-        if (now - it->second.lastUsed > maxAgeSeconds) {
-            TTF_CloseFont(it->second.font);
-            it = m.sizes.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    if (m.font && now - m.lastUsed > maxAgeSeconds) m.closeAll();
 }
 
 }  // namespace eng

@@ -6,12 +6,12 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
 
-// The game's one typeface, read once into memory, with a font object per pixel size reused from
-// frame to frame. Without a font file texts simply are not drawn.
+// The game's one typeface, read once into memory, with one font object set to the pixel size
+// asked for. Without a font file texts simply are not drawn.
 class FontLibrary {
 public:
     static constexpr const char* kDefaultPattern = "DejaVu Sans:bold";
-    static constexpr double kKeepSeconds = 10;  // a size unused this long is closed
+    static constexpr double kKeepSeconds = 10;  // the font object unused this long is closed
 
     FontLibrary();
     ~FontLibrary();
@@ -24,11 +24,12 @@ public:
     const std::string& path() const;
     const std::string& error() const;
 
-    // The font at this pixel size (em height), opened on first use; nullptr without a font.
+    // The font set to this pixel size (em height), opened on first use; nullptr without a font.
+    // It stays at that size until the next call asks for another.
     TTF_Font* font(int pixelSize, double now);
-    // Closes sizes not asked for since now - maxAgeSeconds.
+    // Closes the font object when it has not been asked for since now - maxAgeSeconds.
     void evictUnused(double now, double maxAgeSeconds = kKeepSeconds);
-    int openSizes() const;
+    int openSizes() const;  // font objects open: 0 or 1
 
     // The file fontconfig chooses for a pattern such as "DejaVu Sans:bold"; empty if none.
     static std::string findSystemFont(const std::string& pattern = kDefaultPattern);

@@ -218,6 +218,7 @@ eng::VectorShape ShapeBuilder::build(std::string name, Vec2 size) {
     eng::VectorShape s;
     s.name = std::move(name);
     s.triangles = std::move(tris_);
+    s.triangles.shrink_to_fit();  // kept for the whole session: no room left over from building
     s.convexParts = std::move(parts_);
     s.size = size;
     tris_.clear();

@@ -8,6 +8,7 @@
 
 #include "engine/backend/DrawListPainter.h"
 #include "engine/backend/OffscreenRenderer.h"
+#include "engine/backend/FontLibrary.h"
 #include "engine/backend/TextCache.h"
 
 using eng::CanvasCommand;
@@ -212,6 +213,30 @@ TEST_F(Backend_Offscreen, UnchangedTextIsNotRenderedAgain) {
     for (int i = 0; i < 60 * 5; ++i) r.present(frame);
     EXPECT_GT(before, 0u);
     EXPECT_EQ(cache->size(), 0u);
+}
+
+// One font object serves every size: a text comes out the same whatever size was asked for
+// before it, with an outline or without.
+TEST_F(Backend_Offscreen, ATextsPictureDoesNotDependOnTheSizeDrawnBefore) {
+    OffscreenRenderer alone, after;
+    ASSERT_TRUE(alone.hasFont()) << alone.error();
+    struct Case {
+        int px, outline;
+    } cases[] = {{20, 0}, {20, 3}, {57, 0}, {57, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.px << " px, outline " << c.outline);
+        OffscreenRenderer fresh;
+        const eng::TextCache::Entry* want = fresh.textCache()->get("Best 1234", c.px, c.outline);
+        ASSERT_NE(want, nullptr);
+        // Other sizes and outlines first, then this one.
+        ASSERT_NE(after.textCache()->get("Other", c.px * 2 + 1, 2), nullptr);
+        ASSERT_NE(after.textCache()->get("Other", 13, 0), nullptr);
+        const eng::TextCache::Entry* got = after.textCache()->get("Best 1234", c.px, c.outline);
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->width, want->width);
+        EXPECT_EQ(got->height, want->height);
+    }
+    EXPECT_EQ(after.fonts().openSizes(), 1);
 }
 
 TEST_F(Backend_Offscreen, RotatedAndScaledTextStillDraws) {

@@ -17,6 +17,7 @@ public:
     const VectorShape* add(std::string path, VectorShape shape) {
         auto& slot = shapes_[path];
         slot = std::make_unique<VectorShape>(std::move(shape));
+        slot->measureBounds();
         ++version_;
         if (slot->name.empty()) slot->name = path;
         return slot.get();

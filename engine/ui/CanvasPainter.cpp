@@ -45,6 +45,19 @@ bool unseen(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
     return a.pos.y > h && b.pos.y > h && c.pos.y > h;
 }
 
+// A box (in a widget's own units) that the matrix puts wholly off the canvas.
+bool offCanvas(const Affine2& m, Vec2 lo, Vec2 hi) {
+    const Vec2 p[4] = {m.apply(lo), m.apply({hi.x, lo.y}), m.apply(hi), m.apply({lo.x, hi.y})};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const Vec2& q : p) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    return x1 < 0 || y1 < 0 || x0 > DrawList::kCanvasWidth || y0 > DrawList::kCanvasHeight;
+}
+
 }  // namespace
 
 void CanvasPainter::paint(Engine& e, DrawList& out) {
@@ -80,6 +93,8 @@ void CanvasPainter::image(Image& img, const UiNode& n, const Color& tint, DrawLi
 
     const Rect r = n.frame.localRect();
     const Affine2& m = n.frame.matrix;
+    // Scaled to nothing (a panel or button waiting to pop in): every triangle would have no area.
+    if (m.a * m.d - m.b * m.c == 0 || r.width == 0 || r.height == 0) return;
     RadialFill fill(r.center(), radial ? img.fillAmount() : 1, img.fillClockwise);
     const size_t start = out.canvasTriangles.size();
     DrawVertex tri[3];
@@ -95,6 +110,7 @@ void CanvasPainter::image(Image& img, const UiNode& n, const Color& tint, DrawLi
     };
 
     if (!shape) {
+        if (offCanvas(m, {r.x, r.y}, {r.x + r.width, r.y + r.height})) return;
         const DrawVertex q[4] = {{{r.x, r.y}, color},
                                  {{r.x + r.width, r.y}, color},
                                  {{r.x + r.width, r.y + r.height}, color},
@@ -109,6 +125,13 @@ void CanvasPainter::image(Image& img, const UiNode& n, const Color& tint, DrawLi
             sy = std::copysign(s, sy);
         }
         const Vec2 c = r.center();
+        // Parked off the screen (a panel waiting below it): nothing of it is looked at.
+        if (shape->boundsKnown) {
+            Vec2 a{c.x + shape->boundsMin.x * sx, c.y + shape->boundsMin.y * sy};
+            Vec2 b{c.x + shape->boundsMax.x * sx, c.y + shape->boundsMax.y * sy};
+            if (offCanvas(m, {std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}))
+                return;
+        }
         const auto& tris = shape->triangles;
         for (size_t i = 0; i + 2 < tris.size(); i += 3) {
             DrawVertex v[3];

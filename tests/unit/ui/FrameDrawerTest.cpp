@@ -296,17 +296,32 @@ TEST_F(Ui_Draw, WhatCannotBeSeenIsLeftOut) {
         engine.frame({});
     }
 
+    // A picture four times its box: what counts is where its triangles reach.
+    engine.sprites().add("Test/Big", [] {
+        VectorShape s = square();
+        s.size = {0.25f, 0.25f};
+        return s;
+    }());
     UiScene ui(engine);
     struct CanvasCase {
         Vec2 pos, size;
         float scale, alpha;
         bool drawn;
+        const char* sprite = "";
     } canvas[] = {{{0, 0}, {100, 100}, 1, 1, true},   {{0, -520}, {100, 100}, 1, 1, true},
                   {{0, -800}, {100, 100}, 1, 1, false}, {{400, 0}, {100, 100}, 1, 1, false},
-                  {{0, 0}, {100, 100}, 0, 1, false},    {{0, 0}, {100, 100}, 1, 0, false}};
+                  {{0, 0}, {100, 100}, 0, 1, false},    {{0, 0}, {100, 100}, 1, 0, false},
+                  {{0, -520}, {100, 100}, 1, 1, true, "Test/Square"},
+                  {{0, -620}, {100, 100}, 1, 1, false, "Test/Square"},
+                  {{0, -620}, {100, 100}, 1, 1, true, "Test/Big"},
+                  {{0, -800}, {100, 100}, 1, 1, false, "Test/Big"},
+                  {{400, 0}, {100, 100}, 1, 1, false, "Test/Square"},
+                  {{0, 0}, {100, 100}, 0, 1, false, "Test/Big"}};
     for (auto& c : canvas) {
-        SCOPED_TRACE(testing::Message() << c.pos.x << "," << c.pos.y << " scale " << c.scale << " alpha " << c.alpha);
+        SCOPED_TRACE(testing::Message() << c.pos.x << "," << c.pos.y << " scale " << c.scale << " alpha " << c.alpha
+                                        << " sprite " << c.sprite);
         auto& img = ui.image("img", c.pos, c.size);
+        img.sprite = c.sprite;
         img.color = {1, 1, 1, c.alpha};
         img.gameObject().transform.localScale = {c.scale, c.scale, 1};
         draw();

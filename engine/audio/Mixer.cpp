@@ -271,23 +271,28 @@ void Mixer::renderChannel(const ChannelState& s, Cursor& c, float* out, int fram
     const float rampStep = 1.0f / kRampFrames;
     double pos = c.pos;
     float gain = c.gain;
-    for (int f = 0; f < frames; ++f) {
-        if (pos >= n) {
-            if (!s.loop) {
-                c.ended = true;
-                break;
+    auto mix = [&](auto value) {
+        for (int f = 0; f < frames; ++f) {
+            if (pos >= n) {
+                if (!s.loop) {
+                    c.ended = true;
+                    break;
+                }
+                pos = std::fmod(pos, n);
             }
-            pos = std::fmod(pos, n);
+            int i0 = int(pos);
+            int i1 = i0 < last ? i0 + 1 : (s.loop ? 0 : last);
+            float frac = float(pos - i0);
+            float a = value(i0);
+            float v = a + (value(i1) - a) * frac;
+            if (gain != target) gain = target > gain ? std::min(target, gain + rampStep)
+                                                     : std::max(target, gain - rampStep);
+            out[size_t(f) * size_t(stride)] += v * gain;
+            pos += step;
         }
-        int i0 = int(pos);
-        int i1 = i0 < last ? i0 + 1 : (s.loop ? 0 : last);
-        float frac = float(pos - i0);
-        float v = (float(data[i0]) + float(data[i1] - data[i0]) * frac) * kToFloat;
-        if (gain != target) gain = target > gain ? std::min(target, gain + rampStep)
-                                                 : std::max(target, gain - rampStep);
-        out[size_t(f) * size_t(stride)] += v * gain;
-        pos += step;
-    }
+    };
+    if (clip.halfRateSpline) mix([&](int i) { return clip.sample(i); });
+    else mix([&](int i) { return float(data[i]) * kToFloat; });
     c.pos = pos;
     c.gain = gain;
     if (gain == 0 && !s.playing && !s.finished) c.ended = true;

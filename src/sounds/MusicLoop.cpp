@@ -121,9 +121,10 @@ eng::AudioClip makeMusicLoop() {
 
     // The spline never goes above its input's peak, so the level can be set before it.
     normalize(track.samples, 0.8f);
-    // Kept at half the effects' rate: twice what the track holds, half the memory of full rate.
-    SoundBuffer full = upsample(track, kRateDivisor / 2);
-    return eng::AudioClip("bgTrack", std::move(full.samples), eng::AudioClip::kSampleRate / 2);
+    // Heard at half the effects' rate, twice what the track holds, through the smoothing spline,
+    // which the clip draws as it plays from the track's own samples: half the memory again.
+    static_assert(kRateDivisor == 4, "the clip doubles the track's rate");
+    return eng::AudioClip::halfRate("bgTrack", track.samples, eng::AudioClip::kSampleRate / 2);
 }
 
 }  // namespace sounds

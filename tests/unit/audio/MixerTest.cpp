@@ -280,6 +280,38 @@ TEST_F(Audio_MixerChannel, LoopingMusicKeepsPlaying) {
     EXPECT_EQ(mixer.resyncCount(), 0u) << "the render cursor kept up on its own";
 }
 
+// A clip that makes its frames from half-rate points as they are read plays like the same frames
+// held whole, at any pitch and round the loop.
+TEST_F(Audio_MixerChannel, AHalfRateClipPlaysLikeItsFramesHeldWhole) {
+    std::vector<float> points(2756);  // a quarter second at 11025 Hz
+    for (size_t i = 0; i < points.size(); ++i)
+        points[i] = float(AudioClip::toSample(0.5f * float(std::sin(2 * 3.14159265358979 * 330 * double(i) / 11025)))) /
+                    AudioClip::kFullScale;
+    const AudioClip half = AudioClip::halfRate("half", points, 22050);
+    std::vector<float> frames(size_t(half.frames()));
+    for (int i = 0; i < half.frames(); ++i) frames[size_t(i)] = half.sample(i);
+    const AudioClip whole("whole", frames, 22050);
+    Mixer other{5, &fakeClock};
+    mixer.music().play(&whole, 0.6f, 0.8f, true);
+    other.music().play(&half, 0.6f, 0.8f, true);
+    float worst = 0, loudest = 0;
+    for (int f = 0; f < 60; ++f) {
+        std::vector<float> x(kFrameSamples), y(kFrameSamples);
+        mixer.mix(x.data(), kFrameSamples, 1);
+        other.mix(y.data(), kFrameSamples, 1);
+        gNow += kFrame;
+        mixer.advance(kFrame);
+        other.advance(kFrame);
+        for (int i = 0; i < kFrameSamples; ++i) {
+            worst = std::max(worst, std::abs(x[size_t(i)] - y[size_t(i)]));
+            loudest = std::max(loudest, std::abs(y[size_t(i)]));
+        }
+    }
+    EXPECT_GT(loudest, 0.25f);
+    EXPECT_LT(worst, 1.0f / AudioClip::kFullScale);
+    EXPECT_TRUE(other.music().isPlaying());
+}
+
 TEST_F(Audio_MixerChannel, StopEndsTheChannelAndItsSoundWithoutAClick) {
     AudioClip dc = constantClip(0.5f, 2.0);
     AudioChannel& ch = *mixer.effect(0);

@@ -7,6 +7,7 @@
 
 #include "src/sounds/MusicLoop.h"
 #include "src/sounds/SoundBank.h"
+#include "src/sounds/Synth.h"
 
 namespace {
 
@@ -111,6 +112,30 @@ TEST(Audio_SoundBank, TheSecondHalfOfTheMusicIsNotARepeat) {
     double diff = 0;
     for (size_t i = 0; i < half; i += 7) diff += std::abs(s[i] - s[i + half]);
     EXPECT_GT(diff / double(half / 7), 0.01);
+}
+
+// The music keeps only its track's own samples and draws the smoothing spline as it plays: every
+// frame read is that of the spline drawn out beforehand, to the last bit, across the loop point
+// too, in half the memory.
+TEST(Audio_SoundBank, AHalfRateClipReadsAsItsSplineDrawnOut) {
+    auto track = sounds::SoundBuffer::ofLength(0.05, 11025, true);
+    for (size_t i = 0; i < track.samples.size(); ++i) {
+        float v = 0.5f * float(std::sin(2 * 3.14159265358979 * 440 * double(i) / 11025)) + (i % 97 < 3 ? 0.3f : 0);
+        // The points as the clip holds them, in 16 bits.
+        track.samples[i] = float(AudioClip::toSample(v)) / AudioClip::kFullScale;
+    }
+    const AudioClip drawn("drawn", sounds::upsample(track, 2).samples, 22050);
+    const AudioClip half = AudioClip::halfRate("half", track.samples, 22050);
+    ASSERT_EQ(half.frames(), drawn.frames());
+    EXPECT_EQ(half.samples.size() * 2, drawn.samples.size());
+    EXPECT_DOUBLE_EQ(half.length(), drawn.length());
+    for (int i = 0; i < half.frames(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NEAR(half.sample(i), drawn.sample(i), 1.01f / AudioClip::kFullScale);
+    }
+    const AudioClip* music = bank().find("bgTrack");
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->halfRateSpline);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,29 @@ TEST(Game_StartUp, TheMainSceneComesAfterOnePointEightSecondsWithOrWithoutSignIn
         EXPECT_EQ(standIns.social->activations(), c.socialOk ? 1 : 0);
         if (*c.line) {
             EXPECT_TRUE(Logged(c.line)) << c.line;
+        }
+    }
+}
+
+TEST(Game_StartUp, WithReduceMotionTheRingsPiecesLandWithoutGoingPast) {
+    for (int calm : {0, 1}) {
+        SCOPED_TRACE(calm);
+        eng::Engine e;
+        e.prefs().setInt("KEY_ReduceMotion", calm);
+        e.scenes().add({0, "StartUp", [](eng::Engine& en) { buildStartUpScene(en); }});
+        e.scenes().load(0, eng::LoadMode::Single);
+        e.frame({});
+        float largest = 0;
+        for (int f = 0; f < 100; ++f) {
+            e.frame({});
+            e.forEachObject([&](eng::GameObject& o) {
+                if (o.name.rfind("Piece_", 0) == 0) largest = std::max(largest, o.transform.localScale.x);
+            });
+        }
+        if (calm) {
+            EXPECT_LE(largest, 1.0f + 1e-4f);
+        } else {
+            EXPECT_GT(largest, 1.02f);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/game/GameController.h"
 #include "src/modes/PlayServices.h"
+#include "src/modes/RingList.h"
 #include "src/modes/RingRules.h"
 #include "src/player/PlayerData.h"
 #include "src/themes/ThemeController.h"
@@ -69,10 +70,7 @@ const eng::ObjectRef& LevelController0::TemplateFor(int colors) const {
 }
 
 Ring* LevelController0::CreateRing(const eng::ObjectRef& from) {
-    eng::GameObject* t = from.get();
-    if (!t) return nullptr;
-    eng::GameObject* copy = gameObject().engine().instantiate(*t);
-    return copy ? copy->getComponent<Ring>() : nullptr;
+    return ringlist::Copy<Ring>(gameObject().engine(), from);
 }
 
 void LevelController0::SpawnRing() {
@@ -97,7 +95,7 @@ void LevelController0::Spawn() {
 }
 
 bool LevelController0::SpawnSpecialRing() {
-    if (scoreStep % 5 == 0 && PlayerData::instance && PlayerData::instance->currentScore >= 1) {
+    if (rules::RainbowDue(scoreStep, PlayerData::instance ? PlayerData::instance->currentScore : 0)) {
         SpawnRainbowRing();
         return true;
     }
@@ -117,8 +115,7 @@ void LevelController0::SpawnWithBonusSlotColor(Ring_Type type, int maxSlotsInRin
     if (!ring) return;
     ring->ringType = type;
     ring->bonusSlotColor = bonusSlotColor;
-    std::vector<eng::Color> list;
-    for (int i = 0; i < maxSlotsInRing; ++i) list.push_back(i == 4 ? eng::Color::clear() : bonusSlotColor);
+    std::vector<eng::Color> list = rules::BonusSlotColors(maxSlotsInRing, bonusSlotColor);
     ring->transform().localRotation = float(gameObject().engine().random().range(0, 300));
     ring->Init(list, levelNumber, true);
     ringsList.push_back(ring);
@@ -131,15 +128,9 @@ void LevelController0::SetMaxColorsInRing() {
 
 // ---- The ball's colour ----
 
-void LevelController0::DropDeadRings() {
-    std::erase_if(ringsList, [](const eng::Ref<Ring>& r) { return !r; });
-}
+void LevelController0::DropDeadRings() { ringlist::DropDead(ringsList); }
 
-Ring* LevelController0::FrontRing() const {
-    for (auto& r : ringsList)
-        if (auto* ring = r.get()) return ring;
-    return nullptr;
-}
+Ring* LevelController0::FrontRing() const { return ringlist::Front(ringsList); }
 
 void LevelController0::UpdateCharColor() {
     DropDeadRings();

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
 #include "src/modes/PlayServices.h"
+#include "src/modes/RingList.h"
 #include "src/modes/RingRules.h"
 #include "src/player/PlayerData.h"
 #include "src/themes/ThemeController.h"
@@ -39,10 +40,7 @@ const eng::ObjectRef& LevelController1::TemplateFor(int colors) const {
 }
 
 Ring* LevelController1::CreateRing(const eng::ObjectRef& from) {
-    eng::GameObject* t = from.get();
-    if (!t) return nullptr;
-    eng::GameObject* copy = gameObject().engine().instantiate(*t);
-    return copy ? copy->getComponent<Ring>() : nullptr;
+    return ringlist::Copy<Ring>(gameObject().engine(), from);
 }
 
 void LevelController1::SpawnRing() {
@@ -62,7 +60,7 @@ void LevelController1::SpawnRing() {
 }
 
 bool LevelController1::SpawnSpecialRing() {
-    if (scoreStep % 5 == 0 && PlayerData::instance && PlayerData::instance->currentScore >= 1) {
+    if (rules::RainbowDue(scoreStep, PlayerData::instance ? PlayerData::instance->currentScore : 0)) {
         SpawnRainbowRing();
         return true;
     }
@@ -82,8 +80,7 @@ void LevelController1::SpawnWithBonusSlotColor(Ring_Type type, int maxSlotsInRin
     if (!ring) return;
     ring->ringType = type;
     ring->bonusSlotColor = bonusSlotColor;
-    std::vector<eng::Color> list;
-    for (int i = 0; i < maxSlotsInRing; ++i) list.push_back(i == 4 ? eng::Color::clear() : bonusSlotColor);
+    std::vector<eng::Color> list = rules::BonusSlotColors(maxSlotsInRing, bonusSlotColor);
     ring->transform().localRotation = float(gameObject().engine().random().range(0, 300));
     ring->Init(list, levelNumber, true);
     ringsList.push_back(ring);
@@ -96,15 +93,9 @@ void LevelController1::SetMaxColorsInRing() {
 
 // ---- The hand's colour ----
 
-void LevelController1::DropDeadRings() {
-    std::erase_if(ringsList, [](const eng::Ref<Ring>& r) { return !r; });
-}
+void LevelController1::DropDeadRings() { ringlist::DropDead(ringsList); }
 
-Ring* LevelController1::FrontRing() const {
-    for (auto& r : ringsList)
-        if (auto* ring = r.get()) return ring;
-    return nullptr;
-}
+Ring* LevelController1::FrontRing() const { return ringlist::Front(ringsList); }
 
 void LevelController1::UpdateCharColor() {
     DropDeadRings();

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
 #include "src/modes/PlayServices.h"
+#include "src/modes/RingList.h"
 #include "src/modes/RingRules.h"
 #include "src/player/PlayerData.h"
 #include "src/themes/ThemeController.h"
@@ -55,10 +56,7 @@ const eng::ObjectRef& LevelController2::TemplateFor(int colors) const {
 }
 
 Ring2* LevelController2::CreateRing(const eng::ObjectRef& from) {
-    eng::GameObject* t = from.get();
-    if (!t) return nullptr;
-    eng::GameObject* copy = gameObject().engine().instantiate(*t);
-    return copy ? copy->getComponent<Ring2>() : nullptr;
+    return ringlist::Copy<Ring2>(gameObject().engine(), from);
 }
 
 void LevelController2::SpawnRing() {
@@ -93,8 +91,7 @@ void LevelController2::SpawnWithBonusSlotColor(Ring_Type type, int maxSlotsInRin
     if (!ring) return;
     ring->ringType = type;
     ring->bonusSlotColor = bonusSlotColor;
-    std::vector<eng::Color> list;
-    for (int i = 0; i < maxSlotsInRing; ++i) list.push_back(i == 4 ? eng::Color::clear() : bonusSlotColor);
+    std::vector<eng::Color> list = rules::BonusSlotColors(maxSlotsInRing, bonusSlotColor);
     ring->transform().localRotation = float(gameObject().engine().random().range(0, 300));
     ring->Init(list);
     ringsList.push_back(ring);
@@ -107,15 +104,9 @@ void LevelController2::SetMaxColorsInRing() {
 
 // ---- The ball's colour ----
 
-void LevelController2::DropDeadRings() {
-    std::erase_if(ringsList, [](const eng::Ref<Ring2>& r) { return !r; });
-}
+void LevelController2::DropDeadRings() { ringlist::DropDead(ringsList); }
 
-Ring2* LevelController2::FrontRing() const {
-    for (auto& r : ringsList)
-        if (auto* ring = r.get()) return ring;
-    return nullptr;
-}
+Ring2* LevelController2::FrontRing() const { return ringlist::Front(ringsList); }
 
 void LevelController2::UpdateCharColor() {
     DropDeadRings();

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
 #include "src/modes/PlayServices.h"
+#include "src/modes/RingList.h"
 #include "src/modes/RingRules.h"
 #include "src/rings/RingPiece.h"
 
@@ -80,11 +81,8 @@ const eng::ObjectRef& LevelController3::TemplateFor(int kind) const {
 
 void LevelController3::SpawnRing() {
     const int k = GetShapeIndex();
-    eng::GameObject* t = TemplateFor(k).get();
-    if (!t) return;
     eng::Engine& e = gameObject().engine();
-    eng::GameObject* copy = e.instantiate(*t);
-    Ring3* shape = copy ? copy->getComponent<Ring3>() : nullptr;
+    Ring3* shape = ringlist::Copy<Ring3>(e, TemplateFor(k));
     if (!shape) return;
     eng::Random& rng = e.random();
     shape->transform().localRotation = float(rng.range(0, 300));
@@ -101,15 +99,9 @@ void LevelController3::SpawnRing() {
 
 // ---- Shapes ----
 
-void LevelController3::DropDeadRings() {
-    std::erase_if(ringsList, [](const eng::Ref<Ring3>& r) { return !r; });
-}
+void LevelController3::DropDeadRings() { ringlist::DropDead(ringsList); }
 
-Ring3* LevelController3::FrontRing() const {
-    for (auto& r : ringsList)
-        if (auto* shape = r.get()) return shape;
-    return nullptr;
-}
+Ring3* LevelController3::FrontRing() const { return ringlist::Front(ringsList); }
 
 void LevelController3::RemoveRing() {
     DropDeadRings();

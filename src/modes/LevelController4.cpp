@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
 #include "src/modes/PlayServices.h"
+#include "src/modes/RingList.h"
 #include "src/modes/RingRules.h"
 #include "src/player/PlayerData.h"
 #include "src/tutorial/TutorialController.h"
@@ -59,10 +60,7 @@ const eng::ObjectRef& LevelController4::TemplateFor(int colors) const {
 }
 
 Ring* LevelController4::CreateRing(const eng::ObjectRef& from) {
-    eng::GameObject* t = from.get();
-    if (!t) return nullptr;
-    eng::GameObject* copy = gameObject().engine().instantiate(*t);
-    return copy ? copy->getComponent<Ring>() : nullptr;
+    return ringlist::Copy<Ring>(gameObject().engine(), from);
 }
 
 void LevelController4::GameStart() {
@@ -90,7 +88,7 @@ void LevelController4::SpawnRing() {
 }
 
 bool LevelController4::SpawnSpecialRing() {
-    if (scoreStep % 5 == 0 && PlayerData::instance && PlayerData::instance->currentScore >= 1) {
+    if (rules::RainbowDue(scoreStep, PlayerData::instance ? PlayerData::instance->currentScore : 0)) {
         SpawnRainbowRing();
         return true;
     }
@@ -110,8 +108,7 @@ void LevelController4::SpawnWithBonusSlotColor(Ring_Type type, int maxSlotsInRin
     if (!ring) return;
     ring->ringType = type;
     ring->bonusSlotColor = bonusSlotColor;
-    std::vector<eng::Color> list;
-    for (int i = 0; i < maxSlotsInRing; ++i) list.push_back(i == 4 ? eng::Color::clear() : bonusSlotColor);
+    std::vector<eng::Color> list = rules::BonusSlotColors(maxSlotsInRing, bonusSlotColor);
     ring->transform().localRotation = float(gameObject().engine().random().range(0, 300));
     ring->Init(list, levelNumber, true);
     ringsList.push_back(ring);
@@ -124,9 +121,7 @@ void LevelController4::SetMaxColorsInRing() {
 
 // ---- The ball's colour ----
 
-void LevelController4::DropDeadRings() {
-    std::erase_if(ringsList, [](const eng::Ref<Ring>& r) { return !r; });
-}
+void LevelController4::DropDeadRings() { ringlist::DropDead(ringsList); }
 
 void LevelController4::UpdateCharColor() {
     DropDeadRings();

@@ -37,6 +37,12 @@ int NextMaxColors(eng::Random& rng, int score, int was) {
     return rng.range(4, 6);
 }
 
+std::vector<eng::Color> BonusSlotColors(int slots, eng::Color color) {
+    std::vector<eng::Color> list;
+    for (int i = 0; i < slots; ++i) list.push_back(i == 4 ? eng::Color::clear() : color);
+    return list;
+}
+
 void TakePublishedPalette(std::vector<eng::Color>& palette, const std::vector<eng::Color>& published) {
     if (published.empty()) return;
     palette.assign(published.begin(), published.end());

@@ -21,6 +21,10 @@ int PaletteIndex(const std::vector<eng::Color>& palette, eng::Color color);
 // The colour count of the next normal ring after a scored contact at `score`, drawn as the modes
 // draw it (a count that must differ from `was` is drawn again until it does).
 int NextMaxColors(eng::Random& rng, int score, int was);
+// The slot colours of a bonus ring: `color` in every slot but the fifth, which is left clear.
+std::vector<eng::Color> BonusSlotColors(int slots, eng::Color color);
+// Whether the classic rings' next spawn is the rainbow ring: every fifth step, once a point is in.
+inline bool RainbowDue(int scoreStep, int score) { return scoreStep % 5 == 0 && score >= 1; }
 // Copies the published palette into `palette`; an empty one keeps the palette in use.
 void TakePublishedPalette(std::vector<eng::Color>& palette, const std::vector<eng::Color>& published);
 // One of `colors` (not empty) other than `shown`, drawn until it differs; bounded, so that a list

@@ -57,6 +57,32 @@ std::string floatText(float v) {
     return buf;
 }
 
+// Seventeen significant digits read back as the same double.
+std::string doubleText(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return buf;
+}
+
+bool readDouble(std::string_view s, double& out) {
+    if (s.empty() || s.size() > 39 || s.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return false;
+    char buf[40];
+    s.copy(buf, s.size());
+    buf[s.size()] = 0;
+    char* end = nullptr;
+    out = std::strtod(buf, &end);
+    return end == buf + s.size() && std::isfinite(out) && out >= 0;
+}
+
+// A word of letters, digits, '-' and '_' (a mode, a speed, a date).
+bool plainWord(std::string_view s) {
+    if (s.empty() || s.size() > 32) return false;
+    for (char c : s)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'))
+            return false;
+    return true;
+}
+
 template <class T>
 bool readNumber(std::string_view s, T& out) {
     if (s.empty()) return false;
@@ -142,7 +168,14 @@ std::string Replay::toText() const {
     out.reserve(256 + events.size() * 24);
     out += std::string(kMagic) + " " + std::to_string(kFormat) + "\n";
     out += "version " + version + "\n";
+    if (rules) out += "rules " + std::to_string(*rules) + "\n";
     out += "seed " + std::to_string(seed) + "\n";
+    if (isRun()) out += "run " + runMode + " " + runSpeed + "\n";
+    if (!daily.empty()) out += "daily " + daily + "\n";
+    if (autoplay) out += "autoplay\n";
+    if (start)
+        out += "start " + std::to_string(start->frame) + " " + doubleText(start->time) + " " +
+               doubleText(start->unscaledTime) + " " + doubleText(start->fixedPhase) + "\n";
     for (const auto& [k, v] : settings) out += "set " + k + " " + v + "\n";
     json p = json::object();
     for (const auto& [k, v] : prefs) {
@@ -233,7 +266,31 @@ std::optional<Replay> Replay::parse(std::string_view text, std::string_view want
         };
         if (haveEnd) return fault("nothing may follow the end line but the checksum");
         auto [head, rest] = splitFirst(line);
-        if (head == "seed") {
+        if (head == "rules") {
+            int n = 0;
+            if (r.rules || haveSeed || !readNumber(rest, n) || n < 0) return fault("rules N belongs once, before the seed");
+            r.rules = n;
+        } else if (head == "run") {
+            auto [mode, speed] = splitFirst(rest);
+            if (r.isRun() || !r.events.empty() || !plainWord(mode) || !plainWord(speed))
+                return fault("run MODE SPEED belongs once at the top");
+            r.runMode = std::string(mode);
+            r.runSpeed = std::string(speed);
+        } else if (head == "daily") {
+            if (!r.daily.empty() || !r.events.empty() || !plainWord(rest)) return fault("daily DATE belongs once at the top");
+            r.daily = std::string(rest);
+        } else if (head == "autoplay") {
+            if (r.autoplay || !r.events.empty() || !rest.empty()) return fault("autoplay belongs once at the top");
+            r.autoplay = true;
+        } else if (head == "start") {
+            auto w = words(rest);
+            ReplayStart st;
+            if (r.start || !r.events.empty() || w.size() != 4 || !readNumber(w[0], st.frame) ||
+                !readDouble(w[1], st.time) || !readDouble(w[2], st.unscaledTime) || !readDouble(w[3], st.fixedPhase) ||
+                st.frame > kMaxFrames * 400 || st.time > 1e10 || st.unscaledTime > 1e10 || st.fixedPhase > 1)
+                return fault("start FRAME TIME UNSCALED PHASE belongs once at the top, with clocks in range");
+            r.start = st;
+        } else if (head == "seed") {
             if (haveSeed || !r.events.empty()) return fault("the seed belongs once at the top");
             if (!readNumber(rest, r.seed)) return fault("the seed is not a whole number");
             haveSeed = true;
@@ -310,6 +367,10 @@ std::optional<Replay> Replay::parse(std::string_view text, std::string_view want
     }
     if (!haveEnd) {
         error = kCutShort;
+        return std::nullopt;
+    }
+    if (r.isRun() != r.start.has_value()) {
+        error = "a run replay needs both its run line and its start";
         return std::nullopt;
     }
     // Commands may follow the last frame; nothing else does.

@@ -7,6 +7,7 @@
 #include "engine/platform/Services.h"
 #include "src/app/GameApp.h"
 #include "src/app/RunRecording.h"
+#include "src/app/RunStart.h"
 #include "src/scenario/ScenarioScript.h"
 #include "src/scenario/StateDump.h"
 
@@ -47,7 +48,28 @@ bool ReplayPlayer::validate(const eng::Replay& replay, std::string& error) {
     return true;
 }
 
-bool ReplayPlayer::done() const { return quit_ || replayer_.finished(app_.engine().frameCount()); }
+bool ReplayPlayer::start(std::string& error) {
+    if (started_) return true;
+    started_ = true;
+    if (!replay_.isRun()) return true;
+    if (!RunStart::ReachMenu(app_, replay_, error)) {
+        quit_ = true;
+        return false;
+    }
+    RunStart::RestoreStored(app_, replay_);
+    const eng::ReplayStart& s = *replay_.start;
+    app_.engine().setClocks({s.frame, s.time, s.unscaledTime, s.fixedPhase});
+    offset_ = s.frame;
+    // The clock as the run's first frame read it, already for its start.
+    for (const eng::ReplayEvent& e : replay_.events) {
+        if (e.frame > 0) break;
+        if (e.kind == eng::ReplayEvent::Kind::Clock) apply(e);
+    }
+    RunStart::Begin(app_, replay_.seed);
+    return true;
+}
+
+bool ReplayPlayer::done() const { return quit_ || replayer_.finished(app_.engine().frameCount() - offset_); }
 
 void ReplayPlayer::apply(const eng::ReplayEvent& e) {
     if (e.kind == eng::ReplayEvent::Kind::Clock) {
@@ -67,14 +89,15 @@ void ReplayPlayer::stepFrame() {
         finished_ = true;
         return;
     }
-    eng::FrameInput in = replayer_.beginFrame(app_.engine().frameCount(), [this](const eng::ReplayEvent& e) { apply(e); });
+    eng::FrameInput in =
+        replayer_.beginFrame(app_.engine().frameCount() - offset_, [this](const eng::ReplayEvent& e) { apply(e); });
     app_.step(in);
     runner_.afterFrame();
     if (app_.engine().quitRequested()) quit_ = true;
 }
 
 std::string ReplayPlayer::differences() {
-    nlohmann::json now = RunRecording::check(app_);
+    nlohmann::json now = RunRecording::check(app_, replay_.isRun());
     std::string out;
     for (auto it = replay_.check.begin(); it != replay_.check.end(); ++it) {
         auto here = now.find(it.key());
@@ -86,6 +109,11 @@ std::string ReplayPlayer::differences() {
 }
 
 int ReplayPlayer::runHeadless(std::ostream& out, std::ostream& err) {
+    std::string why;
+    if (!start(why)) {
+        err << "twirqs: the replay cannot start: " << why << "\n";
+        return 2;
+    }
     while (!done()) stepFrame();
     stepFrame();  // what came after the last frame
     std::string diff = differences();
@@ -99,6 +127,11 @@ int ReplayPlayer::runHeadless(std::ostream& out, std::ostream& err) {
 }
 
 int ReplayPlayer::runWindow(std::ostream& err) {
+    std::string why;
+    if (!start(why)) {
+        err << "twirqs: the replay cannot start: " << why << "\n";
+        return 2;
+    }
     uint64_t from = replay_.watchFrom.value_or(0);
     if (from > 0) eng::log().info("Replay: running the " + std::to_string(from) + " frames before the run");
     while (!done() && app_.engine().frameCount() < from) stepFrame();

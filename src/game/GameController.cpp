@@ -219,9 +219,18 @@ void CallOnLevel(const eng::Ref<LevelBase>& lc, eng::Name op) {
 }
 }  // namespace
 
+bool GameController::CanStartRun() const {
+    return !(DayNightController::_instance && DayNightController::_instance->IsLerping) && !isGameStarted;
+}
+
+void GameController::RequestRunStart() {
+    if (!CanStartRun()) return;
+    if (deferRunStarts) runStartPending = true;
+    else GameStart();
+}
+
 void GameController::GameStart() {
-    if (DayNightController::_instance && DayNightController::_instance->IsLerping) return;
-    if (isGameStarted) return;
+    if (!CanStartRun()) return;
     auto* ui = uiController.get();
     if (ui) {
         ui->MainMenuCanvas.setInteractable(false);
@@ -294,6 +303,7 @@ void GameController::GameEnd() {
     StoredKeys::Write(StoredKeys::previousTimeSpent, totalTimeSpentInGame);
     eng::engine().sendMessage(LevelObject(levelController), "SpeedReset");
     isGameStarted = false;
+    ++runsEnded;
     if (pd) pd->GameOver(currentGameModeIndex);
     if (currentGameModeIndex != 1 && CharactersUI::_instance) CharactersUI::_instance->invoke("RestoreDummy", 0.7f);
     CAN_TAKE_INPUT = true;

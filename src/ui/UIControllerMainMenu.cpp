@@ -118,6 +118,36 @@ void UIController::MenuReady() {
     }
 }
 
+void UIController::RestartForRun() {
+    for (const UIWidget* w : {&scoreEffect, &multiplierTempText, &currencyUpdateText}) {
+        w->KillTweens();
+        w->setText("");
+        w->setAlpha(0);
+    }
+    scoreEffect.setAnchoredPosition(defaultScoreEffectTrans);
+    multiplierTempText.setAnchoredPosition(defaultMultiplierPopTrans);
+    multiplierTempText.setScale({1, 1, 1});
+    currencyUpdateText.setAnchoredPosition(defaultCoinChangeTrans);
+    multiplierText.KillTweens();
+    multiplierText.setText("x 1");
+    multiplierText.setActive(false);
+    // The pulse the next menus carry on is this one.
+    ttpAnim = false;
+    tts.KillTweens();
+    tts.setAlpha(0);
+    eng::TweenOptions pulse;
+    pulse.loops = -1;
+    pulse.loopType = eng::LoopType::Yoyo;
+    tts.FadeTo(kHintPulseAlpha, 1, pulse);
+    if (watchAdsFacesStarted_) {
+        watchAdsImage1.KillTweens();
+        watchAdsImage2.KillTweens();
+        watchAdsImage1.setAlpha(1);
+        watchAdsImage2.setAlpha(0);
+        ToggleWatchAds();
+    }
+}
+
 void UIController::SpawnMainMenuForFirstSession() {
     ClearMainMenuBtnAnims();
     tts.setAlpha(0);
@@ -227,7 +257,7 @@ void UIController::ShowCoinsBtn(float delay) {
 }
 
 void UIController::OnTap() {
-    if (canStartGame && GameController::_instance) GameController::_instance->GameStart();
+    if (canStartGame && GameController::_instance) GameController::_instance->RequestRunStart();
 }
 
 namespace {

@@ -154,6 +154,12 @@ void ApiServer::routes() {
         // The path without its query, the code: never a header (the key) or a body (the name).
         if (req.path != "/v1/health") logLine(req.method + " " + req.path + " " + std::to_string(res.status));
     });
+    // What the library refuses itself (413, 400 of a broken request) is answered in JSON too.
+    http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (!res.body.empty()) return;
+        const char* why = res.status == 413 ? "the request is too large" : res.status == 404 ? "there is nothing here" : "the request was refused";
+        fault(res, res.status, why);
+    });
     http_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr ep) {
         std::string what = "unknown";
         try {

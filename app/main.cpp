@@ -10,6 +10,7 @@
 #include "src/app/GameApp.h"
 #include "src/app/ReplayPlayer.h"
 #include "src/art/AppIcon.h"
+#include "src/daily/DailySeed.h"
 #include "src/game/GameConfig.h"
 #include "src/scenario/ScenarioRunner.h"
 #include "src/scenario/ScenarioScript.h"
@@ -58,6 +59,11 @@ int main(int argc, char** argv) {
     }
     if (options->version) {
         std::printf("twirqs %s\n", TWIRQS_VERSION);
+        return 0;
+    }
+    if (!options->dailySeed.empty()) {
+        auto date = twq::DailySeed::parse(options->dailySeed);
+        std::printf("%llu\n", static_cast<unsigned long long>(twq::DailySeed::forDate(*date)));
         return 0;
     }
     if (!options->icon.empty()) return writeIcon(*options);

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "src/daily/DailySeed.h"
+
 namespace twq {
 
 const char* AppOptions::usage() {
@@ -31,6 +33,7 @@ const char* AppOptions::usage() {
            "  --record FILE          write a replay of this run (headless: the final state is the last line)\n"
            "  --replay FILE          play a replay, in a window or --headless (checks that it ends the same)\n"
            "  --icon FILE [--icon-size N]      write the game's icon as an N-pixel PNG (default 256)\n"
+           "  --daily-seed YYYY-MM-DD          print the daily run's seed of that UTC day\n"
            "The best run of each mode and speed is kept as a replay in DATA-DIR/replays.\n"
            "\n"
            "Keys in the window:\n"
@@ -83,6 +86,14 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
             else if (a == "--game-data") o.gameDataDir = v;
             else if (a == "--font") o.font = v;
             else o.screenshot = v;
+        } else if (a == "--daily-seed") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            if (!DailySeed::parse(v)) {
+                error = "--daily-seed needs a date as YYYY-MM-DD (1970 to 9999)";
+                return std::nullopt;
+            }
+            o.dailySeed = v;
         } else if (a == "--seed") {
             const char* v = value();
             if (!v) return std::nullopt;

@@ -122,7 +122,7 @@ TEST(BoardName, ReadsOnlyTheBoardsThereAre) {
         {"classic-normal", true, 0, false}, {"tiktok-fast", true, 1, true}, {"inverse-normal", true, 2, false},
         {"escape-fast", true, 3, true},     {"daily-2027-01-02", true, 0, false}, {"daily-2028-02-29", true, 0, false},
         {"daily-2027-02-29", false, 0, false}, {"daily-2027-13-01", false, 0, false}, {"daily-27-01-02", false, 0, false},
-        {"daily-2027-01-02x", false, 0, false}, {"classic", false, 0, false}, {"classic-slow", false, 0, false},
+        {"daily-2027-01-02x", false, 0, false}, {"daily-1969-12-31", false, 0, false}, {"classic", false, 0, false}, {"classic-slow", false, 0, false},
         {"Classic-normal", false, 0, false}, {"mode4-normal", false, 0, false}, {"", false, 0, false},
         {"daily-2027-0a-02", false, 0, false},
     };

@@ -85,18 +85,20 @@ TEST(RunVerifier, RefusesEveryLieWithItsReason) {
                  if (e.kind == eng::ReplayEvent::Kind::Input && e.frame > 300) {
                      e.frame += 7;  // the same taps a few frames late: the run goes elsewhere
                  }
+             std::stable_sort(r.events.begin(), r.events.end(),
+                              [](const eng::ReplayEvent& a, const eng::ReplayEvent& b) { return a.frame < b.frame; });
          }),
          normal, "does not reach its own end"},
-        {"a menu without a run", "classic-normal", 0,
+        {"a run cut before its end", "classic-normal", 0,
          rewritten(text, [](eng::Replay& r) {
              r.events.erase(std::remove_if(r.events.begin(), r.events.end(),
-                                           [](const eng::ReplayEvent& e) { return e.kind == eng::ReplayEvent::Kind::Input; }),
+                                           [](const eng::ReplayEvent& e) { return e.frame >= 300; }),
                             r.events.end());
              r.frames = 300;
              r.check = nlohmann::json::object();
              r.watchFrom.reset();
          }),
-         normal, "holds no run"},
+         normal, "middle of a run"},
         {"out of time", "classic-normal", run.score, text, noTime, "ran out of time"},
         {"a day not begun", "daily-2027-01-03", run.score, text, normal, "not open yet"},
         {"a day long gone", "daily-2026-12-31", run.score, text, normal, "has closed"},

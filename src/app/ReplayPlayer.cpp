@@ -57,6 +57,11 @@ bool ReplayPlayer::start(std::string& error) {
         return false;
     }
     RunStart::RestoreStored(app_, replay_);
+    if (!RunStart::SetSurroundings(app_, replay_.setting("surroundings"))) {
+        error = "the run's surroundings line is missing or not one this game writes";
+        quit_ = true;
+        return false;
+    }
     const eng::ReplayStart& s = *replay_.start;
     app_.engine().setClocks({s.frame, s.time, s.unscaledTime, s.fixedPhase});
     offset_ = s.frame;
@@ -84,6 +89,7 @@ void ReplayPlayer::apply(const eng::ReplayEvent& e) {
 }
 
 void ReplayPlayer::stepFrame() {
+    if (!started_ && !start(startError_)) return;
     if (done()) {
         if (!finished_ && !quit_) replayer_.finish([this](const eng::ReplayEvent& e) { apply(e); });
         finished_ = true;

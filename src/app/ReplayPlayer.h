@@ -28,6 +28,8 @@ public:
     // session's replay needs nothing. Called by the runs below when not yet; false with `error`
     // set when the run cannot start.
     bool start(std::string& error);
+    // Why start() failed (the first stepFrame() calls it when nobody did).
+    const std::string& startError() const { return startError_; }
 
     bool done() const;
     // The next frame; once done, the commands given after the last frame, once.
@@ -55,6 +57,7 @@ private:
     bool quit_ = false;
     bool finished_ = false;
     bool started_ = false;
+    std::string startError_;
     // A run replay's frames count from the run's first frame.
     uint64_t offset_ = 0;
 };

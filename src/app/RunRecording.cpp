@@ -68,6 +68,7 @@ void RunRecording::runStarting(GameApp& app, uint64_t frame, uint64_t seed) {
     auto c = e.clocks();
     header.start = eng::ReplayStart{c.frame, c.time, c.unscaledTime, c.fixedPhase};
     header.settings = settingsOf(app);
+    header.settings.emplace_back("surroundings", RunStart::Surroundings(app));
     header.prefs = RunStart::StoredForRun(app);
     run_.restart(header);
     inRun_ = true;

@@ -53,6 +53,10 @@ public:
     const eng::Replay* lastRun() const { return lastRun_.get(); }
     // The state the last run ended in, as runState gives it (what its replay must reach).
     const nlohmann::json& lastRunState() const { return lastRunState_; }
+    // Room for events the recordings hold now (what memory they take grows with it).
+    size_t eventsHeld() const {
+        return session_.recorded().events.capacity() + run_.recorded().events.capacity();
+    }
     // Runs that ended in this session.
     int runsRecorded() const { return runsRecorded_; }
     // Whether a run is being recorded now.

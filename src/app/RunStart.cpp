@@ -1,12 +1,23 @@
 #include "src/app/RunStart.h"
 
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
-#include "engine/core/Engine.h"
-#include "engine/log/Log.h"
-#include "src/app/GameApp.h"
 #include "engine/audio/AudioChannel.h"
 #include "engine/audio/Mixer.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/platform/ScriptedAlphaAds.h"
+#include "engine/platform/ScriptedBravoAds.h"
+#include "engine/platform/ScriptedCharlieAds.h"
+#include "engine/platform/ScriptedDeltaAds.h"
+#include "engine/platform/ScriptedGameServices.h"
+#include "engine/platform/ScriptedNetwork.h"
+#include "engine/platform/Services.h"
+#include "src/ads/Ads_Controller.h"
+#include "src/app/GameApp.h"
 #include "src/game/GameController.h"
 #include "src/modes/ModeCatalog.h"
 #include "src/player/PlayerData.h"
@@ -99,6 +110,87 @@ void RunStart::RestoreStored(GameApp& app, const eng::Replay& replay) {
     }
     if (auto* gc = GameController::_instance)
         gc->previousTimeSpent = StoredKeys::ReadCount(StoredKeys::previousTimeSpent);
+}
+
+namespace {
+
+std::array<eng::ScriptedAdNetwork*, 4> AdNetworks(GameApp& app) {
+    const auto& in = app.engine().services().standIns();
+    return {in.alpha, in.bravo, in.charlie, in.delta};
+}
+
+constexpr std::array<eng::AdKind, 2> kAdKinds = {eng::AdKind::Interstitial, eng::AdKind::Rewarded};
+
+std::string Number(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return buf;
+}
+
+}  // namespace
+
+std::string RunStart::Surroundings(GameApp& app) {
+    const auto& in = app.engine().services().standIns();
+    std::string out;
+    auto add = [&](double v) { out += (out.empty() ? "" : " ") + Number(v); };
+    add(in.network ? in.network->isReachable() : 1);
+    add(in.gameServices ? in.gameServices->isSignedIn() : 0);
+    const Ads_Controller* ads = Ads_Controller::instance;
+    add(ads ? ads->CurrentInterstitialIndex : 0);
+    add(ads ? ads->CurrentRewardedIndex : 0);
+    add(ads ? int(ads->interstitialNetwork) : 0);
+    add(ads ? int(ads->rewardedNetwork) : 0);
+    add(Ads_Controller::VIDEO_REWARD_AMOUNT);
+    for (eng::ScriptedAdNetwork* n : AdNetworks(app))
+        for (eng::AdKind k : kAdKinds) {
+            eng::ScriptedAdNetwork::SlotState st = n ? n->slotState(k) : eng::ScriptedAdNetwork::SlotState{};
+            add(st.loaded);
+            add(st.loading);
+            add(st.fill);
+            add(st.loadTime);
+            add(st.loadLeft);
+        }
+    return out;
+}
+
+bool RunStart::SetSurroundings(GameApp& app, std::string_view text) {
+    constexpr size_t kCount = 7 + 4 * 2 * 5;
+    std::array<double, kCount> v{};
+    size_t n = 0;
+    while (!text.empty()) {
+        size_t sp = text.find(' ');
+        std::string word(text.substr(0, sp));
+        text = sp == std::string_view::npos ? std::string_view{} : text.substr(sp + 1);
+        if (n >= kCount || word.empty() || word.size() > 30 || word.find_first_not_of("0123456789.e+-") != std::string::npos)
+            return false;
+        char* end = nullptr;
+        double d = std::strtod(word.c_str(), &end);
+        if (*end || !std::isfinite(d) || d < -1e6 || d > 1e6) return false;
+        v[n++] = d;
+    }
+    if (n != kCount) return false;
+    auto flag = [](double d) { return d != 0; };
+    auto index = [](double d, int below) { return d >= 0 && d == double(int(d)) && int(d) < below; };
+    if (!index(v[2], 1000) || !index(v[3], 1000) || !index(v[4], 4) || !index(v[5], 4) || !index(v[6], 1 << 30))
+        return false;
+    const auto& in = app.engine().services().standIns();
+    if (in.network) in.network->setReachable(flag(v[0]));
+    if (in.gameServices) in.gameServices->setSignedIn(flag(v[1]));
+    if (Ads_Controller* ads = Ads_Controller::instance) {
+        ads->CurrentInterstitialIndex = int(v[2]);
+        ads->CurrentRewardedIndex = int(v[3]);
+        ads->interstitialNetwork = Ads_Controller::NetworkList(int(v[4]));
+        ads->rewardedNetwork = Ads_Controller::NetworkList(int(v[5]));
+    }
+    Ads_Controller::VIDEO_REWARD_AMOUNT = int(v[6]);
+    size_t i = 7;
+    for (eng::ScriptedAdNetwork* net : AdNetworks(app))
+        for (eng::AdKind k : kAdKinds) {
+            eng::ScriptedAdNetwork::SlotState st{flag(v[i]), flag(v[i + 1]), flag(v[i + 2]), v[i + 3], v[i + 4]};
+            i += 5;
+            if (net) net->setSlotState(k, st);
+        }
+    return true;
 }
 
 uint64_t RunStart::DrawSeed(GameApp& app) {

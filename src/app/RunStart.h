@@ -41,6 +41,12 @@ public:
     // at launch), just before its run starts again.
     static void RestoreStored(GameApp& app, const eng::Replay& replay);
 
+    // What the platform's stand-ins and the advert rotation stand at (network, sign-in, every
+    // network's adverts, which network is next): a run replay's `set surroundings` line.
+    static std::string Surroundings(GameApp& app);
+    // Sets them back; false when the text is not what Surroundings writes.
+    static bool SetSurroundings(GameApp& app, std::string_view text);
+
     // A seed for an ordinary run, drawn from the session's generator.
     static uint64_t DrawSeed(GameApp& app);
     // Puts the game in the run's start and starts the run: the same steps live and in a replay.

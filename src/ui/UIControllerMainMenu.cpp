@@ -10,6 +10,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "src/access/AccessSettings.h"
+#include "src/ads/AdvertOverlay.h"
 #include "src/game/GameController.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
@@ -21,6 +22,7 @@
 #include "src/ui/GModeUI.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UITweens.h"
+#include "src/ui/_321.h"
 
 // The main menu: its buttons coming and going, the score lines, the carousel, the speed and
 // day/night toggles, the settings drawer and the footer's buttons.
@@ -133,6 +135,8 @@ void UIController::RestartForRun() {
     multiplierText.KillTweens();
     multiplierText.setText("x 1");
     multiplierText.setActive(false);
+    if (auto* countdown = _321.object.get()) _321::RewindDigits(*countdown);
+    if (auto* overlay = AdvertOverlay::instance) overlay->ForgetShown();
     // The pulse the next menus carry on is this one.
     ttpAnim = false;
     tts.KillTweens();

@@ -45,8 +45,8 @@ void differences(const json& a, const json& b, const std::string& path, std::vec
     for (size_t i = 0; i < a.size(); ++i) differences(a[i], b[i], path + "." + std::to_string(i), out);
 }
 
-// The session: a run of each mode and speed, some ended by the built-in player stopping, one
-// continued, with time on the menu between them.
+// The session: runs of every mode and both speeds, ended by the built-in player letting go, one
+// continued after a video, with time on the menu between them.
 std::vector<KeptRun> recordSession(const TestDir& dir, const std::string& body) {
     twq::AppOptions o;
     o.headless = true;
@@ -99,6 +99,27 @@ autoplay off
 until game.isGameStarted == false max 40
 )";
 
+// A death with a video ready, watched, and the run goes on to its end.
+constexpr const char* kContinued = R"(until ui.canStartGame == true max 10
+ads all rewarded ready
+tap
+until game.state == "Playing" max 2
+autoplay on
+wait 5
+autoplay off
+until ui.active.SaveMeMenu == true max 10
+wait 0.5
+click SaveMeBtn
+ad finish
+until ui.active.PauseMenu == true max 5
+click ReadyBtn
+until game.state == "Playing" max 10
+autoplay on
+wait 4
+autoplay off
+until game.isGameStarted == false max 40
+)";
+
 std::string run(int seconds) {
     std::string s = kRunOf;
     s.replace(s.find("%SECONDS%"), 9, std::to_string(seconds));
@@ -114,10 +135,10 @@ TEST(Replay_RunAlone, EveryRunOfASessionPlaysAloneToTheSameEnd) {
     TestDir dir;
     std::string session = "pref int keyIsFirstTimeLaunch 1\npref int currency 40\npref int TryFastMenuShown 1\nboot\n" + run(6) + "\nwait 3\n" +
                           run(12) + "\n" + mode(3) + run(8) + "\nwait 7\n" + run(4) + "\n" + mode(1) + run(9) + "\n" +
-                          mode(2) + run(7) + "\n" + run(3) + "\n" + mode(0) +
-                          "until ui.canStartGame == true max 10\nclick FastModeBtn\nwait 1\n" + run(10) + "\n";
+                          mode(2) + run(7) + "\n" + run(3) + "\n" + mode(0) + kContinued + "\n" +
+                          "until ui.canStartGame == true max 10\nwait 2\nclick FastModeBtn\nwait 1\n" + run(10) + "\n";
     std::vector<KeptRun> runs = recordSession(dir, session);
-    ASSERT_EQ(runs.size(), 8u);
+    ASSERT_EQ(runs.size(), 9u);
     for (size_t i = 0; i < runs.size(); ++i) {
         const KeptRun& k = runs[i];
         std::string diff;
@@ -129,9 +150,6 @@ TEST(Replay_RunAlone, EveryRunOfASessionPlaysAloneToTheSameEnd) {
         EXPECT_TRUE(where.empty()) << "run " << i << " (" << k.replay.runMode << " " << k.replay.runSpeed << ", "
                                    << k.replay.frames << " frames): " << where.size() << " differences\n" << list;
         EXPECT_EQ(diff, "") << "run " << i;
-        std::printf("run %zu %s %s frames %llu score %d start %llu\n", i, k.replay.runMode.c_str(), k.replay.runSpeed.c_str(),
-                    (unsigned long long)k.replay.frames, k.state["player"]["currentScore"].get<int>(),
-                    (unsigned long long)k.replay.start->frame);
     }
 }
 

@@ -28,8 +28,6 @@ namespace twq {
 
 namespace {
 
-constexpr std::array<const char*, 5> kModeNames = {"classic", "tiktok", "inverse", "escape", "mode4"};
-
 // The stored keys a run reads, or writes from what it read: the player's counts and balance, the
 // speed, the look (theme, night, character, shapes, motion), sound, the schedules a run's end
 // moves on (adverts, the rate prompt, the fast-mode offer) and the gift's time stamp. The best
@@ -71,13 +69,11 @@ constexpr int kMaxMenuFrames = 60 * 30;
 
 }  // namespace
 
-const char* RunStart::ModeName(int mode) {
-    return mode >= 0 && mode < int(kModeNames.size()) ? kModeNames[size_t(mode)] : "mode";
-}
+const char* RunStart::ModeName(int mode) { return ModeCatalog::Row(mode).recordName; }
 
 int RunStart::ModeFromName(std::string_view name) {
-    for (size_t i = 0; i < kModeNames.size(); ++i)
-        if (name == kModeNames[i]) return int(i);
+    for (int i = 0; i < ModeCatalog::Count(); ++i)
+        if (name == ModeCatalog::Row(i).recordName) return i;
     return -1;
 }
 

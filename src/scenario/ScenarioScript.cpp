@@ -5,10 +5,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <set>
 #include <sstream>
 
+#include "engine/prefs/RegularFile.h"
 #include "src/scenario/StateCheck.h"
 
 namespace twq {
@@ -244,14 +244,13 @@ std::optional<ScenarioScript> ScenarioScript::parse(const std::string& text, std
 }
 
 std::optional<ScenarioScript> ScenarioScript::load(const std::string& path, std::string& error) {
-    std::ifstream f(path);
-    if (!f) {
-        error = "cannot read script " + path;
+    std::string text, why;
+    // A directory, a FIFO or a read error is a script that cannot be read, not an empty one.
+    if (eng::readRegularFile(path, text, why, kMaxScriptBytes) != eng::ReadStatus::Read) {
+        error = "cannot read script " + path + ": " + (why.empty() ? "no such file" : why);
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return parse(ss.str(), error);
+    return parse(text, error);
 }
 
 }  // namespace twq

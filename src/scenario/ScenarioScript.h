@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ public:
     static constexpr double kMaxSeconds = 1'000'000;        // a wait or an until's limit
     static constexpr double kMaxCoordinate = 1'000'000;     // a pointer position
     static constexpr long long kMaxClock = 1LL << 40;       // seconds of the wall clock
+    static constexpr size_t kMaxScriptBytes = 64u << 20;    // a longer file is refused unread
 
 private:
     std::vector<ScenarioCommand> commands_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -91,7 +92,12 @@ void NativeScreensOverlay::OpenShare(const eng::ScriptedShareSheet::Share& share
     if (eng::Text* t = shareTitle.get()) t->text = share.title;
     if (eng::Text* t = shareSubject.get()) t->text = share.subject;
     if (eng::Text* t = shareText.get()) t->text = Wrap(share.text, shareLineLength);
-    if (eng::Text* t = shareStatus.get()) t->text = share.copied ? "Copied to clipboard" : "Nothing copied: no clipboard here";
+    if (eng::Text* t = shareStatus.get()) {
+        t->text = share.copied ? "Copied to clipboard" : "Nothing copied: no clipboard here";
+        // The run's card is drawn beside the data; the player finds it by its name.
+        if (!share.picture.empty())
+            t->text += "\nPicture: shares/" + std::filesystem::path(share.picture).filename().string();
+    }
     if (eng::GameObject* m = shareCopiedMark.get()) m->setActive(share.copied);
     Show(Screen::Share);
 }

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/log/Printable.h"
 #include "engine/prefs/RegularFile.h"
 #include "src/scenario/StateCheck.h"
 
@@ -154,10 +155,10 @@ std::string checkCommand(const ScenarioCommand& c) {
             n -= 2;
         }
         if (n != 3) return v + " PATH OP VALUE" + (v == "until" ? " [max SECONDS]" : "");
-        if (!StateCheck::validOp(a[1])) return "unknown operator '" + a[1] + "'";
+        if (!StateCheck::validOp(a[1])) return "unknown operator '" + eng::printable(a[1]) + "'";
         return "";
     }
-    return "unknown command '" + v + "'";
+    return "unknown command '" + eng::printable(v) + "'";
 }
 
 }  // namespace

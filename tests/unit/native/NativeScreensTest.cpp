@@ -96,8 +96,8 @@ TEST_F(Native_Screens, ListsEachReportOnceWithItsBestAndPagesThroughLongLists) {
     EXPECT_FALSE(shown("AchievementCheck_0"));
     EXPECT_TRUE(shown("AchievementCheck_1")) << "a completed achievement has its mark";
 
-    // Ten more, and the tutorial's (done, and reported again once signed in): two pages, the
-    // second holding the last five.
+    // Ten more (the tutorial's has no id in the built-in game data, so it is not reported): two
+    // pages, the second holding the last four.
     for (int i = 0; i < 10; ++i) gs.reportProgress("ach_" + std::to_string(i), 100, {});
     frames(1);
     EXPECT_TRUE(shown("AchievementsPager"));
@@ -106,7 +106,7 @@ TEST_F(Native_Screens, ListsEachReportOnceWithItsBestAndPagesThroughLongLists) {
     click("AchievementsNextBtn");
     EXPECT_EQ(text("AchievementsPage"), "2 / 2");
     EXPECT_EQ(rows("Achievement"),
-              (std::vector<std::string>{"ach_5 100%", "ach_6 100%", "ach_7 100%", "ach_8 100%", "ach_9 100%"}));
+              (std::vector<std::string>{"ach_6 100%", "ach_7 100%", "ach_8 100%", "ach_9 100%"}));
     click("AchievementsNextBtn");
     EXPECT_EQ(text("AchievementsPage"), "2 / 2") << "stops at the last page";
     click("AchievementsPrevBtn");

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <fstream>
 
 #include <cstdio>
 #include <filesystem>
@@ -110,29 +112,64 @@ TEST(Replay_Run, AReplayThatEndsElsewhereOrCannotBeReadSaysSo) {
     std::string text = readFile(file);
     std::string body = text.substr(0, text.rfind("sum "));
 
+    auto withLine = [&](const std::string& before, const std::string& line) {
+        return sealed(body.substr(0, body.find(before)) + line + body.substr(body.find(before)));
+    };
+    auto replaced = [&](const std::string& what, const std::string& with) {
+        std::string b = body;
+        b.replace(b.find(what), what.size(), with);
+        return sealed(b);
+    };
+    const std::string deep = std::string(52000, '[') + std::string(52000, ']');
+    ASSERT_EQ(::mkfifo((dir / "fifo.replay").c_str(), 0644), 0);
+
     struct Case {
         const char* name;
-        std::string text;
+        std::string text;  // written to bad.replay; empty: play `file`
         int code;
         const char* message;
+        std::string file = "";
+        const char* extra = "";
     } cases[] = {
-        {"another end", sealed(body.substr(0, body.find("\"score\":")) + "\"score\":999" +
-                               body.substr(body.find(',', body.find("\"score\":")))),
+        {"another end", replaced("\"score\":", "\"score\":999,\"was\":"), 2, "checks 'was'"},
+        {"another score", sealed(body.substr(0, body.find("\"score\":")) + "\"score\":999" +
+                                 body.substr(body.find(',', body.find("\"score\":")))),
          1, "the replay went another way: score 999 recorded"},
         {"cut short", text.substr(0, text.size() / 2), 2, "cut short"},
         {"another version", sealed("twirqs-replay 1\nversion 0.0.0-old\n" + body.substr(body.find("seed"))), 2,
          "recorded by twirqs 0.0.0-old"},
-        {"a command no recording makes", sealed(body.substr(0, body.find("end ")) + "599 cmd frames 100000\n" +
-                                                body.substr(body.find("end "))),
-         2, "not a command a replay plays"},
+        // From outside a replay holds what a run needs, nothing that changes the surroundings.
+        {"a command", withLine("end ", "599 cmd link store https://example.com/\n"), 2, "a replay holds no commands"},
+        {"a call by name", withLine("end ", "599 cmd call GameController Quit\n"), 2, "a replay holds no commands"},
+        {"a command no recording makes", withLine("end ", "599 cmd frames 100000\n"), 2,
+         "not a command a replay plays", "", "--script-commands"},
+        {"a setting a run does not read", withLine("prefs ", "set store https://example.com/\n"), 2,
+         "the setting 'store' is not one a replay holds"},
+        {"services of another kind", replaced("set services scripted", "set services remote"), 2,
+         "services takes desktop or scripted"},
+        {"a setting twice", withLine("prefs ", "set dev 1\n"), 2, "dev is given twice"},
+        {"an end without its digest", replaced("\"digest\":", "\"digests\":"), 2, "checks 'digests'"},
+        // Printed when it differs, a deep end would overflow the stack.
+        {"a deeply nested end", replaced("\"score\":", "\"score\":" + deep + ",\"x\":"), 2, "plain values"},
+        {"a clock at 2^63", withLine("end ", "599 clock 9223372036854775807\n"), 2, "the clock needs whole seconds"},
+        {"an escape sequence", withLine("end ", "\x1b]0;owned\x07\n"), 2, "unknown line '\\x1b]0;owned\\x07'"},
+        {"a read error", "", 2, "Input/output error", "/proc/self/mem"},
+        {"a FIFO", "", 2, "not a regular file", (dir / "fifo.replay").string()},
+        {"a folder", "", 2, "is a directory", dir.path().string()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeFile(dir / "bad.replay", c.text);
-        GameRun r = game("--headless --replay " + (dir / "bad.replay").string(), dir);
+        std::string path = c.file.empty() ? (dir / "bad.replay").string() : c.file;
+        if (c.file.empty()) writeFile(path, c.text);
+        GameRun r = game("--headless --replay " + path + " " + c.extra, dir);
         EXPECT_EQ(r.code, c.code) << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        // One line of printable text.
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        for (unsigned char ch : r.err) EXPECT_TRUE(ch == '\n' || (ch >= 0x20 && ch < 0x7f)) << r.err;
     }
+    // The file itself plays, and so does a script's recording with its commands, as one.
+    EXPECT_EQ(game("--headless --replay " + file, dir).code, 0);
 }
 
 }  // namespace

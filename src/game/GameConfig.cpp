@@ -117,7 +117,7 @@ std::vector<GameConfig::Threshold> ThresholdsAt(const json& j, const char* key,
         int count = 0;
         ok = t.is_object() && t.contains("count") && WholeIn(t["count"], 1, INT_MAX, count) && t.contains("id") &&
              UsableId(t["id"]);
-        if (ok) out.push_back({count, t["id"].get<std::string>()});
+        if (ok) out.push_back({count, t["id"].get<std::string>(), StringAt(t, "name", ""), StringAt(t, "goal", "")});
     }
     if (ok) return out;
     eng::log().warning("Config: " + source + ": achievements." + key + " needs entries of a count from 1 to " +
@@ -125,12 +125,13 @@ std::vector<GameConfig::Threshold> ThresholdsAt(const json& j, const char* key,
     return def;
 }
 
-// An achievement's own id: a usable one, or the default with a log line.
-std::string IdAt(const json& j, const char* key, const std::string& def, const std::string& source) {
+// An achievement's own id (`key` of j, the achievement `name`): a usable one, or the default with
+// a log line.
+std::string IdAt(const json& j, const char* key, const std::string& def, const std::string& source, const char* name) {
     auto it = j.find(key);
     if (it == j.end()) return def;
     if (UsableId(*it)) return it->get<std::string>();
-    eng::log().warning("Config: " + source + ": achievements." + key + " is not a usable id; using the built-in one");
+    eng::log().warning("Config: " + source + ": achievements." + name + " is not a usable id; using the built-in one");
     return def;
 }
 
@@ -158,6 +159,8 @@ GameConfig GameConfig::Defaults() {
     c.socialPageLink = "";
     c.shareText = "Twirqs";
     c.leaderboards.assign(4, {"", ""});
+    c.leaderboardNames = {{"Classic", "Fast classic"}, {"Tik-tok", "Fast tik-tok"}, {"Inverse", "Fast inverse"},
+                          {"Escape", "Fast escape"}};
     // The characters the art has, in carousel order: two owned, two unlocked by a follow.
     for (const char* name : {"Arrow", "Orb", "Star", "Heart", "Diamond", "Rocket", "Donut", "Fish", "Ghost", "Kitty",
                              "Planet", "Flower", "Shuriken", "Bolt"})
@@ -168,6 +171,17 @@ GameConfig GameConfig::Defaults() {
     // One step more than the cards coins buy: the step index reaches that after the last purchase.
     c.characterPrices = {250, 500, 750, 1000, 1500, 2500, 4000, 6000, 9000, 12000, 15000, 20000, 30000};
     return c;
+}
+
+std::vector<GameConfig::Listed> GameConfig::NamedAchievements() const {
+    std::vector<Listed> out;
+    if (!tutorialCompletedName.empty()) out.push_back({tutorialCompletedId, tutorialCompletedName, tutorialCompletedGoal});
+    if (!playedAllModesName.empty()) out.push_back({playedAllModesId, playedAllModesName, playedAllModesGoal});
+    for (const auto* list : {&scoreAchievements, &ticTokScore, &inverseScore, &escapeScore, &twirqsPassed, &gamesPlayed,
+                             &charactersUnlocked, &themesBought, &gameTime})
+        for (const Threshold& t : *list)
+            if (!t.name.empty()) out.push_back({t.id, t.name, t.goal});
+    return out;
 }
 
 const std::vector<eng::Color>& GameConfig::DefaultPalette() const {
@@ -238,8 +252,21 @@ GameConfig GameConfig::FromJsonText(const std::string& text, const std::string& 
     }
 
     if (auto a = j.find("achievements"); a != j.end() && a->is_object()) {
-        c.tutorialCompletedId = IdAt(*a, "tutorialCompleted", c.tutorialCompletedId, source);
-        c.playedAllModesId = IdAt(*a, "playedAllModes", c.playedAllModesId, source);
+        // A single achievement is its id, or an object with its id, name and goal; an id it
+        // cannot be given keeps the built-in one.
+        auto single = [&](const char* key, std::string& id, std::string& name, std::string& goal) {
+            auto it = a->find(key);
+            if (it == a->end()) return;
+            if (it->is_object()) {
+                id = IdAt(*it, "id", id, source, key);
+                name = StringAt(*it, "name", name);
+                goal = StringAt(*it, "goal", goal);
+            } else {
+                id = IdAt(*a, key, id, source, key);
+            }
+        };
+        single("tutorialCompleted", c.tutorialCompletedId, c.tutorialCompletedName, c.tutorialCompletedGoal);
+        single("playedAllModes", c.playedAllModesId, c.playedAllModesName, c.playedAllModesGoal);
         c.scoreAchievements = ThresholdsAt(*a, "score", c.scoreAchievements, source);
         c.ticTokScore = ThresholdsAt(*a, "ticTokScore", c.ticTokScore, source);
         c.inverseScore = ThresholdsAt(*a, "inverseScore", c.inverseScore, source);
@@ -256,6 +283,8 @@ GameConfig GameConfig::FromJsonText(const std::string& text, const std::string& 
             if (!row.is_object()) continue;
             c.leaderboards[m][0] = StringAt(row, "normal", c.leaderboards[m][0]);
             c.leaderboards[m][1] = StringAt(row, "fast", c.leaderboards[m][1]);
+            c.leaderboardNames[m][0] = StringAt(row, "normalName", c.leaderboardNames[m][0]);
+            c.leaderboardNames[m][1] = StringAt(row, "fastName", c.leaderboardNames[m][1]);
         }
     }
 

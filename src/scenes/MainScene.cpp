@@ -88,7 +88,7 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
         e.keepAcrossLoads(&ads);
     }
     buildAdverts(e, config);
-    buildNativeScreens(e);
+    buildNativeScreens(e, config);
     auto& themes = e.createObject("ThemeController").addComponent<ThemeController>();
     themes.Configure(config);
     themes.themes = std::move(themeCards);

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "engine/log/Printable.h"
-#include "src/scenario/ScenarioRunner.h"
 #include "src/scenario/ScenarioScript.h"
 
 namespace twq {
@@ -124,7 +123,7 @@ bool ReplayGate::event(const eng::ReplayEvent& e, std::string& why) const {
     std::string error;
     auto script = ScenarioScript::parse(e.text, error);
     if (!script || script->commands().size() != 1 ||
-        !ScenarioRunner::changesSurroundings(script->commands()[0].verb)) {
+        !ScenarioScript::changesSurroundings(script->commands()[0].verb)) {
         why = "'" + eng::printable(e.text, 40) + "' is not a command a replay plays";
         return false;
     }

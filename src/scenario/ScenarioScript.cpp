@@ -163,6 +163,11 @@ std::string checkCommand(const ScenarioCommand& c) {
 
 }  // namespace
 
+bool ScenarioScript::changesSurroundings(const std::string& verb) {
+    return verb == "network" || verb == "services" || verb == "ads" || verb == "ad" || verb == "pref" ||
+           verb == "seed" || verb == "call" || verb == "link" || verb == "links";
+}
+
 bool ScenarioScript::wholeNumber(const std::string& word, long long lo, long long hi, long long& out) {
     bool negative = false;
     std::string_view d = digitsOf(word, negative);

@@ -23,6 +23,11 @@ public:
 
     const std::vector<ScenarioCommand>& commands() const { return commands_; }
 
+    // The verbs that change the game's surroundings rather than play it (network, game services,
+    // adverts, the game's pages, stored settings, the seed, messages by name): a recording keeps
+    // them as commands (see ScenarioRunner).
+    static bool changesSurroundings(const std::string& verb);
+
     // Numbers as a script writes them. A number is taken only when the whole word is one and
     // it fits: no fraction where a whole number belongs, nothing beyond the range, no infinity.
     static bool wholeNumber(const std::string& word, long long lo, long long hi, long long& out);

@@ -101,6 +101,50 @@ TEST(Replay_Run, ABestRunIsKeptAndReplays) {
     EXPECT_GE(end["prefs"]["highScoreFalse"].get<int>(), 12);
 }
 
+// A crash after a new best was stored but before its replay was written leaves the stored best
+// ahead of the kept replay: the next run that beats the kept replay is kept, one that does not
+// leaves it be.
+TEST(Replay_Run, AStoredBestWithoutItsReplayIsKeptAgain) {
+    const std::string script = std::string(TWIRQS_TEST_DIR) + "/scenarios/classic_run_to_death.twq";
+    // The score in a replay's end line: "end FRAMES {...}".
+    auto endScore = [](const std::string& text) {
+        size_t at = text.rfind("\nend ");
+        if (at == std::string::npos) return -1;
+        std::string line = text.substr(at + 5, text.find('\n', at + 1) - at - 5);
+        json end = json::parse(line.substr(line.find(' ') + 1), nullptr, false);
+        return end.is_object() ? end.value("score", -1) : -1;
+    };
+    struct Case {
+        const char* name;
+        int keptScore;  // of the kept replay before the run; 0: none
+        bool rewritten;
+    } cases[] = {{"no kept replay", 0, true}, {"a kept replay of a lower score", 3, true},
+                 {"a kept replay of a higher score", 5000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDir dir;
+        auto data = dir / "data";
+        std::filesystem::create_directories(data / "replays");
+        // The best stored before the crash, far above what the script's run scores.
+        writeFile(data / "prefs.json", R"({"version":1,"values":{"keyIsFirstTimeLaunch":1,"highScoreFalse":100000}})");
+        auto kept = data / "replays" / "best-classic-normal.replay";
+        const std::string before =
+            sealed("twirqs-replay 1\nversion 0.1.0\nseed 1\nprefs {}\nend 1 {\"score\":" + std::to_string(c.keptScore) + "}\n");
+        if (c.keptScore) writeFile(kept, before);
+        GameRun run = game("--headless --script " + script + " --data-dir " + data.string(), dir);
+        ASSERT_EQ(run.code, 0) << run.err;
+        ASSERT_TRUE(std::filesystem::exists(kept));
+        std::string after = readFile(kept);
+        if (c.rewritten) {
+            EXPECT_GE(endScore(after), 12) << after.substr(after.rfind("\nend "));
+            EXPECT_EQ(game("--headless --replay " + kept.string(), dir).code, 0);
+        } else {
+            EXPECT_EQ(after, before);
+        }
+        EXPECT_NE(readFile(data / "prefs.json").find("\"highScoreFalse\": 100000"), std::string::npos);
+    }
+}
+
 TEST(Replay_Run, AReplayThatEndsElsewhereOrCannotBeReadSaysSo) {
     TestDir dir;
     std::string file = (dir / "run.replay").string();

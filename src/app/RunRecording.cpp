@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/backend/ReplayReader.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/prefs/AtomicFile.h"
@@ -10,7 +11,6 @@
 #include "src/app/RunStart.h"
 #include "src/game/GameController.h"
 #include "src/player/PlayerData.h"
-#include "src/player/StoredKeys.h"
 #include "src/scenario/StateDump.h"
 
 namespace twq {
@@ -45,7 +45,17 @@ void RunRecording::begin(GameApp& app) {
         session_.setHeader(header);
     }
     for (int m = 0; m < 5; ++m)
-        for (int f = 0; f < 2; ++f) best_[m][f] = StoredKeys::ReadCount(PlayerData::HighScoreKey(m, f == 1));
+        for (int f = 0; f < 2; ++f) best_[m][f] = keptScore(bestRunFile(dataDir_, m, f == 1));
+}
+
+int RunRecording::keptScore(const std::filesystem::path& file) {
+    std::string error;
+    auto reader = eng::ReplayReader::open(file, error);
+    if (!reader) return -1;
+    auto kept = reader->check("", error);
+    if (!kept) return -1;
+    auto score = kept->check.find("score");
+    return score != kept->check.end() && score->is_number_integer() ? score->get<int>() : -1;
 }
 
 void RunRecording::input(uint64_t frame, const eng::FrameInput& in) {
@@ -112,10 +122,14 @@ void RunRecording::runEnded(GameApp& app, uint64_t frame) {
     int mode = gc ? gc->currentGameModeIndex : -1;
     if (mode < 0 || mode >= 5) return;
     bool fast = gc->isFastMode;
-    int stored = StoredKeys::ReadCount(PlayerData::HighScoreKey(mode, fast));
+    // Kept when it beats the kept replay, not the stored best: the best is stored at once and its
+    // replay a moment later, so a crash between the two leaves a best without its replay, and
+    // then the best run there is a replay of takes its place until a run reaches the best again.
+    auto scored = replay->check.find("score");
+    int score = scored != replay->check.end() && scored->is_number_integer() ? scored->get<int>() : 0;
     int& best = best_[mode][fast ? 1 : 0];
-    if (stored <= best) return;
-    best = stored;
+    if (score <= 0 || score <= best) return;
+    best = score;
     write(bestRunFile(dataDir_, mode, fast), replay);
     eng::log().info("Best run kept: " + bestRunFile(dataDir_, mode, fast).filename().string());
 }

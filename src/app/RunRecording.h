@@ -24,7 +24,9 @@ class GameApp;
 //
 // The run recording holds the run in play, from its own start (see RunStart): when the run ends
 // it is closed, kept as the last run (for sharing), and written to the data directory when it
-// set a new best of its mode and speed (replays/best-<mode>-<speed>.replay, away from the frame).
+// scores more than the kept replay of its mode and speed, read at boot (replays/best-<mode>-
+// <speed>.replay, away from the frame: a best stored just before a crash, without its replay,
+// gets one again from the next run that reaches it).
 // Only the current run's events are held, so memory stays flat however long the session.
 //
 // The session recording (only with --record, which scenario scripts use) holds the whole session
@@ -66,6 +68,8 @@ public:
 
     // replays/best-classic-normal.replay and so on; mode 0 to 4.
     static std::filesystem::path bestRunFile(const std::filesystem::path& dataDir, int mode, bool fast);
+    // The score at the end of a kept replay, or -1 when there is none that reads.
+    static int keptScore(const std::filesystem::path& file);
     // What a replay must reproduce at its end: frame, score, coins, the game's state, the ball's
     // angle, and a digest of the state dump but its log. A run replay's digest leaves out what the
     // run does not decide (see runState).
@@ -88,7 +92,7 @@ private:
     nlohmann::json lastRunState_;
     int runsRecorded_ = 0;
     std::unique_ptr<eng::FileWriter> writer_;  // made with the first kept run
-    // The best score of each mode and speed whose replay is kept (or that stood at the start).
+    // The score of each mode and speed's kept replay; -1 where none reads.
     std::array<std::array<int, 2>, 5> best_{};
     bool inRun_ = false;
     bool runAutoplay_ = false;

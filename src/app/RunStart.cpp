@@ -14,6 +14,7 @@
 #include "engine/platform/ScriptedCharlieAds.h"
 #include "engine/platform/ScriptedDeltaAds.h"
 #include "engine/platform/ScriptedGameServices.h"
+#include "engine/platform/ScriptedClock.h"
 #include "engine/platform/ScriptedNetwork.h"
 #include "engine/platform/Services.h"
 #include "src/ads/Ads_Controller.h"
@@ -129,6 +130,7 @@ std::string RunStart::Surroundings(GameApp& app) {
     const auto& in = app.engine().services().standIns();
     std::string out;
     auto add = [&](double v) { out += (out.empty() ? "" : " ") + Number(v); };
+    add(double(app.engine().services().clock().utcSeconds()));
     add(in.network ? in.network->isReachable() : 1);
     add(in.gameServices ? in.gameServices->isSignedIn() : 0);
     const Ads_Controller* ads = Ads_Controller::instance;
@@ -149,9 +151,14 @@ std::string RunStart::Surroundings(GameApp& app) {
     return out;
 }
 
-bool RunStart::SetSurroundings(GameApp& app, std::string_view text) {
-    constexpr size_t kCount = 7 + 4 * 2 * 5;
-    std::array<double, kCount> v{};
+namespace {
+
+// The wall clock, network, sign-in, the rotation (4), the video reward, then 4 networks x 2 kinds
+// x 5 numbers.
+constexpr size_t kSurroundingsCount = 8 + 4 * 2 * 5;
+
+bool ReadSurroundings(std::string_view text, std::array<double, kSurroundingsCount>& v) {
+    constexpr size_t kCount = kSurroundingsCount;
     size_t n = 0;
     while (!text.empty()) {
         size_t sp = text.find(' ');
@@ -161,25 +168,38 @@ bool RunStart::SetSurroundings(GameApp& app, std::string_view text) {
             return false;
         char* end = nullptr;
         double d = std::strtod(word.c_str(), &end);
-        if (*end || !std::isfinite(d) || d < -1e6 || d > 1e6) return false;
+        if (*end || !std::isfinite(d) || d < -1e6 || d > 2e12) return false;
         v[n++] = d;
     }
     if (n != kCount) return false;
+    auto index = [](double d, double below) { return d >= 0 && d == std::floor(d) && d < below; };
+    return index(v[0], double(eng::Replay::kMaxClock)) && index(v[3], 1000) && index(v[4], 1000) && index(v[5], 4) &&
+           index(v[6], 4) && index(v[7], 1 << 30);
+}
+
+}  // namespace
+
+bool RunStart::SurroundingsValid(std::string_view text) {
+    std::array<double, kSurroundingsCount> v{};
+    return ReadSurroundings(text, v);
+}
+
+bool RunStart::SetSurroundings(GameApp& app, std::string_view text) {
+    std::array<double, kSurroundingsCount> v{};
+    if (!ReadSurroundings(text, v)) return false;
     auto flag = [](double d) { return d != 0; };
-    auto index = [](double d, int below) { return d >= 0 && d == double(int(d)) && int(d) < below; };
-    if (!index(v[2], 1000) || !index(v[3], 1000) || !index(v[4], 4) || !index(v[5], 4) || !index(v[6], 1 << 30))
-        return false;
     const auto& in = app.engine().services().standIns();
-    if (in.network) in.network->setReachable(flag(v[0]));
-    if (in.gameServices) in.gameServices->setSignedIn(flag(v[1]));
+    if (in.clock) in.clock->set(int64_t(v[0]));
+    if (in.network) in.network->setReachable(flag(v[1]));
+    if (in.gameServices) in.gameServices->setSignedIn(flag(v[2]));
     if (Ads_Controller* ads = Ads_Controller::instance) {
-        ads->CurrentInterstitialIndex = int(v[2]);
-        ads->CurrentRewardedIndex = int(v[3]);
-        ads->interstitialNetwork = Ads_Controller::NetworkList(int(v[4]));
-        ads->rewardedNetwork = Ads_Controller::NetworkList(int(v[5]));
+        ads->CurrentInterstitialIndex = int(v[3]);
+        ads->CurrentRewardedIndex = int(v[4]);
+        ads->interstitialNetwork = Ads_Controller::NetworkList(int(v[5]));
+        ads->rewardedNetwork = Ads_Controller::NetworkList(int(v[6]));
     }
-    Ads_Controller::VIDEO_REWARD_AMOUNT = int(v[6]);
-    size_t i = 7;
+    Ads_Controller::VIDEO_REWARD_AMOUNT = int(v[7]);
+    size_t i = 8;
     for (eng::ScriptedAdNetwork* net : AdNetworks(app))
         for (eng::AdKind k : kAdKinds) {
             eng::ScriptedAdNetwork::SlotState st{flag(v[i]), flag(v[i + 1]), flag(v[i + 2]), v[i + 3], v[i + 4]};

@@ -46,6 +46,7 @@ public:
     static std::string Surroundings(GameApp& app);
     // Sets them back; false when the text is not what Surroundings writes.
     static bool SetSurroundings(GameApp& app, std::string_view text);
+    static bool SurroundingsValid(std::string_view text);
 
     // A seed for an ordinary run, drawn from the session's generator.
     static uint64_t DrawSeed(GameApp& app);

@@ -81,7 +81,7 @@ json playAlone(const eng::Replay& replay, std::string& diff) {
     twq::AppOptions o;
     o.headless = true;
     twq::GameApp app(o, &replay);
-    twq::ReplayPlayer player(app, replay);
+    twq::ReplayPlayer player(app, replay, twq::ReplayGate::Origin::ScriptRecording);
     std::string error;
     EXPECT_TRUE(player.start(error)) << error;
     while (!player.done()) player.stepFrame();

@@ -11,6 +11,7 @@
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 #include "src/scenario/StateDump.h"
+#include "src/scores/ScoreClient.h"
 
 namespace twq {
 
@@ -73,6 +74,8 @@ void RunRecording::keepBestRun(GameApp& app, int mode, bool fast) {
         writer_->write(file, [replay] { return replay->toText(); });
     }
     eng::log().info("Best run kept: " + bestRunFile(dataDir_, mode, fast).filename().string());
+    // With a score server, the new best goes to its global board too.
+    if (ScoreClient::instance) ScoreClient::instance->Submit(ScoreClient::BoardName(mode, fast), stored, replay);
 }
 
 eng::Replay RunRecording::finish(GameApp& app) const {

@@ -90,7 +90,7 @@ void RunRecording::keepBestRun(GameApp& app, int mode, bool fast) {
     }
     eng::log().info("Best run kept: " + bestRunFile(dataDir_, mode, fast).filename().string());
     // With a score server, the new best goes to its global board too.
-    if (ScoreClient::instance) ScoreClient::instance->Submit(ScoreClient::BoardName(mode, fast), stored, replay);
+    if (ScoreClient::instance) ScoreClient::instance->Submit(ScoreClient::BoardName(mode, fast), score, replay);
 }
 
 eng::Replay RunRecording::finish(GameApp& app) const {

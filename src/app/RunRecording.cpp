@@ -12,6 +12,7 @@
 #include "src/game/GameController.h"
 #include "src/player/PlayerData.h"
 #include "src/scenario/StateDump.h"
+#include "src/scores/ScoreClient.h"
 
 namespace twq {
 
@@ -132,6 +133,10 @@ void RunRecording::runEnded(GameApp& app, uint64_t frame) {
     best = score;
     write(bestRunFile(dataDir_, mode, fast), replay);
     eng::log().info("Best run kept: " + bestRunFile(dataDir_, mode, fast).filename().string());
+    // With a score server, the new best goes to its global board too; a run the built-in player
+    // played is not the player's own.
+    if (ScoreClient::instance && !replay->autoplay)
+        ScoreClient::instance->Submit(ScoreClient::BoardName(mode, fast), score, replay);
 }
 
 void RunRecording::write(const std::filesystem::path& file, std::shared_ptr<eng::Replay> replay) {

@@ -15,6 +15,7 @@
 #include "src/ads/Ads_Controller.h"
 #include "src/game/GameController.h"
 #include "src/input/InputHandler.h"
+#include "src/modes/ModeCatalog.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 #include "src/rewards/GiftsController.h"
@@ -73,8 +74,9 @@ void UIController::SpawnMainMenuBtns() {
 
     auto* gc = GameController::_instance;
     int mode = gc ? gc->currentGameModeIndex : 0;
-    if (mode == 1) centerImageForTickTok.ScaleTo({2, 2, 2}, 0.3f);
-    else if (auto* cui = Carousel()) cui->SpawnCharacterUI(mode == 2);
+    const MenuCentre centre = ModeCatalog::Row(mode).menuCentre;
+    if (centre == MenuCentre::hand) centerImageForTickTok.ScaleTo({2, 2, 2}, 0.3f);
+    else if (auto* cui = Carousel()) cui->SpawnCharacterUI(centre == MenuCentre::turningCharacter);
 
     eng::Color tint = mainMenuOverlay.color();
     tint.a = kOverlayAlpha;

@@ -92,12 +92,37 @@ bool AutoPlayer::decide(eng::Engine& e) {
     auto* gc = GameController::_instance;
     if (gc && gc->CurrentGameState != GameController::CurrentState::Playing) return false;
     if (!play::BallMoving() || !play::CanTakeInput()) return false;
-    eng::GameObject* holder = e.find("LevelController");
-    if (!holder) return false;
-    if (auto* lc = holder->getComponent<LevelController0>()) return !lc->gameEnd && decideClassic(e, *lc);
-    if (auto* lc = holder->getComponent<LevelController1>()) return !lc->gameEnd && decideTikTok(e, *lc);
-    if (auto* lc = holder->getComponent<LevelController2>()) return !lc->gameEnd && decideInverse(e, *lc);
+    const Controllers lc = controllers(e);
+    if (lc.classic) return !lc.classic->gameEnd && decideClassic(e, *lc.classic);
+    if (lc.tikTok) return !lc.tikTok->gameEnd && decideTikTok(e, *lc.tikTok);
+    if (lc.inverse) return !lc.inverse->gameEnd && decideInverse(e, *lc.inverse);
     return false;
+}
+
+AutoPlayer::Controllers AutoPlayer::controllers(eng::Engine& e) {
+    auto* gc = GameController::_instance;
+    const std::uint64_t binding = gc ? gc->levelController.handle().packed() : 0;
+    FoundControllers& f = found_;
+    const eng::GameObject* held = f.engine == e.id() ? e.resolveObject(f.holderRef) : nullptr;
+    if (!held || !held->activeInHierarchy() || f.binding != binding) {
+        f = {};
+        f.engine = e.id();
+        f.binding = binding;
+        if (eng::GameObject* holder = e.find("LevelController")) {
+            f.holderRef = holder->ref();
+            f.found = {holder->getComponent<LevelController0>(), holder->getComponent<LevelController1>(),
+                       holder->getComponent<LevelController2>(), holder->getComponent<LevelController3>()};
+            const eng::Component* each[4] = {f.found.classic, f.found.tikTok, f.found.inverse, f.found.escape};
+            for (int i = 0; i < 4; ++i) f.refs[i] = each[i] ? each[i]->ref() : eng::Handle{};
+        }
+    }
+    // A controller destroyed on an object still in play reads as none, as a search would find it.
+    Controllers c = f.found;
+    if (c.classic && !e.alive(f.refs[0])) c.classic = nullptr;
+    if (c.tikTok && !e.alive(f.refs[1])) c.tikTok = nullptr;
+    if (c.inverse && !e.alive(f.refs[2])) c.inverse = nullptr;
+    if (c.escape && !e.alive(f.refs[3])) c.escape = nullptr;
+    return c;
 }
 
 bool AutoPlayer::decideClassic(eng::Engine& e, LevelController0& lc) {
@@ -210,14 +235,13 @@ bool AutoPlayer::decideInverse(eng::Engine& e, LevelController2& lc) {
 }
 
 float AutoPlayer::Sense(eng::Engine& e) {
-    eng::GameObject* holder = e.find("LevelController");
-    if (!holder) return 0;
-    if (auto* lc = holder->getComponent<LevelController0>())
-        if (auto* ball = lc->character.get()) return ball->direction.z;
-    if (auto* lc = holder->getComponent<LevelController1>())
-        if (auto* hand = lc->character.get()) return hand->direction.z;
-    if (auto* lc = holder->getComponent<LevelController2>())
-        if (auto* ring = lc->FrontRing()) return ring->direction;
+    const Controllers lc = controllers(e);
+    if (lc.classic)
+        if (auto* ball = lc.classic->character.get()) return ball->direction.z;
+    if (lc.tikTok)
+        if (auto* hand = lc.tikTok->character.get()) return hand->direction.z;
+    if (lc.inverse)
+        if (auto* ring = lc.inverse->FrontRing()) return ring->direction;
     return 0;
 }
 
@@ -249,8 +273,7 @@ bool AutoPlayer::wantsTap(eng::Engine& e) {
         if (lesson->phase() == TutorialManager::Phase::Taps) return e.frameCount() % 30 == 0;
         if (lesson->phase() == TutorialManager::Phase::Halted) return false;
     }
-    if (auto* holder = e.find("LevelController"))
-        if (auto* escape = holder->getComponent<LevelController3>()) return escape_.wantsTap(e, *escape);
+    if (auto* escape = controllers(e).escape) return escape_.wantsTap(e, *escape);
     // A new engine (a new run of the app or a test) starts afresh.
     if (e.frameCount() < tapFrame_) pending_ = false;
     // A tap asked for is in flight until what it turns has turned, or for a few frames.

@@ -1,16 +1,19 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "src/autoplay/EscapeAutoPlayer.h"
 
 namespace eng {
 class Engine;
+class GameObject;
 struct FrameInput;
 }
 class LevelController0;
 class LevelController1;
 class LevelController2;
+class LevelController3;
 
 // A built-in player for every mode (the escape mode through EscapeAutoPlayer). In the ring modes it
 // looks ahead at the front ring, works out where the ball
@@ -64,7 +67,25 @@ private:
     bool decideTikTok(eng::Engine& e, LevelController1& lc);
     bool decideInverse(eng::Engine& e, LevelController2& lc);
     // What a tap changes: the sense of the ball, the hand or the front ring (0 without one).
-    static float Sense(eng::Engine& e);
+    float Sense(eng::Engine& e);
+    // The mode controllers on the scene's active "LevelController" object (null where it has none
+    // of that class). Looked up by name and type only when the game binds another controller or
+    // the object goes out of play, not every frame.
+    struct Controllers {
+        LevelController0* classic = nullptr;
+        LevelController1* tikTok = nullptr;
+        LevelController2* inverse = nullptr;
+        LevelController3* escape = nullptr;
+    };
+    Controllers controllers(eng::Engine& e);
+    struct FoundControllers {
+        std::uint64_t engine = 0;  // the engine's id
+        std::uint64_t binding = 0;  // the game controller's bound controller when they were found
+        eng::Handle holderRef;
+        Controllers found;
+        eng::Handle refs[4];
+    };
+    FoundControllers found_;
     Outlook outlook_;
     EscapeAutoPlayer escape_;  // plays the escape mode
     // The tik-tok ring being watched and the game time it was first seen.

@@ -8,6 +8,7 @@
 #include "engine/prefs/FileWriter.h"
 #include "src/app/GameApp.h"
 #include "src/game/GameController.h"
+#include "src/modes/ModeCatalog.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 #include "src/scenario/StateDump.h"
@@ -17,7 +18,6 @@ namespace twq {
 using nlohmann::json;
 
 namespace {
-constexpr const char* kModeNames[] = {"classic", "tiktok", "inverse", "escape", "mode4"};
 }  // namespace
 
 RunRecording::RunRecording(std::filesystem::path dataDir, bool writeInPlace)
@@ -84,7 +84,7 @@ void RunRecording::drain() {
 }
 
 std::filesystem::path RunRecording::bestRunFile(const std::filesystem::path& dataDir, int mode, bool fast) {
-    const char* name = mode >= 0 && mode < 5 ? kModeNames[mode] : "mode";
+    const char* name = ModeCatalog::Row(mode).recordName;
     return dataDir / "replays" / (std::string("best-") + name + (fast ? "-fast" : "-normal") + ".replay");
 }
 

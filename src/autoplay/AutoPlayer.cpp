@@ -14,6 +14,7 @@
 #include "src/modes/LevelController1.h"
 #include "src/modes/LevelController2.h"
 #include "src/modes/LevelController3.h"
+#include "src/modes/ModeCatalog.h"
 #include "src/modes/PlayServices.h"
 #include "src/tutorial/TutorialManager.h"
 
@@ -92,37 +93,37 @@ bool AutoPlayer::decide(eng::Engine& e) {
     auto* gc = GameController::_instance;
     if (gc && gc->CurrentGameState != GameController::CurrentState::Playing) return false;
     if (!play::BallMoving() || !play::CanTakeInput()) return false;
-    const Controllers lc = controllers(e);
-    if (lc.classic) return !lc.classic->gameEnd && decideClassic(e, *lc.classic);
-    if (lc.tikTok) return !lc.tikTok->gameEnd && decideTikTok(e, *lc.tikTok);
-    if (lc.inverse) return !lc.inverse->gameEnd && decideInverse(e, *lc.inverse);
-    return false;
+    const Bound& d = controllers(e).decider;
+    const ModeRow& row = ModeCatalog::Row(d.mode);
+    if (!d.controller || !e.alive(d.ref) || !row.decide) return false;
+    return !d.controller->gameEnd && row.decide(*this, e, *d.controller);
 }
 
-AutoPlayer::Controllers AutoPlayer::controllers(eng::Engine& e) {
+const AutoPlayer::Controllers& AutoPlayer::controllers(eng::Engine& e) {
     auto* gc = GameController::_instance;
     const std::uint64_t binding = gc ? gc->levelController.handle().packed() : 0;
-    FoundControllers& f = found_;
+    Controllers& f = found_;
     const eng::GameObject* held = f.engine == e.id() ? e.resolveObject(f.holderRef) : nullptr;
-    if (!held || !held->activeInHierarchy() || f.binding != binding) {
-        f = {};
-        f.engine = e.id();
-        f.binding = binding;
-        if (eng::GameObject* holder = e.find("LevelController")) {
-            f.holderRef = holder->ref();
-            f.found = {holder->getComponent<LevelController0>(), holder->getComponent<LevelController1>(),
-                       holder->getComponent<LevelController2>(), holder->getComponent<LevelController3>()};
-            const eng::Component* each[4] = {f.found.classic, f.found.tikTok, f.found.inverse, f.found.escape};
-            for (int i = 0; i < 4; ++i) f.refs[i] = each[i] ? each[i]->ref() : eng::Handle{};
+    if (held && held->activeInHierarchy() && f.binding == binding) return f;
+    f = {};
+    f.engine = e.id();
+    f.binding = binding;
+    eng::GameObject* holder = e.find("LevelController");
+    if (!holder) return f;
+    f.holderRef = holder->ref();
+    auto first = [&](auto has) {
+        Bound b;
+        for (int mode = 0; mode < ModeCatalog::Count() && !b.controller; ++mode) {
+            const ModeRow& row = ModeCatalog::Row(mode);
+            if (!has(row) || !row.bind) continue;
+            if (LevelBase* lc = row.bind(*holder)) b = {mode, lc, lc->ref()};
         }
-    }
-    // A controller destroyed on an object still in play reads as none, as a search would find it.
-    Controllers c = f.found;
-    if (c.classic && !e.alive(f.refs[0])) c.classic = nullptr;
-    if (c.tikTok && !e.alive(f.refs[1])) c.tikTok = nullptr;
-    if (c.inverse && !e.alive(f.refs[2])) c.inverse = nullptr;
-    if (c.escape && !e.alive(f.refs[3])) c.escape = nullptr;
-    return c;
+        return b;
+    };
+    f.decider = first([](const ModeRow& row) { return row.decide != nullptr; });
+    f.senser = first([](const ModeRow& row) { return row.sense != nullptr; });
+    if ((f.escape = holder->getComponent<LevelController3>())) f.escapeRef = f.escape->ref();
+    return f;
 }
 
 bool AutoPlayer::decideClassic(eng::Engine& e, LevelController0& lc) {
@@ -235,14 +236,9 @@ bool AutoPlayer::decideInverse(eng::Engine& e, LevelController2& lc) {
 }
 
 float AutoPlayer::Sense(eng::Engine& e) {
-    const Controllers lc = controllers(e);
-    if (lc.classic)
-        if (auto* ball = lc.classic->character.get()) return ball->direction.z;
-    if (lc.tikTok)
-        if (auto* hand = lc.tikTok->character.get()) return hand->direction.z;
-    if (lc.inverse)
-        if (auto* ring = lc.inverse->FrontRing()) return ring->direction;
-    return 0;
+    const Bound& s = controllers(e).senser;
+    const ModeRow& row = ModeCatalog::Row(s.mode);
+    return s.controller && e.alive(s.ref) && row.sense ? row.sense(*s.controller) : 0;
 }
 
 AutoPlayer& AutoPlayer::Shared() {
@@ -273,7 +269,7 @@ bool AutoPlayer::wantsTap(eng::Engine& e) {
         if (lesson->phase() == TutorialManager::Phase::Taps) return e.frameCount() % 30 == 0;
         if (lesson->phase() == TutorialManager::Phase::Halted) return false;
     }
-    if (auto* escape = controllers(e).escape) return escape_.wantsTap(e, *escape);
+    if (const Controllers& c = controllers(e); c.escape && e.alive(c.escapeRef)) return escape_.wantsTap(e, *c.escape);
     // A new engine (a new run of the app or a test) starts afresh.
     if (e.frameCount() < tapFrame_) pending_ = false;
     // A tap asked for is in flight until what it turns has turned, or for a few frames.

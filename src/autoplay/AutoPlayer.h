@@ -7,13 +7,13 @@
 
 namespace eng {
 class Engine;
-class GameObject;
 struct FrameInput;
 }
 class LevelController0;
 class LevelController1;
 class LevelController2;
 class LevelController3;
+class LevelBase;
 
 // A built-in player for every mode (the escape mode through EscapeAutoPlayer). In the ring modes it
 // looks ahead at the front ring, works out where the ball
@@ -55,6 +55,11 @@ public:
     // slotMatches[i] tells whether piece i + 1 has the ball's colour.
     static float MatchScore(float angle, int slots, const bool* slotMatches);
 
+    // The deciders of the ring modes, which the mode catalogue's rows name.
+    bool decideClassic(eng::Engine& e, LevelController0& lc);
+    bool decideTikTok(eng::Engine& e, LevelController1& lc);
+    bool decideInverse(eng::Engine& e, LevelController2& lc);
+
 private:
     // The best tap over the coming `frames` frames: relativeAt(t) is the angle of the ball against
     // the ring at contact with a tap pressed t frames from now (t = -1: no tap). Fills the scores
@@ -63,29 +68,27 @@ private:
     bool chooseTap(int frames, int slots, const bool* matches, RelativeAt relativeAt);
 
     bool decide(eng::Engine& e);
-    bool decideClassic(eng::Engine& e, LevelController0& lc);
-    bool decideTikTok(eng::Engine& e, LevelController1& lc);
-    bool decideInverse(eng::Engine& e, LevelController2& lc);
     // What a tap changes: the sense of the ball, the hand or the front ring (0 without one).
     float Sense(eng::Engine& e);
-    // The mode controllers on the scene's active "LevelController" object (null where it has none
-    // of that class). Looked up by name and type only when the game binds another controller or
-    // the object goes out of play, not every frame.
+    // What plays on the scene's active "LevelController" object: the controller the mode
+    // catalogue's first row with a decider (and with a sense) binds there, and the escape
+    // controller. Looked up by name and type only when the game binds another controller or the
+    // object goes out of play, not every frame; a controller destroyed meanwhile reads as none.
+    struct Bound {
+        int mode = -1;  // its row in the catalogue
+        LevelBase* controller = nullptr;
+        eng::Handle ref;
+    };
     struct Controllers {
-        LevelController0* classic = nullptr;
-        LevelController1* tikTok = nullptr;
-        LevelController2* inverse = nullptr;
+        Bound decider, senser;
         LevelController3* escape = nullptr;
-    };
-    Controllers controllers(eng::Engine& e);
-    struct FoundControllers {
-        std::uint64_t engine = 0;  // the engine's id
-        std::uint64_t binding = 0;  // the game controller's bound controller when they were found
+        eng::Handle escapeRef;
         eng::Handle holderRef;
-        Controllers found;
-        eng::Handle refs[4];
+        std::uint64_t engine = 0;   // the engine's id
+        std::uint64_t binding = 0;  // the game controller's bound controller when they were found
     };
-    FoundControllers found_;
+    const Controllers& controllers(eng::Engine& e);
+    Controllers found_;
     Outlook outlook_;
     EscapeAutoPlayer escape_;  // plays the escape mode
     // The tik-tok ring being watched and the game time it was first seen.

@@ -240,6 +240,9 @@ GameConfig GameConfig::FromJsonText(const std::string& text, const std::string& 
         c.advertLength = len > 0 ? len : c.advertLength;
         c.placementName = StringAt(*ad, "placement", c.placementName);
         c.alphaKey = StringAt(*ad, "alphaKey", c.alphaKey);
+        c.bravoKey = StringAt(*ad, "bravoKey", c.bravoKey);
+        c.charlieKey = StringAt(*ad, "charlieKey", c.charlieKey);
+        c.deltaKey = StringAt(*ad, "deltaKey", c.deltaKey);
         c.deltaAppId = StringAt(*ad, "deltaAppId", c.deltaAppId);
         c.deltaInterstitialUnitId = StringAt(*ad, "deltaInterstitialUnitId", c.deltaInterstitialUnitId);
     }

@@ -84,6 +84,9 @@ struct GameConfig {
     std::vector<Character> characters;
     std::vector<int> characterPrices;
 
+    // A larger game.json is refused unread.
+    static constexpr size_t kMaxFileBytes = 16u << 20;
+
     // The built-in values used when the file is missing or unusable.
     static GameConfig Defaults();
     // Reads <dataDir>/game.json. A missing or broken file logs one line and gives Defaults(); a

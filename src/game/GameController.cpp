@@ -352,6 +352,7 @@ void GameController::LoadGameMode(int index) {
     if (ui) {
         ui->isGameModeBtn = false;
         ui->GameModeBtn(0);
+        ui->ShowChosenMode(index);
     }
     if (levelController && ui) {
         // Tik-tok shows its centre picture instead of the carousel; the carousel turns in mode 2.

@@ -80,6 +80,7 @@ int RunStart::ModeFromName(std::string_view name) {
 
 bool RunStart::RunReads(std::string_view key) {
     if (key.substr(0, kBestPrefix.size()) == kBestPrefix) return true;
+    if (key.substr(0, StoredKeys::RuleCardSeenPrefix.size()) == StoredKeys::RuleCardSeenPrefix) return true;
     for (std::string_view k : kRunKeys)
         if (k == key) return true;
     return false;

@@ -110,6 +110,8 @@ public:
     void RequestRunStart();
     // Whether GameStart would start a run now.
     bool CanStartRun() const;
+    // A mode's first run: its rule card shows (once) and the run waits for it; false otherwise.
+    bool ShowsRuleCardFirst();
     void UpdateScore(int scoreOffset, int colorIndex);
     void UpdateMultiplier(int multiplier);
     void UpdateTutorialScore(int scoreOffset);

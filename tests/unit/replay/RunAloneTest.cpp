@@ -133,7 +133,9 @@ std::string mode(int m) {
 
 TEST(Replay_RunAlone, EveryRunOfASessionPlaysAloneToTheSameEnd) {
     TestDir dir;
-    std::string session = "pref int keyIsFirstTimeLaunch 1\npref int currency 40\npref int TryFastMenuShown 1\nboot\n" + run(6) + "\nwait 3\n" +
+    std::string session = "pref int keyIsFirstTimeLaunch 1\npref int currency 40\npref int TryFastMenuShown 1\npref int RuleCardSeen_classic 1\n"
+                          "pref int RuleCardSeen_tiktok 1\npref int RuleCardSeen_inverse 1\npref int RuleCardSeen_escape 1\n"
+                          "boot\n" + run(6) + "\nwait 3\n" +
                           run(12) + "\n" + mode(3) + run(8) + "\nwait 7\n" + run(4) + "\n" + mode(1) + run(9) + "\n" +
                           mode(2) + run(7) + "\n" + run(3) + "\n" + mode(0) + kContinued + "\n" +
                           "until ui.canStartGame == true max 10\nwait 2\nclick FastModeBtn\nwait 1\n" + run(10) + "\n";

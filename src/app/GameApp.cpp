@@ -19,6 +19,7 @@
 #include "src/app/RunStart.h"
 #include "src/art/GameArt.h"
 #include "src/autoplay/AutoPlayer.h"
+#include "src/daily/DailyRun.h"
 #include "src/game/GameController.h"
 #include "src/scenario/StateDump.h"
 #include "src/scores/ScoreClient.h"
@@ -55,7 +56,7 @@ void clearDataDir(const std::filesystem::path& dir) {
     auto replays = RunRecording::bestRunFile(dir, 0, false).parent_path();
     for (auto& entry : std::filesystem::directory_iterator(replays, ec)) {
         auto name = entry.path().filename().string();
-        if (name.rfind("best-", 0) == 0) std::filesystem::remove(entry.path(), ec);
+        if (name.rfind("best-", 0) == 0 || name.rfind("daily-", 0) == 0) std::filesystem::remove(entry.path(), ec);
     }
 }
 
@@ -240,9 +241,11 @@ void GameApp::startPendingRun(uint64_t frame) {
     if (!gc || !gc->runStartPending) return;
     gc->runStartPending = false;
     if (!gc->CanStartRun()) return;
-    uint64_t seed = RunStart::DrawSeed(*this);
-    if (recording_) recording_->runStarting(*this, frame, seed);
-    RunStart::Begin(*this, seed);
+    // The daily run plays the day's seed; any other its own, drawn from the session's.
+    std::optional<DailySeed::Date> daily = DailyRun::instance ? DailyRun::instance->DayOfNextRun() : std::nullopt;
+    uint64_t seed = daily ? DailySeed::forDate(*daily) : RunStart::DrawSeed(*this);
+    if (recording_) recording_->runStarting(*this, frame, seed, daily);
+    RunStart::Begin(*this, seed, daily);
 }
 
 void GameApp::step(eng::FrameInput in) {

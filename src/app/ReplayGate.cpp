@@ -85,9 +85,18 @@ bool ReplayGate::header(const eng::Replay& replay, std::string& error) const {
             return false;
         }
     }
-    if (!replay.daily.empty() && (!DailySeed::parse(replay.daily) || !replay.isRun())) {
-        error = "the daily date '" + eng::printable(replay.daily) + "' is not a day of a run";
-        return false;
+    if (!replay.daily.empty()) {
+        auto day = DailySeed::parse(replay.daily);
+        if (!day || !replay.isRun()) {
+            error = "the daily date '" + eng::printable(replay.daily) + "' is not a day of a run";
+            return false;
+        }
+        // The day's rings are the day's: a daily run of another seed is no daily run.
+        if (replay.seed != DailySeed::forDate(*day) || replay.runMode != RunStart::ModeName(0) ||
+            replay.runSpeed != "normal") {
+            error = "a daily run of " + replay.daily + " plays that day's seed, classic, at normal speed";
+            return false;
+        }
     }
     for (size_t i = 0; i < replay.settings.size(); ++i) {
         const auto& [key, value] = replay.settings[i];

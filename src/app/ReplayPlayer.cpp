@@ -66,7 +66,7 @@ bool ReplayPlayer::start(std::string& error) {
     const eng::ReplayStart& s = *replay_.start;
     app_.engine().setClocks({s.frame, s.time, s.unscaledTime, s.fixedPhase});
     offset_ = s.frame;
-    RunStart::Begin(app_, replay_.seed);
+    RunStart::Begin(app_, replay_.seed, DailySeed::parse(replay_.daily));
     return true;
 }
 

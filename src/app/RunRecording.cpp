@@ -9,8 +9,10 @@
 #include "engine/prefs/FileWriter.h"
 #include "src/app/GameApp.h"
 #include "src/app/RunStart.h"
+#include "src/daily/DailyRun.h"
 #include "src/game/GameController.h"
 #include "src/player/PlayerData.h"
+#include "src/player/StoredKeys.h"
 #include "src/scenario/StateDump.h"
 #include "src/scores/ScoreClient.h"
 
@@ -65,7 +67,7 @@ void RunRecording::input(uint64_t frame, const eng::FrameInput& in) {
     run_.input(frame - runStart_, in);
 }
 
-void RunRecording::runStarting(GameApp& app, uint64_t frame, uint64_t seed) {
+void RunRecording::runStarting(GameApp& app, uint64_t frame, uint64_t seed, std::optional<DailySeed::Date> daily) {
     GameController* gc = GameController::_instance;
     eng::Engine& e = app.engine();
     eng::Replay header;
@@ -76,6 +78,10 @@ void RunRecording::runStarting(GameApp& app, uint64_t frame, uint64_t seed) {
     bool fast = gc && gc->isFastMode;
     header.runMode = RunStart::ModeName(mode);
     header.runSpeed = RunStart::SpeedName(fast);
+    if (daily) header.daily = DailySeed::format(*daily);
+    // Whether it is the day's entry is known before it starts (RunStart then tells the daily).
+    runDailyEntry_ = daily && DailyRun::instance &&
+                     StoredKeys::ReadInt(DailyRun::kEntryDay, -1) < DailySeed::dayNumber(daily->year, daily->month, daily->day);
     auto c = e.clocks();
     header.start = eng::ReplayStart{c.frame, c.time, c.unscaledTime, c.fixedPhase};
     header.settings = settingsOf(app);
@@ -119,6 +125,17 @@ void RunRecording::runEnded(GameApp& app, uint64_t frame) {
     auto replay = std::make_shared<eng::Replay>(run_.finish(frame - runStart_ + 1, checkOf(lastRunState_)));
     replay->autoplay = runAutoplay_;
     lastRun_ = std::make_unique<eng::Replay>(*replay);
+    if (runDailyEntry_) {
+        runDailyEntry_ = false;
+        if (auto day = DailySeed::parse(replay->daily)) {
+            write(dailyRunFile(dataDir_, *day), replay);
+            eng::log().info("Daily entry kept: " + dailyRunFile(dataDir_, *day).filename().string());
+            auto scored = replay->check.find("score");
+            int score = scored != replay->check.end() && scored->is_number_integer() ? scored->get<int>() : 0;
+            if (ScoreClient::instance && !replay->autoplay)
+                ScoreClient::instance->Submit("daily-" + replay->daily, score, replay);
+        }
+    }
     GameController* gc = GameController::_instance;
     int mode = gc ? gc->currentGameModeIndex : -1;
     if (mode < 0 || mode >= 5) return;
@@ -161,6 +178,10 @@ void RunRecording::drain() {
 
 std::filesystem::path RunRecording::bestRunFile(const std::filesystem::path& dataDir, int mode, bool fast) {
     return dataDir / "replays" / (std::string("best-") + RunStart::ModeName(mode) + "-" + RunStart::SpeedName(fast) + ".replay");
+}
+
+std::filesystem::path RunRecording::dailyRunFile(const std::filesystem::path& dataDir, const DailySeed::Date& day) {
+    return dataDir / "replays" / ("daily-" + DailySeed::format(day) + ".replay");
 }
 
 json RunRecording::runState(GameApp& app) {

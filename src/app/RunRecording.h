@@ -11,6 +11,7 @@
 #include "engine/backend/InputRecorder.h"
 #include "engine/backend/Replay.h"
 #include "engine/input/FrameInput.h"
+#include "src/daily/DailySeed.h"
 
 namespace eng {
 class FileWriter;
@@ -43,7 +44,7 @@ public:
     void begin(GameApp& app);
     void input(uint64_t frame, const eng::FrameInput& in);
     // Before the run's first frame, once its seed is known and before anything of it happened.
-    void runStarting(GameApp& app, uint64_t frame, uint64_t seed);
+    void runStarting(GameApp& app, uint64_t frame, uint64_t seed, std::optional<DailySeed::Date> daily = {});
     // After each frame: the clock as the frame read it, and whether the run ended in it.
     void afterFrame(GameApp& app, uint64_t frame);
     void clipboard(uint64_t frame, bool copied);
@@ -68,6 +69,8 @@ public:
 
     // replays/best-classic-normal.replay and so on; mode 0 to 4.
     static std::filesystem::path bestRunFile(const std::filesystem::path& dataDir, int mode, bool fast);
+    // replays/daily-2027-01-02.replay: the day's entry.
+    static std::filesystem::path dailyRunFile(const std::filesystem::path& dataDir, const DailySeed::Date& day);
     // The score at the end of a kept replay, or -1 when there is none that reads.
     static int keptScore(const std::filesystem::path& file);
     // What a replay must reproduce at its end: frame, score, coins, the game's state, the ball's
@@ -96,6 +99,7 @@ private:
     std::array<std::array<int, 2>, 5> best_{};
     bool inRun_ = false;
     bool runAutoplay_ = false;
+    bool runDailyEntry_ = false;
     uint64_t runStart_ = 0;
     int runsEnded_ = 0;
 };

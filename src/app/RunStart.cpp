@@ -19,10 +19,12 @@
 #include "engine/platform/Services.h"
 #include "src/ads/Ads_Controller.h"
 #include "src/app/GameApp.h"
+#include "src/daily/DailyRun.h"
 #include "src/game/GameController.h"
 #include "src/modes/ModeCatalog.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
+#include "src/rewards/GiftsController.h"
 #include "src/ui/UIController.h"
 
 namespace twq {
@@ -33,7 +35,7 @@ namespace {
 // speed, the look (theme, night, character, shapes, motion), sound, the schedules a run's end
 // moves on (adverts, the rate prompt, the fast-mode offer) and the gift's time stamp. The best
 // scores of every mode and speed are read by their prefix.
-constexpr std::array<std::string_view, 27> kRunKeys = {
+constexpr std::array<std::string_view, 32> kRunKeys = {
     StoredKeys::currency,
     StoredKeys::lifeTimePlays,
     StoredKeys::playsThisSession,
@@ -61,6 +63,11 @@ constexpr std::array<std::string_view, 27> kRunKeys = {
     StoredKeys::lastGiftCollectionTime,
     StoredKeys::KEY_ColorShapes,
     StoredKeys::KEY_ReduceMotion,
+    DailyRun::kEntryDay,
+    DailyRun::kEntryScore,
+    DailyRun::kStreak,
+    DailyRun::kPaidDay,
+    DailyRun::kLatestDay,
 };
 
 constexpr std::string_view kBestPrefix = "highScore";
@@ -216,12 +223,13 @@ uint64_t RunStart::DrawSeed(GameApp& app) {
     return (high << 32) | r.nextU32();
 }
 
-void RunStart::Begin(GameApp& app, uint64_t seed) {
+void RunStart::Begin(GameApp& app, uint64_t seed, std::optional<DailySeed::Date> daily) {
     eng::Engine& e = app.engine();
     e.random().seed(seed);
     GameController* gc = GameController::_instance;
     if (!gc) return;
     gc->runStartPending = false;
+    if (DailyRun* d = DailyRun::instance) d->RunBegins(daily);
     // What the menu left in the player's numbers is what the store holds (a replay wrote it back).
     if (PlayerData* pd = PlayerData::instance) {
         pd->lifeTimePlays = StoredKeys::ReadCount(StoredKeys::lifeTimePlays);
@@ -236,7 +244,10 @@ void RunStart::Begin(GameApp& app, uint64_t seed) {
     // The mode's scene is made again, so its controller, rings, ball and their calls start as on
     // a launch whatever the menu and earlier runs left; the run starts once it is bound.
     gc->ClearCurrentGameMode();
-    if (UIController* ui = UIController::_instance) ui->RestartForRun();
+    if (UIController* ui = UIController::_instance) {
+        ui->RestartForRun();
+        if (GiftsController* gifts = ui->giftsController.get()) gifts->RestartForRun();
+    }
     // The effect channels start empty, as on a launch: a menu sound still playing at the tap
     // (a button's click) stops there.
     for (int i = 0; i < e.audio().effectCount(); ++i) {

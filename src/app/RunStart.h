@@ -8,6 +8,7 @@
 
 #include "engine/backend/Replay.h"
 #include "engine/prefs/PrefStore.h"
+#include "src/daily/DailySeed.h"
 
 namespace twq {
 
@@ -51,7 +52,8 @@ public:
     // A seed for an ordinary run, drawn from the session's generator.
     static uint64_t DrawSeed(GameApp& app);
     // Puts the game in the run's start and starts the run: the same steps live and in a replay.
-    static void Begin(GameApp& app, uint64_t seed);
+    // A daily run has its day.
+    static void Begin(GameApp& app, uint64_t seed, std::optional<DailySeed::Date> daily = std::nullopt);
 
     // In a replay: boots and steps quiet frames until the menu can start a run of the replay's
     // mode and speed; false with `error` set when it never can.

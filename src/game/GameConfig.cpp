@@ -314,6 +314,22 @@ GameConfig GameConfig::FromJsonText(const std::string& text, const std::string& 
         c.deltaInterstitialUnitId = StringAt(*ad, "deltaInterstitialUnitId", c.deltaInterstitialUnitId);
     }
 
+    if (auto d = j.find("daily"); d != j.end() && d->is_object()) {
+        // Counts from 0 to a million coins; anything else keeps the built-in value.
+        struct Field {
+            const char* key;
+            int* out;
+        } fields[] = {{"rewardBase", &c.daily.rewardBase}, {"rewardStep", &c.daily.rewardStep},
+                      {"rewardCap", &c.daily.rewardCap}};
+        for (const Field& f : fields) {
+            auto it = d->find(f.key);
+            if (it == d->end()) continue;
+            int v = 0;
+            if (WholeIn(*it, 0, 1000000, v)) *f.out = v;
+            else eng::log().warning(source + ": daily." + f.key + " is not a count of coins; using " + std::to_string(*f.out));
+        }
+    }
+
     if (auto ch = j.find("characters"); ch != j.end() && ch->is_array()) {
         std::vector<Character> chars;
         for (auto& e : *ch) {

@@ -88,6 +88,14 @@ struct GameConfig {
     std::vector<Character> characters;
     std::vector<int> characterPrices;
 
+    // The daily run's coin reward for the day's entry: base on the first day of a streak, step
+    // more for each day the streak has grown, never more than cap.
+    struct Daily {
+        int rewardBase = 10;
+        int rewardStep = 5;
+        int rewardCap = 50;
+    } daily;
+
     // A larger game.json is refused unread.
     static constexpr size_t kMaxFileBytes = 16u << 20;
 

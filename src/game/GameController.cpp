@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/access/AccessSettings.h"
 #include "src/ads/Ads_Controller.h"
+#include "src/daily/DailyRun.h"
 #include "src/input/InputHandler.h"
 #include "src/modes/LevelBase.h"
 #include "src/modes/ModeCatalog.h"
@@ -308,6 +309,7 @@ void GameController::GameEnd() {
     isGameStarted = false;
     ++runsEnded;
     if (pd) pd->GameOver(currentGameModeIndex);
+    if (DailyRun::instance) DailyRun::instance->RunEnded();
     if (ModeCatalog::Row(currentGameModeIndex).menuCentre != MenuCentre::hand && CharactersUI::_instance) CharactersUI::_instance->invoke("RestoreDummy", 0.7f);
     CAN_TAKE_INPUT = true;
     if (ui) ui->GameEnd();
@@ -364,6 +366,8 @@ void GameController::ComeBackToGame() {
 // ---- Mode switching ----
 
 void GameController::LoadGameMode(int index) {
+    // A mode chosen is an ordinary run's; the daily chooses its own after this.
+    if (DailyRun::instance) DailyRun::instance->Forget();
     // No scene exists for another index, so nothing would ever bind: fall back to classic.
     if (!ModeCatalog::IsMode(index)) {
         eng::log().warning("No game mode " + std::to_string(index) + "; loading mode 0");

@@ -67,6 +67,12 @@ void GiftsController::ComputeWait() {
 
 void GiftsController::start() { ComputeWait(); }
 
+void GiftsController::RestartForRun() {
+    ticking_ = false;
+    ComputeWait();
+    timeText.setText(ConvertToMS(remainingTime > 0 ? remainingTime : 0));
+}
+
 void GiftsController::update() {
     if (!ticking_) return;
     if (WaitFromStamp() != remainingTime) Ticker();

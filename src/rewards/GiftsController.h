@@ -47,6 +47,9 @@ public:
     // Whole seconds from 2017-01-01 00:00 UTC to the platform clock's now.
     static int TimeStamp();
     bool ticking() const { return ticking_; }
+    // A run's start (see RunStart): the wait read again from the stamp and the clock, its text
+    // written whether it shows or not, as a launch at this moment would have it.
+    void RestartForRun();
     // remainingTime brought up to the clock now (the reminders read it as the app goes away,
     // before this frame's tick).
     int SecondsLeft();

@@ -6,6 +6,7 @@
 #include "engine/platform/Services.h"
 #include "engine/prefs/PrefStore.h"
 #include "src/app/GameApp.h"
+#include "src/daily/DailyRun.h"
 #include "src/game/GameController.h"
 #include "src/player/PlayerData.h"
 #include "src/scenario/GameStateDump.h"
@@ -61,6 +62,7 @@ json StateDump::build(GameApp& app) {
     s["camera"] = GameStateDump::camera(e);
     s["tutorial"] = GameStateDump::tutorial();
     s["gift"] = GameStateDump::gift();
+    s["daily"] = DailyRun::instance ? DailyRun::instance->Dump() : nlohmann::json(nullptr);
     s["prefs"] = prefsJson(e.prefs());
     s["audio"] = audioJson(e.audio());
     s["platform"] = e.services().stateJson();

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/ads/Ads_Controller.h"
 #include "src/game/GameConfig.h"
+#include "src/daily/DailyRun.h"
 #include "src/game/GameController.h"
 #include "src/input/InputHandler.h"
 #include "src/rewards/GiftsController.h"
@@ -38,6 +39,7 @@
 #include "src/ui/ThemeShopLayout.h"
 #include "src/ui/TutorialOverlayLayout.h"
 #include "src/ui/RateUsController.h"
+#include "src/ui/DailyMenuLayout.h"
 #include "src/ui/UIController.h"
 #include "src/ui/_321.h"
 
@@ -47,6 +49,10 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
     auto& gc = controllers.addComponent<GameController>();
     GameController::GAME_LINK_ANDROID = config.storePageLink;
     GameController::SOCIAL_PAGE_LINK = config.socialPageLink;
+    auto& daily = controllers.addComponent<DailyRun>();
+    daily.rewardBase = config.daily.rewardBase;
+    daily.rewardStep = config.daily.rewardStep;
+    daily.rewardCap = config.daily.rewardCap;
 
     auto& camera = e.createObject("Main Camera");
     camera.addComponent<eng::Camera>();
@@ -59,6 +65,7 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
     PlayDisplayLayout::Build(ui, canvas);
     auto& logo = BuildLogo(e, canvas);
     auto& giftButton = MainMenuLayout::Build(ui, canvas);
+    if (auto* menu = ui.MainMenuCanvas.object.get()) DailyMenuLayout::Build(daily, *menu);
     auto& gifts = giftButton.addComponent<GiftsController>();
     gifts.gameController = &gc;
     GiftOverlayLayout::Build(gifts, giftButton);

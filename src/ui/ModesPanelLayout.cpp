@@ -20,15 +20,19 @@ void ModesPanelLayout::Build(UIController& ui, GameObject& canvas, GameObject* c
     for (int mode = 0; mode < ModeCatalog::Count(); ++mode) {
         const ModeRow& row = ModeCatalog::Row(mode);
         if (!row.offered) continue;
-        Vec2 pos{0, (140 - 92.0f * float(shown)) / kPanelScale};
+        Vec2 pos{0, (176 - 82.0f * float(shown)) / kPanelScale};
         Color fill = shown == 0 ? kOrange : kBlue;
         const std::string name = "LoadGameMode_" + std::to_string(mode);
         auto& b = PillButton(modes, name.c_str(), pos, {300 / kPanelScale, 70 / kPanelScale}, row.title, fill, kInk);
         if (controllers) b.getComponent<eng::Button>()->bindCall(controllers, "LoadGameMode", mode);
         ++shown;
     }
+    // The day's run: classic at normal speed on the day's seed.
+    auto& daily = PillButton(modes, "DailyBtn", {0, (176 - 82.0f * float(shown)) / kPanelScale},
+                             {300 / kPanelScale, 62 / kPanelScale}, "DAILY", kOrange, kInk);
+    if (controllers) daily.getComponent<eng::Button>()->bindCall(controllers, "ChooseDaily");
     // Under the modes, smaller: the first launch's lesson again, for whoever wants it.
-    auto& lesson = PillButton(modes, "HowToPlayBtn", {0, -222 / kPanelScale}, {240 / kPanelScale, 52 / kPanelScale},
+    auto& lesson = PillButton(modes, "HowToPlayBtn", {0, -236 / kPanelScale}, {240 / kPanelScale, 52 / kPanelScale},
                               "HOW TO PLAY", kSurfaceOff, kInk);
     lesson.getComponent<eng::Button>()->bindCall(&target, "HowToPlayBtn");
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "src/access/AccessSettings.h"
 #include "src/ads/AdvertOverlay.h"
+#include "src/daily/DailyRun.h"
 #include "src/ads/Ads_Controller.h"
 #include "src/game/GameController.h"
 #include "src/input/InputHandler.h"
@@ -322,6 +323,8 @@ void UIController::NormalMode() {
 }
 
 void UIController::FastMode() {
+    // The daily run is at normal speed: at fast speed the run is an ordinary one.
+    if (DailyRun::instance) DailyRun::instance->Forget();
     StoredKeys::Write(StoredKeys::isFastMode, 1);
     if (auto* gc = GameController::_instance) {
         gc->SpeedDivider = 1.0f;

@@ -20,7 +20,7 @@ public:
             Canvas* c = reg.canvases[i];
             if (!c->isActiveAndEnabled() || !c->isRoot()) continue;
             GameObject& root = c->gameObject();
-            UiNode above = root.parent() ? nodeOf(*root.parent()) : UiNode{};
+            UiNode above = root.parent() ? nodeOf(*root.parent()) : screenNode(e);
             above.canvas = c;
             visit(root, above, f);
         }
@@ -31,12 +31,14 @@ public:
     template <class F>
     static void walkFrom(GameObject& root, F&& f) {
         if (!root.activeInHierarchy()) return;
-        UiNode above = root.parent() ? nodeOf(*root.parent()) : UiNode{};
+        UiNode above = root.parent() ? nodeOf(*root.parent()) : screenNode(root.engine());
         visit(root, above, f);
     }
 
     // What a walk would see at this object, computed from its parents.
     static UiNode nodeOf(GameObject& o);
+    // What stands above a root object: the whole screen.
+    static UiNode screenNode(const Engine& e);
     // The node of `o` inside a parent node.
     static UiNode child(GameObject& o, const UiNode& parent);
 

@@ -153,7 +153,8 @@ mergeInto(LibraryManager.library, {
   },
 
   // Fits the drawing buffer to the canvas's size on screen times the device pixel ratio, so the
-  // picture is sharp on dense screens. Writes css width, css height, pixel width, pixel height.
+  // picture is sharp on dense screens. Writes css width, css height, pixel width, pixel height,
+  // and the safe area's insets (top, right, bottom, left) in css pixels.
   twq_page_canvas_size__deps: ['$TWQ'],
   twq_page_canvas_size: function (out) {
     var c = TWQ.canvas;
@@ -162,10 +163,27 @@ mergeInto(LibraryManager.library, {
     var w = Math.max(1, Math.round(r.width * dpr)), h = Math.max(1, Math.round(r.height * dpr));
     if (c.width !== w) c.width = w;
     if (c.height !== h) c.height = h;
-    HEAPF32[out >> 2] = r.width;
-    HEAPF32[(out >> 2) + 1] = r.height;
-    HEAPF32[(out >> 2) + 2] = w;
-    HEAPF32[(out >> 2) + 3] = h;
+    var o = out >> 2;
+    HEAPF32[o] = r.width;
+    HEAPF32[o + 1] = r.height;
+    HEAPF32[o + 2] = w;
+    HEAPF32[o + 3] = h;
+    // The page's probe element has the insets as its padding (env(safe-area-inset-*)); its style
+    // is read only when the page's size changed, as reading it costs a style pass.
+    var key = r.width + 'x' + r.height + '@' + (screen.orientation ? screen.orientation.type : '');
+    if (TWQ.insetKey !== key) {
+      TWQ.insetKey = key;
+      TWQ.insets = [0, 0, 0, 0];
+      var probe = document.getElementById('safe-area');
+      if (probe) {
+        var st = getComputedStyle(probe);
+        TWQ.insets = [st.paddingTop, st.paddingRight, st.paddingBottom, st.paddingLeft].map(function (v) {
+          var n = parseFloat(v);
+          return isFinite(n) && n > 0 ? n : 0;
+        });
+      }
+    }
+    for (var i = 0; i < 4; ++i) HEAPF32[o + 4 + i] = TWQ.insets[i];
   },
 
   twq_page_hidden: function () { return document.hidden ? 1 : 0; },

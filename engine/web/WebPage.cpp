@@ -32,14 +32,19 @@ void WebPage::install(bool wantSound) {
 }
 
 void WebPage::syncCanvasSize() {
-    float size[4] = {0, 0, 0, 0};
+    float size[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     twq_page_canvas_size(size);
     if (size[0] > 0 && size[1] > 0) {
         cssWidth_ = size[0];
         cssHeight_ = size[1];
     }
+    for (int i = 0; i < 4; ++i) insets_[i] = size[4 + i];
     pixelWidth_ = static_cast<int>(size[2]);
     pixelHeight_ = static_cast<int>(size[3]);
+}
+
+ScreenShape WebPage::screenShape() const {
+    return ScreenShape::of(cssWidth_, cssHeight_, insets_[0], insets_[1], insets_[2], insets_[3]);
 }
 
 void WebPage::firstFrameShown() {

@@ -4,6 +4,7 @@
 
 #include "engine/backend/CanvasFit.h"
 #include "engine/backend/InputQueue.h"
+#include "engine/render/ScreenShape.h"
 
 namespace eng {
 
@@ -33,6 +34,8 @@ public:
     int pixelHeight() const { return pixelHeight_; }
     // Where the game's canvas sits, in page (CSS) pixels of the canvas element.
     CanvasFit canvasFit() const { return CanvasFit::fit(cssWidth_, cssHeight_); }
+    // The screen as last measured: the canvas element's CSS size and the safe area's insets.
+    ScreenShape screenShape() const;
 
     InputQueue& input() { return queue_; }
     bool hidden() const { return hidden_; }
@@ -63,6 +66,7 @@ private:
     ShownFn onShown_;
     float cssWidth_ = 640, cssHeight_ = 960;
     int pixelWidth_ = 640, pixelHeight_ = 960;
+    float insets_[4] = {0, 0, 0, 0};  // top, right, bottom, left
     bool hidden_ = false;
     bool shown_ = false;
 };

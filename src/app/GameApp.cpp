@@ -2,7 +2,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -157,6 +159,33 @@ void GameApp::reseed(uint64_t seed) {
     seed_ = seed;
     engine_->random().seed(seed);
     if (booted_) recordCommand("seed " + std::to_string(seed));
+}
+
+void GameApp::setScreen(const eng::ScreenShape& shape, bool record) {
+    if (shape == engine_->screen()) return;
+    engine_->setScreen(shape);
+    if (!record) return;
+    // What is recorded is what the shape is made from, as a script writes it; nine digits read
+    // back as the same float.
+    std::string line = "screen";
+    auto add = [&line](float v) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, " %.9g", static_cast<double>(v));
+        line += buf;
+    };
+    add(shape.windowWidth);
+    add(shape.windowHeight);
+    if (shape.insetTop > 0 || shape.insetRight > 0 || shape.insetBottom > 0 || shape.insetLeft > 0)
+        for (float v : {shape.insetTop, shape.insetRight, shape.insetBottom, shape.insetLeft}) add(v);
+    recordCommand(std::move(line));
+}
+
+int GameApp::screenPixelWidth() const {
+    return std::clamp(static_cast<int>(std::lround(engine_->screen().windowWidth)), 1, 4096);
+}
+
+int GameApp::screenPixelHeight() const {
+    return std::clamp(static_cast<int>(std::lround(engine_->screen().windowHeight)), 1, 4096);
 }
 
 void GameApp::recordCommand(std::string text) {

@@ -60,6 +60,7 @@ int GameApp::runWeb() {
 
     auto step = [this](const eng::FrameInput& input) {
         eng::FrameInput in = input;
+        setScreen(g_session->page.screenShape());
         autoStart(in);
         this->step(in);
         if (engine_->quitRequested() && g_session) g_session->loop->stop();

@@ -211,7 +211,8 @@ void CharactersUI::SpawnCharacterUI(bool shouldRotate) {
         CharCard* card = CardAt(i);
         if (!card) continue;
         int off = std::abs(i - centerIndex);
-        float s = off == 0 ? centerScale : (off == 1 ? secondColumnScale : thirdColumnScale);
+        // Cards past the two columns each side wait out of sight: a wide screen would show them.
+        float s = off == 0 ? centerScale : (off == 1 ? secondColumnScale : (off == 2 ? thirdColumnScale : 0.0f));
         if (off == 0) {
             if (card->isUnlocked == 1) {
                 if (auto* gc = GameController::_instance) gc->UpdateChar(card->GetCharName());
@@ -286,6 +287,8 @@ void CharactersUI::UpdatePos() {
             eng::scaleTo(o, {secondColumnScale, secondColumnScale, secondColumnScale}, 0.3f);
         } else if (off == 2) {
             eng::scaleTo(o, {thirdColumnScale, thirdColumnScale, thirdColumnScale}, 0.3f);
+        } else {
+            eng::scaleTo(o, {0, 0, 0}, 0.3f);
         }
         if (size_t(i) >= charactersPosList.size()) continue;
         eng::Vec2 slot = charactersPosList[size_t(i)];

@@ -10,6 +10,41 @@ mergeInto(LibraryManager.library, {
     audioWanted: false,
     quitting: false,
     storagePrefix: 'twirqs/',
+    // A file kept aside by the preference store (name.broken-SECONDS or name.broken-SECONDS-N).
+    // (The library's objects are copied as data, so the pattern is made where it is used.)
+    keptAside: function (name) { return /\.broken-(\d+)(?:-(\d+))?$/.exec(name); },
+    keptAsideMax: 3,
+    olderFirst: function (a, b) {
+      var ma = TWQ.keptAside(a), mb = TWQ.keptAside(b);
+      var ta = Number(ma[1]), tb = Number(mb[1]);
+      if (ta !== tb) return ta - tb;
+      return Number(ma[2] || 0) - Number(mb[2] || 0);
+    },
+    // Entries hold text as it is; a file that is not plain text (a NUL, bytes that are not UTF-8)
+    // is kept whole as a NUL and its bytes in base64. Text never begins with a NUL, so the two
+    // cannot be taken for each other.
+    entryText: function (bytes) {
+      var text = null;
+      if (bytes.indexOf(0) === -1) {
+        try { text = new TextDecoder('utf-8', {fatal: true}).decode(bytes); } catch (e) { text = null; }
+      }
+      if (text !== null) return text;
+      var s = '';
+      for (var i = 0; i < bytes.length; i += 0x8000)
+        s += String.fromCharCode.apply(null, bytes.subarray(i, Math.min(bytes.length, i + 0x8000)));
+      return '\u0000' + btoa(s);
+    },
+    entryBytes: function (value) {
+      if (value.charCodeAt(0) !== 0) return value;
+      try {
+        var s = atob(value.substring(1));
+        var bytes = new Uint8Array(s.length);
+        for (var i = 0; i < s.length; ++i) bytes[i] = s.charCodeAt(i);
+        return bytes;
+      } catch (e) {
+        return value;  // not ours: kept as it stands
+      }
+    },
     // event.code to the engine's key numbers (USB usage numbers, as on the desktop).
     keys: (function () {
       var k = {Enter: 40, Escape: 41, Backspace: 42, Tab: 43, Space: 44, Minus: 45, Equal: 46,
@@ -305,7 +340,7 @@ mergeInto(LibraryManager.library, {
         if (!key || key.lastIndexOf(prefix, 0) !== 0) continue;
         var name = key.substring(prefix.length);
         if (!name || name.indexOf('/') !== -1 || name === '.' || name === '..') continue;
-        FS.writeFile(dir + '/' + name, localStorage.getItem(key));
+        FS.writeFile(dir + '/' + name, TWQ.entryBytes(localStorage.getItem(key)));
         ++count;
       }
     } catch (e) {
@@ -320,13 +355,19 @@ mergeInto(LibraryManager.library, {
     try {
       var prefix = TWQ.storagePrefix;
       var names = {};
-      FS.readdir(dir).forEach(function (name) {
-        if (name === '.' || name === '..') return;
-        var path = dir + '/' + name;
-        if (!FS.isFile(FS.stat(path).mode)) return;
+      var files = FS.readdir(dir).filter(function (name) {
+        return name !== '.' && name !== '..' && FS.isFile(FS.stat(dir + '/' + name).mode);
+      });
+      // Damaged files kept aside pile up, one for each damaged load: the newest few stay.
+      var kept = files.filter(function (name) { return !!TWQ.keptAside(name); }).sort(TWQ.olderFirst);
+      kept.slice(0, Math.max(0, kept.length - TWQ.keptAsideMax)).forEach(function (name) {
+        try { FS.unlink(dir + '/' + name); } catch (e) {}
+        files.splice(files.indexOf(name), 1);
+      });
+      files.forEach(function (name) {
         names[name] = 1;
-        var text = FS.readFile(path, {encoding: 'utf8'});
-        if (localStorage.getItem(prefix + name) !== text) localStorage.setItem(prefix + name, text);
+        var value = TWQ.entryText(FS.readFile(dir + '/' + name));
+        if (localStorage.getItem(prefix + name) !== value) localStorage.setItem(prefix + name, value);
       });
       // Entries of files that are gone go last, after their successors are written.
       var gone = [];

@@ -4,7 +4,7 @@ BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: play test bench asan deps configure build clean web serve-web web-test web-test-deps web-icons web-figures install
+.PHONY: play test bench bench-server serve asan deps configure build clean web serve-web web-test web-test-deps web-icons web-figures install
 
 play: build
 	$(BUILD)/twirqs $(ARGS)
@@ -19,8 +19,18 @@ test: build
 bench: build
 	$(BUILD)/bench/twirqs_bench $(ARGS)
 
+# The score server under load on loopback, on SQLite and then on a PostgreSQL of its own.
+bench-server: build
+	$(BUILD)/server/bench/twirqs_server_bench $(ARGS)
+	server/tests/with-postgres.sh sh -c '$(BUILD)/server/bench/twirqs_server_bench --db "$$TWIRQS_TEST_PG" $(ARGS)' || [ $$? -eq 77 ]
+
 asan:
 	$(MAKE) test PRESET=asan
+
+# The fuzz targets (fuzz/), FUZZ_SECONDS each; skipped where clang's fuzzer runtime is missing.
+FUZZ_SECONDS ?= 5
+fuzz: deps
+	fuzz/run.sh $(FUZZ_SECONDS)
 
 deps:
 	@tools/install-deps.sh
@@ -43,6 +53,13 @@ web: deps
 	@command -v emcmake >/dev/null || { echo "make web needs emscripten: run tools/install-deps.sh"; exit 1; }
 	@[ -f $(WEB_BUILD)/build.ninja ] || emcmake cmake -S web -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The score server with SQLite and the browser build on one loopback origin: the page sends its
+# runs to the server that serves it.
+SERVE_PORT ?= 8787
+serve: build web
+	@mkdir -p build/serve
+	$(BUILD)/server/twirqs-server --listen $(HOST):$(SERVE_PORT) --db sqlite:build/serve/scores.db --web build/web
 
 serve-web: web
 	python3 tools/serve-web.py --host $(HOST) --port $(PORT)

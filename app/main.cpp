@@ -6,13 +6,16 @@
 #include "engine/backend/PngWriter.h"
 #include "engine/backend/Replay.h"
 #include "engine/log/Log.h"
+#include "engine/log/Printable.h"
 #include "src/app/AppOptions.h"
 #include "src/app/GameApp.h"
 #include "src/app/ReplayPlayer.h"
 #include "src/art/AppIcon.h"
+#include "src/daily/DailySeed.h"
 #include "src/game/GameConfig.h"
 #include "src/scenario/ScenarioRunner.h"
 #include "src/scenario/ScenarioScript.h"
+#include "src/share/RunPath.h"
 
 namespace {
 
@@ -29,18 +32,31 @@ int writeIcon(const twq::AppOptions& options) {
     return 0;
 }
 
+// The share card of the last run played, when asked for; `code` stays unless it cannot be written.
+int writeShareCard(const twq::AppOptions& options, int code) {
+    if (options.shareCard.empty()) return code;
+    if (!RunPath::instance || !RunPath::instance->Card().save(options.shareCard, options.font)) {
+        std::fprintf(stderr, "twirqs: cannot write the share card %s\n", options.shareCard.c_str());
+        return code == 0 ? 1 : code;
+    }
+    return code;
+}
+
 int playReplay(const twq::AppOptions& options) {
     std::string error;
-    auto replay = eng::Replay::load(options.replay, TWIRQS_VERSION, error);
-    if (replay && !twq::ReplayPlayer::validate(*replay, error)) replay.reset();
-    if (!replay) {
-        std::fprintf(stderr, "twirqs: cannot play %s: %s\n", options.replay.c_str(), error.c_str());
+    eng::Replay replay;
+    auto origin = options.scriptCommands ? twq::ReplayGate::Origin::ScriptRecording : twq::ReplayGate::Origin::Outside;
+    // Checked whole before a frame plays, and read as it plays: what it costs does not grow with it.
+    auto reader = twq::ReplayPlayer::open(options.replay, replay, error, origin);
+    if (!reader) {
+        std::fprintf(stderr, "twirqs: cannot play %s: %s\n", eng::printable(options.replay, 200).c_str(), error.c_str());
         return 2;
     }
     if (!options.headless) eng::log().echoToStderr(true);
-    twq::GameApp app(options, &*replay);
-    twq::ReplayPlayer player(app, *replay);
-    return options.headless ? player.runHeadless(std::cout, std::cerr) : player.runWindow(std::cerr);
+    twq::GameApp app(options, &replay);
+    twq::ReplayPlayer player(app, replay, *reader, origin);
+    int code = options.headless ? player.runHeadless(std::cout, std::cerr) : player.runWindow(std::cerr);
+    return writeShareCard(options, code);
 }
 
 }  // namespace
@@ -60,6 +76,11 @@ int main(int argc, char** argv) {
         std::printf("twirqs %s\n", TWIRQS_VERSION);
         return 0;
     }
+    if (!options->dailySeed.empty()) {
+        auto date = twq::DailySeed::parse(options->dailySeed);
+        std::printf("%llu\n", static_cast<unsigned long long>(twq::DailySeed::forDate(*date)));
+        return 0;
+    }
     if (!options->icon.empty()) return writeIcon(*options);
     if (!options->replay.empty()) return playReplay(*options);
 
@@ -72,7 +93,7 @@ int main(int argc, char** argv) {
         twq::GameApp app(*options);
         twq::ScenarioRunner runner(app, std::cout, std::cerr);
         if (!options->screenshot.empty()) runner.screenshotAt(options->screenshot, options->screenshotAt);
-        int code = runner.run(*script);
+        int code = writeShareCard(*options, runner.run(*script));
         std::cout.flush();
         return app.finishRecording(code);
     }

@@ -13,7 +13,7 @@ UiNode InterfaceWalker::child(GameObject& o, const UiNode& parent) {
     n.interactable = parent.interactable;
     n.blocksRaycasts = parent.blocksRaycasts;
     for (auto& c : o.components()) {
-        auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+        auto* g = c->as<CanvasGroup>();
         if (!g || g->destroyed() || !g->enabled()) continue;
         n.alpha *= g->alpha;
         n.interactable = n.interactable && g->interactable;
@@ -29,7 +29,12 @@ UiNode InterfaceWalker::screenNode(const Engine& e) {
 }
 
 UiNode InterfaceWalker::nodeOf(GameObject& o) {
-    UiNode above = o.parent() ? nodeOf(*o.parent()) : screenNode(o.engine());
+    ++frameCounters().hierarchyWalks;
+    return nodeAbove(o);
+}
+
+UiNode InterfaceWalker::nodeAbove(GameObject& o) {
+    UiNode above = o.parent() ? nodeAbove(*o.parent()) : screenNode(o.engine());
     if (!above.canvas)
         if (Canvas* c = o.getComponent<Canvas>(); c && c->enabled()) above.canvas = c;
     return child(o, above);

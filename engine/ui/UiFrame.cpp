@@ -89,8 +89,13 @@ bool UiFrame::contains(Vec2 p) const {
 }
 
 UiFrame UiFrame::of(GameObject& o) {
+    ++frameCounters().hierarchyWalks;
+    return through(o);
+}
+
+UiFrame UiFrame::through(GameObject& o) {
     if (!o.getComponent<RectTransform>()) return screen(o.engine());
-    UiFrame parent = o.parent() ? of(*o.parent()) : screen(o.engine());
+    UiFrame parent = o.parent() ? through(*o.parent()) : screen(o.engine());
     return layout(o, parent);
 }
 

@@ -164,20 +164,10 @@ void GameApp::reseed(uint64_t seed) {
 void GameApp::setScreen(const eng::ScreenShape& shape, bool record) {
     if (shape == engine_->screen()) return;
     engine_->setScreen(shape);
-    if (!record) return;
-    // What is recorded is what the shape is made from, as a script writes it; nine digits read
-    // back as the same float.
-    std::string line = "screen";
-    auto add = [&line](float v) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, " %.9g", static_cast<double>(v));
-        line += buf;
-    };
-    add(shape.windowWidth);
-    add(shape.windowHeight);
-    if (shape.insetTop > 0 || shape.insetRight > 0 || shape.insetBottom > 0 || shape.insetLeft > 0)
-        for (float v : {shape.insetTop, shape.insetRight, shape.insetBottom, shape.insetLeft}) add(v);
-    recordCommand(std::move(line));
+    // What is recorded is what the shape is made from.
+    const float made[6] = {shape.windowWidth, shape.windowHeight, shape.insetTop,
+                           shape.insetRight,  shape.insetBottom,  shape.insetLeft};
+    if (record && recording_) recording_->screen(engine_->frameCount(), made);
 }
 
 int GameApp::screenPixelWidth() const {

@@ -50,8 +50,8 @@ public:
     uint64_t seed() const { return seed_; }
     void reseed(uint64_t seed);
     // The screen's shape as the window or page measured it, between frames; a change is
-    // recorded (the layout decides what a tap hits). Headless runs keep the reference canvas
-    // unless a script says otherwise.
+    // recorded (the layout decides what a tap hits), unless it comes from a replay. Headless runs
+    // keep the reference canvas unless a script says otherwise.
     void setScreen(const eng::ScreenShape& shape, bool record = true);
     // The screen's size in whole pixels, for pictures drawn offscreen.
     int screenPixelWidth() const;

@@ -92,10 +92,7 @@ bool ScenarioRunner::frames(long n) {
     return true;
 }
 
-bool ScenarioRunner::changesSurroundings(const std::string& verb) {
-    return verb == "network" || verb == "services" || verb == "ads" || verb == "ad" || verb == "pref" ||
-           verb == "seed" || verb == "call" || verb == "link" || verb == "links" || verb == "screen";
-}
+bool ScenarioRunner::changesSurroundings(const std::string& verb) { return ScenarioScript::changesSurroundings(verb); }
 
 bool ScenarioRunner::apply(const ScenarioCommand& c) {
     if (!changesSurroundings(c.verb)) return false;
@@ -284,7 +281,7 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
     } else if (v == "screen") {
         float n[6] = {0, 0, 0, 0, 0, 0};
         for (size_t i = 0; i < a.size() && i < 6; ++i) n[i] = std::strtof(a[i].c_str(), nullptr);
-        app_.setScreen(eng::ScreenShape::of(n[0], n[1], n[2], n[3], n[4], n[5]), false);  // recorded above
+        app_.setScreen(eng::ScreenShape::of(n[0], n[1], n[2], n[3], n[4], n[5]));
     } else if (v == "screenshot") {
         // The next frame, drawn offscreen into a PNG at the screen's size: pictures of a state a
         // script has reached.

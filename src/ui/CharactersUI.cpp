@@ -114,11 +114,15 @@ std::vector<int> CharactersUI::ParseUnlockList(const std::string& stored, const 
         std::string piece = stored.substr(start, end - start);
         bool digits = !piece.empty() && piece.size() < 9 &&
                       std::all_of(piece.begin(), piece.end(), [](unsigned char c) { return std::isdigit(c); });
-        if (!digits) {
+        if (digits) {
+            parsed.push_back(std::stoi(piece) != 0 ? 1 : 0);
+        } else {
+            // One entry that does not read costs only that card's state, never the others': an
+            // owned card must not go back on sale because a neighbour was damaged.
             broken = true;
-            return laidOut;
+            size_t i = parsed.size();
+            parsed.push_back(i < laidOut.size() ? laidOut[i] : 0);
         }
-        parsed.push_back(std::stoi(piece) != 0 ? 1 : 0);
         start = end + 1;
     }
     // Cards added since the list was stored keep their laid-out state.
@@ -137,7 +141,8 @@ void CharactersUI::InitialPrefsCheck() {
     bool broken = false;
     std::string stored = prefs.getString(StoredKeys::CharUnlockList, JoinList(charsUnlockList));
     charsUnlockList = ParseUnlockList(stored, charsUnlockList, broken);
-    if (broken) eng::log().warning("Characters: the stored unlock list \"" + stored + "\" does not read; using the laid-out one");
+    if (broken) eng::log().warning("Characters: the stored unlock list \"" + stored +
+                                   "\" has entries that do not read; those cards keep their laid-out state");
     for (auto& ref : charactersList) {
         auto* card = ref.get();
         auto* rect = card ? RectOf(*card) : nullptr;
@@ -336,7 +341,16 @@ std::string CharactersUI::PriceText(int cost) {
 }
 
 void CharactersUI::WriteCenterCost(CharCard& card) {
-    costText.setText(PriceText(card.cost));
+    costText.setText(PriceText(PriceOf(card)));
+}
+
+bool CharactersUI::UnlocksByFollow(const CharCard& card) {
+    return card.openURLToUnlock && !GameController::SOCIAL_PAGE_LINK.empty();
+}
+
+int CharactersUI::PriceOf(const CharCard& card) {
+    if (!card.openURLToUnlock) return card.cost;
+    return UnlocksByFollow(card) ? 0 : PriceAt(StoredKeys::ReadCount(StoredKeys::LAST_UPDATED_COST_VALUE));
 }
 
 std::string CharactersUI::GetCenterCharName() {
@@ -347,7 +361,7 @@ std::string CharactersUI::GetCenterCharName() {
 void CharactersUI::UpdateUnlockLabel() {
     CharCard* card = CenterCard();
     if (!card) return;
-    unlockLabel.setText(card->isUnlocked == 1 ? "PLAY" : (card->openURLToUnlock ? "FOLLOW" : "UNLOCK"));
+    unlockLabel.setText(card->isUnlocked == 1 ? "PLAY" : (UnlocksByFollow(*card) ? "FOLLOW" : "UNLOCK"));
 }
 
 // ---- Playing and unlocking ----
@@ -365,12 +379,12 @@ void CharactersUI::UnlockChar() {
                 if (auto* img = btn->getComponent<eng::Image>()) img->setEnabled(false);
         return;
     }
-    if (card->openURLToUnlock) {
+    if (UnlocksByFollow(*card)) {
         if (auto* img = charImage.image.get()) img->sprite = card->charSprite;
         if (auto* ui = UIController::_instance) ui->GModeUIPanel_Open(ui->followMenu.get());
         return;
     }
-    if (!gc->PurchaseCharacter(card->cost)) return;
+    if (!gc->PurchaseCharacter(PriceOf(*card))) return;
     costText.FadeTo(0, 0.1f);
     card->UpdateCard(1);
     std::string name = card->GetCharName();
@@ -404,7 +418,7 @@ void CharactersUI::UnlockOnFollow() {
     }
     costText.KillTweens();
     CharCard* card = CenterCard();
-    if (!card || card->isUnlocked == 1 || !card->openURLToUnlock) {
+    if (!card || card->isUnlocked == 1 || !UnlocksByFollow(*card)) {
         if (ui) ui->GModeUIPanel_Close(ui->followMenu.get());
         return;
     }

@@ -34,7 +34,8 @@ TEST(Themes_Price, ThousandsFromFiftyThousand) {
     for (const auto& c : cases) EXPECT_EQ(ThemeController::PriceText(c.price), c.text) << c.price;
 }
 
-TEST(Characters_UnlockList, ShortListsKeepTheLaidOutTailAndBrokenOnesAreRefused) {
+// An entry that does not read takes its card's laid-out state; every readable entry stands.
+TEST(Characters_UnlockList, ShortListsKeepTheLaidOutTailAndBadEntriesOnlyTheirOwnCard) {
     const std::vector<int> laidOut{1, 0, 0, 0, 1};
     struct Case {
         const char* stored;
@@ -44,11 +45,13 @@ TEST(Characters_UnlockList, ShortListsKeepTheLaidOutTailAndBrokenOnesAreRefused)
         {"1,1,0", {1, 1, 0, 0, 1}, false},
         {"0,1,1,1,0", {0, 1, 1, 1, 0}, false},
         {"1,0,0,0,1,1", {1, 0, 0, 0, 1, 1}, false},
-        {"1,,0", laidOut, true},
-        {"1,a", laidOut, true},
+        {"1,,0", {1, 0, 0, 0, 1}, true},
+        {"1,1,a,1,0", {1, 1, 0, 1, 0}, true},
+        {"0,1,1,1,x,1", {0, 1, 1, 1, 1, 1}, true},
+        {"1,1,1,1,1,?", {1, 1, 1, 1, 1, 0}, true},
         {"", laidOut, true},
-        {"-1,0", laidOut, true},
-        {"99999999999,0", laidOut, true},
+        {"-1,1", {1, 1, 0, 0, 1}, true},
+        {"99999999999,0", {1, 0, 0, 0, 1}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -103,6 +106,13 @@ TEST_F(Characters_Carousel, PlayDuringTheBlendLeavesTheButtonShown) {
 TEST_F(Characters_Carousel, AFollowOpensTheAppOrTheWebWithTheAccountEscaped) {
     engine.prefs().setInt("keyIsFirstTimeLaunch", 1);
     boot();
+    // A follow card needs the game's social page.
+    const std::string socialPage = GameController::SOCIAL_PAGE_LINK;
+    GameController::SOCIAL_PAGE_LINK = "https://example.com/twirqs-social";
+    struct Restore {
+        std::string page;
+        ~Restore() { GameController::SOCIAL_PAGE_LINK = page; }
+    } restore{socialPage};
     auto& standIns = engine.services().standIns();
     auto& list = carousel().charactersList;
     auto kitty = std::find_if(list.begin(), list.end(), [](auto& r) { return r->GetCharName() == "Kitty"; });

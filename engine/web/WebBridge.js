@@ -279,6 +279,32 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // Shares go to the system's share sheet where the browser has one, with the page's address
+  // (the sheet answers later, past the frame: taking it is what counts); elsewhere the text and
+  // the address are copied and the game says so.
+  twq_page_share: function (text) {
+    var t = UTF8ToString(text);
+    var url = location.origin + location.pathname;
+    try {
+      if (navigator.share && (!navigator.canShare || navigator.canShare({text: t, url: url}))) {
+        navigator.share({title: 'Twirqs', text: t, url: url}).catch(function () {});
+        return 1;
+      }
+      if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+      navigator.clipboard.writeText(t.indexOf(url) === -1 ? t + '\n' + url : t).catch(function () {});
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+
+  // Only where the browser has it (phones); a desktop browser ignores it or lacks it.
+  twq_page_vibrate: function (ms) {
+    try {
+      if (navigator.vibrate) navigator.vibrate(ms);
+    } catch (e) {}
+  },
+
   // Draws a text in white with the browser's fonts and uploads it into the bound texture.
   // Lines break at newlines only. outline > 0 draws only the ring around the glyphs, that wide.
   // Writes the picture's size; 0 when there is nothing to draw.

@@ -15,6 +15,8 @@ void twq_page_quit();
 char* twq_page_query();
 int twq_page_online();
 int twq_page_copy_text(const char* text);
+int twq_page_share(const char* text);
+void twq_page_vibrate(int milliseconds);
 }
 
 WebPage* WebPage::current_ = nullptr;
@@ -65,6 +67,10 @@ std::string WebPage::query() {
 bool WebPage::online() { return twq_page_online() != 0; }
 
 bool WebPage::copyText(const std::string& text) { return twq_page_copy_text(text.c_str()) != 0; }
+
+bool WebPage::share(const std::string& text) { return twq_page_share(text.c_str()) != 0; }
+
+void WebPage::vibrate(int milliseconds) { twq_page_vibrate(milliseconds); }
 
 void WebPage::pointer(int kind, bool touch, int id, float x, float y) {
     Vec2 p = canvasFit().windowToCanvas({x, y});

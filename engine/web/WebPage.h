@@ -53,6 +53,11 @@ public:
     static std::string query();
     static bool online();
     static bool copyText(const std::string& text);
+    // The system share sheet with the text and the page's address where the browser has one;
+    // otherwise both are copied. True when the text went to either.
+    static bool share(const std::string& text);
+    // A buzz where the browser can (navigator.vibrate); nothing elsewhere.
+    static void vibrate(int milliseconds);
 
     // From the page's events (the exported twq_on_* functions).
     void pointer(int kind, bool touch, int id, float x, float y);

@@ -229,3 +229,51 @@ test('a damaged stored file is kept aside whole, and only the newest few are kep
   });
   await page.reload({waitUntil: 'load'});
 });
+
+test('offline: after one visit a reload with the network off starts the game and a run', async () => {
+  // A server of its own, which goes away with the network.
+  const s = await startServer();
+  const context = await browser.createBrowserContext();
+  const p = await context.newPage();
+  try {
+    await p.setViewport({width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+    const poll = async (what, check, seconds) => {
+      const end = Date.now() + seconds * 1000;
+      let last;
+      while (Date.now() < end) {
+        last = await p.evaluate(() => (window.twirqs ? window.twirqs.state() : null)).catch(() => null);
+        if (last && check(last)) return last;
+        await new Promise((r) => setTimeout(r, 100));
+      }
+      assert.fail(`${what}: not within ${seconds} s`);
+    };
+    await p.goto(s.url + 'manifest.webmanifest', {waitUntil: 'load'});
+    await p.evaluate(() => localStorage.setItem('twirqs/prefs.json',
+                                                JSON.stringify({version: 1, values: {keyIsFirstTimeLaunch: 1, lifeTimePlays: 12}})));
+    await p.goto(s.url + '?seed=3', {waitUntil: 'load'});
+    await poll('the menu online', (st) => st.ui.canStartGame === true, 60);
+    // The service worker has this build's files and serves the page.
+    const kept = await p.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller)
+        await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
+      const names = (await caches.keys()).filter((n) => n.startsWith('twirqs-'));
+      const keys = names.length === 1 ? await (await caches.open(names[0])).keys() : [];
+      return {names, files: keys.map((k) => new URL(k.url).pathname.replace(/^.*\//, ''))};
+    });
+    assert.equal(kept.names.length, 1, 'one cache, named after the build');
+    for (const f of ['', 'index.html', 'twirqs.js', 'twirqs.wasm', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'])
+      assert.ok(kept.files.includes(f), `${f || 'the page'} is kept`);
+
+    s.process.kill();
+    await p.setOfflineMode(true);
+    await p.reload({waitUntil: 'load'});
+    await poll('the menu offline', (st) => st.ui.canStartGame === true, 60);
+    const box = await (await p.$('#canvas')).boundingBox();
+    await p.touchscreen.tap(box.x + box.width * 0.5, box.y + box.height * 0.4);
+    await poll('a run offline', (st) => st.game.state === 'Playing' && st.game.isGameStarted === true, 10);
+  } finally {
+    await context.close();
+    s.process.kill();
+  }
+});

@@ -12,6 +12,7 @@
 #include "src/modes/ModeCatalog.h"
 #include "src/player/PlayerData.h"
 #include "src/scenario/StateDump.h"
+#include "src/scores/ScoreClient.h"
 
 namespace twq {
 
@@ -88,6 +89,8 @@ void RunRecording::keepBestRun(GameApp& app, int mode, bool fast) {
         writer_->write(file, [replay] { return replay->toText(); });
     }
     eng::log().info("Best run kept: " + bestRunFile(dataDir_, mode, fast).filename().string());
+    // With a score server, the new best goes to its global board too.
+    if (ScoreClient::instance) ScoreClient::instance->Submit(ScoreClient::BoardName(mode, fast), score, replay);
 }
 
 eng::Replay RunRecording::finish(GameApp& app) const {

@@ -265,15 +265,17 @@ void CharactersUI::update() {
 // ---- Turning ----
 
 void CharactersUI::MoveRight(bool updatePos) {
-    CharCard* first = CardAt(0);
-    if (!first || first->gameObject().transform.localScale.x <= 0.2f || !isShowing) return;
+    // Not while the row is hidden or still coming in (the centre card small).
+    CharCard* centre = CardAt(centerIndex);
+    if (!centre || centre->gameObject().transform.localScale.x <= 0.2f || !isShowing) return;
     std::rotate(charactersList.begin(), charactersList.begin() + 1, charactersList.end());
     if (updatePos) UpdatePos();
 }
 
 void CharactersUI::MoveLeft(bool updatePos) {
-    CharCard* first = CardAt(0);
-    if (!first || first->gameObject().transform.localScale.x <= 0.2f || !isShowing) return;
+    // Not while the row is hidden or still coming in (the centre card small).
+    CharCard* centre = CardAt(centerIndex);
+    if (!centre || centre->gameObject().transform.localScale.x <= 0.2f || !isShowing) return;
     std::rotate(charactersList.rbegin(), charactersList.rbegin() + 1, charactersList.rend());
     if (updatePos) UpdatePos();
 }

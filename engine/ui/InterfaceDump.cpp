@@ -60,7 +60,7 @@ void InterfaceDump::fill(Engine& e, json& ui) {
 
     json text = json::object(), active = json::object(), shown = json::object(), alpha = json::object(),
          pos = json::object(), scale = json::object(), interactable = json::object(),
-         clickable = json::object(), fillAmount = json::object(), box = json::object();
+         clickable = json::object(), fillAmount = json::object(), colour = json::object(), box = json::object();
     const ScreenShape& screen = e.screen();
     for (GameObject* o : order) {
         const std::string& n = o->name;
@@ -102,6 +102,7 @@ void InterfaceDump::fill(Engine& e, json& ui) {
             interactable[n] = group->interactable;
         }
         if (img && img->fillType == ImageFill::Radial360) fillAmount[n] = number(img->fillAmount());
+        if (img) colour[n] = json::array({number(img->color.r), number(img->color.g), number(img->color.b), number(img->color.a)});
     }
     ui["text"] = std::move(text);
     ui["active"] = std::move(active);
@@ -112,6 +113,7 @@ void InterfaceDump::fill(Engine& e, json& ui) {
     ui["interactable"] = std::move(interactable);
     ui["clickable"] = std::move(clickable);
     ui["fill"] = std::move(fillAmount);
+    ui["colour"] = std::move(colour);
     ui["box"] = std::move(box);
 }
 

@@ -67,6 +67,7 @@ const eng::CallTable* UIController::calls() const {
         eng::call<&UIController::ToggleSFXBtn>("ToggleSFXBtn"),
         eng::call<&UIController::ToggleColorShapesBtn>("ToggleColorShapesBtn"),
         eng::call<&UIController::ToggleReduceMotionBtn>("ToggleReduceMotionBtn"),
+        eng::call<&UIController::ToggleVibrationBtn>("ToggleVibrationBtn"),
         eng::call<&UIController::ShareBtn>("ShareBtn"),
         eng::call<&UIController::RateAppBtn>("RateAppBtn"),
         eng::call<&UIController::LikePageBtn>("LikePageBtn"),

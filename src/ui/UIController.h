@@ -102,7 +102,9 @@ public:
     std::string SfxOn = "Icons/EffectsOn";
     std::string SfxOff = "Icons/EffectsOff";
     // The drawer's "Shapes on colours" and "Reduce motion" switches show their state.
-    UIWidget colorShapesImage, reduceMotionImage;
+    UIWidget colorShapesImage, reduceMotionImage, vibrationImage;
+    std::string VibrationOn = "Icons/VibrationOn";
+    std::string VibrationOff = "Icons/VibrationOff";
     std::string ShapesOn = "Icons/ShapesOn";
     std::string ShapesOff = "Icons/ShapesOff";
     std::string MotionFull = "Icons/MotionFull";
@@ -224,6 +226,7 @@ public:
     // Switch "Shapes on colours" ("KEY_ColorShapes") and "Reduce motion" ("KEY_ReduceMotion").
     void ToggleColorShapesBtn();
     void ToggleReduceMotionBtn();
+    void ToggleVibrationBtn();
     void ShareBtn();
     void RateAppBtn();
     void LikePageBtn();

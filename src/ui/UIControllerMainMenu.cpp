@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "src/access/AccessSettings.h"
+#include "src/access/Vibration.h"
 #include "src/ads/AdvertOverlay.h"
 #include "src/ads/Ads_Controller.h"
 #include "src/game/GameController.h"
@@ -485,7 +486,14 @@ void UIController::ToggleReduceMotionBtn() {
     ShowAccessSwitches();
 }
 
+void UIController::ToggleVibrationBtn() {
+    Vibration::Set(!Vibration::on);
+    ShowAccessSwitches();
+}
+
 void UIController::ShowAccessSwitches() {
+    if (auto* img = vibrationImage.image.get())
+        img->sprite = Vibration::on ? VibrationOn : VibrationOff;
     if (auto* img = colorShapesImage.image.get()) img->sprite = AccessSettings::colorShapes ? ShapesOn : ShapesOff;
     if (auto* img = reduceMotionImage.image.get())
         img->sprite = AccessSettings::reduceMotion ? MotionCalm : MotionFull;

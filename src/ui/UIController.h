@@ -124,6 +124,7 @@ public:
     UIWidget multiplierTempText;
     bool newRecord = false;
     bool runEndedThisLaunch = false;  // a game-over display was shown since the app started
+    int lastRunScore = 0;             // the score of that run, as its "Score" line shows it
     // Seconds the new-record badge stays on the menu after the run (or until the next run).
     static constexpr float kNewRecordSeconds = 3.0f;
     void HideNewRecordText();

@@ -503,15 +503,17 @@ void UIController::ShowAccessSwitches() {
 }
 
 void UIController::ShareBtn() {
+    // After a run its card goes with the text, so the text names the score the card and the
+    // menu's "Score" line show; before any run, the best.
+    std::filesystem::path card = RunPath::instance ? RunPath::instance->WriteCard() : std::filesystem::path{};
     int best = PlayerData::instance ? PlayerData::instance->highScore : 0;
-    std::string text = best != 0 ? "OMG, I scored " + std::to_string(best) +
-                                       " in TWIRQS!\nBet you can't beat my score!\n"
-                                 : std::string("OMG, I just found this amazing game! Check it out:\n");
+    int score = card.empty() || !runEndedThisLaunch ? best : lastRunScore;
+    std::string text = score != 0 ? "OMG, I scored " + std::to_string(score) +
+                                        " in TWIRQS!\nBet you can't beat my score!\n"
+                                  : std::string("OMG, I just found this amazing game! Check it out:\n");
     // Without a store address set, the text goes without one (and without its line break).
     if (GameController::GAME_LINK_ANDROID.empty()) text.pop_back();
     else text += GameController::GAME_LINK_ANDROID;
-    // After a run, its card goes with the text.
-    std::filesystem::path card = RunPath::instance ? RunPath::instance->WriteCard() : std::filesystem::path{};
     auto& sheet = gameObject().engine().services().shareSheet();
     if (card.empty()) sheet.share("Twirqs", text, "Share via...");
     else sheet.sharePicture("Twirqs", text, "Share via...", card.string());

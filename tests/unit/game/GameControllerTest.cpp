@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Contract.h"
 #include "src/ui/CharactersUI.h"
 #include "tests/unit/game/GameFlowFixture.h"
 
@@ -327,7 +328,9 @@ TEST_F(Game_Flow, SceneLoadedOfBuildIndexThreeGetsNoCharacter) {
 TEST_F(Game_Flow, MessagesToAnEmptyModeControllerOnlyLog) {
     boot();
     settleDayNight();
-    // Mode 4's scene carries nothing the game binds: messages find no receiver, nothing crashes.
+    // Mode 4's scene carries nothing the game binds: messages find no receiver, nothing crashes
+    // (a debug build would stop at the broken contract; here it is broken on purpose).
+    eng::ContractBreaksAllowed allow;
     gc().LoadGameMode(4);
     frames(2);
     EXPECT_FALSE(gc().levelControllerBound());

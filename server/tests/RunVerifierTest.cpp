@@ -8,6 +8,8 @@
 #include "server/RunVerifier.h"
 #include "server/tests/Fixtures.h"
 #include "src/app/GameApp.h"
+#include "src/app/RunStart.h"
+#include "src/daily/DailySeed.h"
 
 namespace twq::server {
 namespace {
@@ -90,13 +92,15 @@ TEST(RunVerifier, RefusesEveryLieWithItsReason) {
                  if (e.kind == eng::ReplayEvent::Kind::Input && e.frame > 300) {
                      e.frame += 7;  // the same taps a few frames late: the run goes elsewhere
                  }
+             std::stable_sort(r.events.begin(), r.events.end(),
+                              [](const eng::ReplayEvent& a, const eng::ReplayEvent& b) { return a.frame < b.frame; });
          }),
          normal, "does not reach its own end"},
         // An end emptied so that nothing differs is refused before it plays: an end checks all.
-        {"a menu without a run", "classic-normal", 0,
+        {"a run cut short with its end emptied", "classic-normal", 0,
          rewritten(text, [](eng::Replay& r) {
              r.events.erase(std::remove_if(r.events.begin(), r.events.end(),
-                                           [](const eng::ReplayEvent& e) { return e.kind == eng::ReplayEvent::Kind::Input; }),
+                                           [](const eng::ReplayEvent& e) { return e.frame >= 300; }),
                             r.events.end());
              r.frames = 300;
              r.check = nlohmann::json::object();
@@ -104,6 +108,24 @@ TEST(RunVerifier, RefusesEveryLieWithItsReason) {
          }),
          normal, "the end's frame needs a whole number"},
         {"out of time", "classic-normal", run.score, text, noTime, "ran out of time"},
+        {"the built-in player", "classic-normal", run.score, rewritten(text, [](eng::Replay& r) { r.autoplay = true; }),
+         normal, "built-in player"},
+        {"older rules", "classic-normal", run.score, rewritten(text, [](eng::Replay& r) { r.rules = *r.rules - 1; }),
+         normal, "rules " + std::to_string(RunStart::kRulesVersion - 1)},
+        {"a whole session, not a run", "classic-normal", run.score,
+         rewritten(text, [](eng::Replay& r) { r.runMode.clear(); r.runSpeed.clear(); r.start.reset(); }), normal,
+         "not one run"},
+        {"a run marked fast on a normal board", "classic-normal", run.score,
+         rewritten(text, [](eng::Replay& r) { r.runSpeed = "fast"; }), normal, "not one of the board"},
+        {"a daily run on a mode's board", "classic-normal", run.score,
+         rewritten(text, [](eng::Replay& r) { r.daily = "2027-01-02"; }), normal, "its daily board"},
+        {"another day's run", "daily-2027-01-02", run.score,
+         rewritten(text, [](eng::Replay& r) { r.daily = "2027-01-01"; }), normal, "not the daily run of 2027-01-02"},
+        {"the day's mark on another seed", "daily-2027-01-02", run.score,
+         rewritten(text, [](eng::Replay& r) { r.daily = "2027-01-02"; }), normal, "not the daily seed"},
+        {"the day's seed played another way", "daily-2027-01-02", run.score,
+         rewritten(text, [](eng::Replay& r) { r.daily = "2027-01-02"; r.seed = DailySeed::forDate(2027, 1, 2); }), normal,
+         "does not reach its own end"},
         {"a day not begun", "daily-2027-01-03", run.score, text, normal, "not open yet"},
         {"a day long gone", "daily-2026-12-31", run.score, text, normal, "has closed"},
         {"a negative score", "classic-normal", -1, text, normal, "never negative"},

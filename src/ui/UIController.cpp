@@ -10,6 +10,7 @@
 #include "src/startup/AudioController.h"
 #include "src/ui/CharactersUI.h"
 #include "src/ui/GModeUI.h"
+#include "src/ui/RuleCard.h"
 #include "src/ui/RateUsController.h"
 #include "src/ui/UITweens.h"
 
@@ -142,6 +143,8 @@ void UIController::TakeKeys() {
 
 void UIController::start() {
     defaultScoreEffectTrans = scoreEffect.anchoredPosition();
+    defaultMultiplierPopTrans = multiplierTempText.anchoredPosition();
+    defaultCoinChangeTrans = currencyUpdateText.anchoredPosition();
     if (StoredKeys::ReadInt(GameController::SOUND_OFF_KEY) == 1 && soundImage.image) soundImage.image->sprite = SoundOff;
     if (StoredKeys::ReadInt(GameController::SFX_OFF_KEY) == 1 && SFXImage.image) SFXImage.image->sprite = SfxOff;
     if (StoredKeys::ReadInt(StoredKeys::TryFastMenuShown) == 1) showRelaxNormalBtns = true;
@@ -212,6 +215,7 @@ bool UIController::OnTheMenu() const {
 
 bool UIController::AnythingOpenOverMenu() const {
     if (isDrawerOpen || dialogGo.shown()) return true;
+    if (RuleCard::instance && RuleCard::instance->Shown()) return true;
     for (const auto* p : {&PromptPanel, &RewardedNotAvailable, &ShopUI, &gameModeUI, &followMenu, &CoinsShop,
                           &TryFastMenu, &btnCoolTryFast})
         if (Shown(*p)) return true;
@@ -226,6 +230,10 @@ bool UIController::AnythingOpenOverMenu() const {
 bool UIController::CloseTopmost() {
     // One thing per press, the topmost first: messages, then the panels opened over others, then
     // the shop and the modes panel, then the drawer.
+    if (RuleCard::instance && RuleCard::instance->Shown()) {
+        RuleCard::instance->Close();
+        return true;
+    }
     if (dialogGo.shown()) {
         DialogClose();
         return true;

@@ -73,6 +73,8 @@ public:
     // Long enough to read the "press again" line that the first press shows.
     float timeForClick = 2.0f;
     UIWidget quitHint;
+    // Over the modes button while the menu is up: the chosen mode's name, and a mark at fast speed.
+    UIWidget modeNameText, modeFastMark;
     eng::Ref<GModeUI> TryFastMenu;
     eng::Ref<GModeUI> btnCoolTryFast;
     eng::Ref<eng::Button> TryFastCancel;
@@ -115,6 +117,7 @@ public:
     UIWidget scoreGameOverText;
     UIWidget scoreEffect;
     eng::Vec2 defaultScoreEffectTrans;
+    eng::Vec2 defaultMultiplierPopTrans, defaultCoinChangeTrans;
     UIWidget multiplierText;
     UIWidget multiplierTempText;
     bool newRecord = false;
@@ -142,6 +145,10 @@ public:
     void ClearMainMenuBtnAnims();
     // The settings button has landed: a tap starts a run from now on.
     void MenuReady();
+    // A run starts (see RunStart): what the last run left on the play display (its gains, its
+    // multiplier) goes, and the menu's endless loops (the tap hint's pulse, the free-coins faces)
+    // begin again, so they stand as on a launch's first run.
+    void RestartForRun();
     void ShowCharactersUI(int state, bool shouldRotate);
     void GetCenterCharAndUpdate();
     void ToggleScoreText();
@@ -195,6 +202,8 @@ public:
     void PromptPanelMenu(int state);
     void RewardedBtnMode(int state);
     void WatchAds();
+    // Names the mode (and speed) on the menu and marks its button on the modes panel.
+    void ShowChosenMode(int mode);
     // Something over the menu that a tap or a key must not start a run under: a panel, a message,
     // the drawer.
     bool AnythingOpenOverMenu() const;

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "src/access/AccessSettings.h"
+#include "src/ads/AdvertOverlay.h"
 #include "src/ads/Ads_Controller.h"
 #include "src/game/GameController.h"
 #include "src/input/InputHandler.h"
@@ -24,8 +25,10 @@
 #include "src/themes/DayNightController.h"
 #include "src/ui/CharactersUI.h"
 #include "src/ui/GModeUI.h"
+#include "src/ui/MenuKit.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UITweens.h"
+#include "src/ui/_321.h"
 
 // The main menu: its buttons coming and going, the score lines, the carousel, the speed and
 // day/night toggles, the settings drawer and the footer's buttons.
@@ -61,6 +64,8 @@ void UIController::SpawnMainMenuBtns() {
         SpawnMainMenuForFirstSession();
         return;
     }
+    if (auto* gc = GameController::_instance) ShowChosenMode(gc->currentGameModeIndex);
+    modeNameText.setActive(true);
     leaderboardsBtn.MoveYTo(footerPosY, 0.5f, E1(0.35f));
     shopBtn.MoveYTo(footerPosY, 0.5f, E1(0.25f));
     modesBtn.MoveYTo(footerPosY + 18, 0.5f, E1(0.15f));
@@ -127,6 +132,38 @@ void UIController::MenuReady() {
     }
 }
 
+void UIController::RestartForRun() {
+    for (const UIWidget* w : {&scoreEffect, &multiplierTempText, &currencyUpdateText}) {
+        w->KillTweens();
+        w->setText("");
+        w->setAlpha(0);
+    }
+    scoreEffect.setAnchoredPosition(defaultScoreEffectTrans);
+    multiplierTempText.setAnchoredPosition(defaultMultiplierPopTrans);
+    multiplierTempText.setScale({1, 1, 1});
+    currencyUpdateText.setAnchoredPosition(defaultCoinChangeTrans);
+    multiplierText.KillTweens();
+    multiplierText.setText("x 1");
+    multiplierText.setActive(false);
+    if (auto* countdown = _321.object.get()) _321::RewindDigits(*countdown);
+    if (auto* overlay = AdvertOverlay::instance) overlay->ForgetShown();
+    // The pulse the next menus carry on is this one.
+    ttpAnim = false;
+    tts.KillTweens();
+    tts.setAlpha(0);
+    eng::TweenOptions pulse;
+    pulse.loops = -1;
+    pulse.loopType = eng::LoopType::Yoyo;
+    tts.FadeTo(kHintPulseAlpha, 1, pulse);
+    if (watchAdsFacesStarted_) {
+        watchAdsImage1.KillTweens();
+        watchAdsImage2.KillTweens();
+        watchAdsImage1.setAlpha(1);
+        watchAdsImage2.setAlpha(0);
+        ToggleWatchAds();
+    }
+}
+
 void UIController::SpawnMainMenuForFirstSession() {
     ClearMainMenuBtnAnims();
     tts.setAlpha(0);
@@ -146,6 +183,8 @@ void UIController::RemoveMainMenuBtns() {
     ClearMainMenuBtnAnims();
     canStartGame = false;
     tts.setActive(false);
+    modeNameText.setActive(false);
+    quitHint.setActive(false);
 
     shopBtn.MoveYTo(kFooterAway, 0.5f, E1(0.15f));
     leaderboardsBtn.MoveYTo(kFooterAway, 0.5f, E1(0.15f));
@@ -244,7 +283,7 @@ void UIController::OnTap() {
         PlayEffect("scrollSound", 0.7f);
         return;
     }
-    if (canStartGame && GameController::_instance) GameController::_instance->GameStart();
+    if (canStartGame && GameController::_instance) GameController::_instance->RequestRunStart();
 }
 
 namespace {
@@ -279,6 +318,7 @@ void UIController::NormalMode() {
     FastModeBtn.setAsLastSibling();
     FastModeBtn.setInteractable(true);
     NormalModeBtn.setInteractable(false);
+    if (auto* gc = GameController::_instance) ShowChosenMode(gc->currentGameModeIndex);
 }
 
 void UIController::FastMode() {
@@ -293,6 +333,22 @@ void UIController::FastMode() {
     NormalModeBtn.setAsLastSibling();
     FastModeBtn.setInteractable(false);
     NormalModeBtn.setInteractable(true);
+    if (auto* gc = GameController::_instance) ShowChosenMode(gc->currentGameModeIndex);
+}
+
+void UIController::ShowChosenMode(int mode) {
+    const ModeRow& row = ModeCatalog::Row(mode);
+    modeNameText.setText(row.title ? row.title : "");
+    auto* gc = GameController::_instance;
+    modeFastMark.setActive(gc && gc->isFastMode);
+    // The chosen mode's button stands out on the modes panel; the others share one colour.
+    GModeUI* panel = gameModeUI.get();
+    if (!panel) return;
+    for (int m = 0; m < ModeCatalog::Count(); ++m) {
+        eng::GameObject* b = panel->gameObject().findChild("LoadGameMode_" + std::to_string(m));
+        auto* image = b ? b->getComponent<eng::Image>() : nullptr;
+        if (image) image->color = m == mode ? menukit::kOrange : menukit::kBlue;
+    }
 }
 
 void UIController::OnClick_ChangeMode() {

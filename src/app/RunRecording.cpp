@@ -82,6 +82,13 @@ void RunRecording::runStarting(GameApp& app, uint64_t frame, uint64_t seed) {
     header.settings.emplace_back("surroundings", RunStart::Surroundings(app));
     header.prefs = RunStart::StoredForRun(app);
     run_.restart(header);
+    // The run lays out on the screen it starts on (the reach to the menu before it plays on the
+    // reference).
+    const eng::ScreenShape& sc = e.screen();
+    if (!sc.isReference()) {
+        const float made[6] = {sc.windowWidth, sc.windowHeight, sc.insetTop, sc.insetRight, sc.insetBottom, sc.insetLeft};
+        run_.screen(0, made);
+    }
     inRun_ = true;
     runStart_ = frame;
     runAutoplay_ = app.autoplay();
@@ -112,6 +119,11 @@ void RunRecording::command(uint64_t frame, std::string text) {
     if (wholeSession_) session_.command(frame, std::move(text));
 }
 
+void RunRecording::screen(uint64_t frame, const float shape[6]) {
+    if (inRun_ && frame >= runStart_) run_.screen(frame - runStart_, shape);
+    if (wholeSession_) session_.screen(frame, shape);
+}
+
 void RunRecording::runEnded(GameApp& app, uint64_t frame) {
     inRun_ = false;
     lastRunState_ = runState(app);
@@ -135,8 +147,10 @@ void RunRecording::runEnded(GameApp& app, uint64_t frame) {
     eng::log().info("Best run kept: " + bestRunFile(dataDir_, mode, fast).filename().string());
     // With a score server, the new best goes to its global board too; a run the built-in player
     // played is not the player's own.
+    // A daily run belongs on its day's board (the server takes it nowhere else).
     if (ScoreClient::instance && !replay->autoplay)
-        ScoreClient::instance->Submit(ScoreClient::BoardName(mode, fast), score, replay);
+        ScoreClient::instance->Submit(replay->daily.empty() ? ScoreClient::BoardName(mode, fast) : "daily-" + replay->daily,
+                                      score, replay);
 }
 
 void RunRecording::write(const std::filesystem::path& file, std::shared_ptr<eng::Replay> replay) {

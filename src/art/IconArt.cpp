@@ -104,6 +104,24 @@ void motionCalm(ShapeBuilder& b) {
     b.line({-0.36f, -0.24f}, {0.36f, -0.24f}, 0.07f, W);
 }
 
+// A phone, upright, with the screen cut out of it.
+void handset(ShapeBuilder& b) {
+    b.polyline({{-0.13f, -0.27f}, {0.13f, -0.27f}, {0.13f, 0.27f}, {-0.13f, 0.27f}}, 0.07f, W, true);
+    b.disc({0, -0.18f}, 0.035f, W, 12);
+}
+
+void vibrationOn(ShapeBuilder& b) {
+    handset(b);
+    // Its buzz, on both sides.
+    b.polyline({{-0.26f, 0.14f}, {-0.32f, 0.07f}, {-0.26f, 0}, {-0.32f, -0.07f}, {-0.26f, -0.14f}}, 0.05f, W);
+    b.polyline({{0.26f, 0.14f}, {0.32f, 0.07f}, {0.26f, 0}, {0.32f, -0.07f}, {0.26f, -0.14f}}, 0.05f, W);
+}
+
+void vibrationOff(ShapeBuilder& b) {
+    handset(b);
+    b.line({-0.3f, -0.3f}, {0.3f, 0.3f}, 0.07f, W);
+}
+
 void speaker(ShapeBuilder& b, Color col) {
     b.roundedRect({-0.3f, 0}, 0.18f, 0.26f, 0.03f, col);
     b.quad({-0.24f, -0.13f}, {0.02f, -0.32f}, {0.02f, 0.32f}, {-0.24f, 0.13f}, col);
@@ -325,7 +343,7 @@ const IconDef kIcons[] = {
     {"Follow", follow},     {"Bell", bell},            {"Clock", clock},
     {"Heart", heart},       {"Plus", plus},
     {"ShapesOn", shapesOn}, {"ShapesOff", shapesOff},  {"MotionFull", motionFull},
-    {"MotionCalm", motionCalm},
+    {"MotionCalm", motionCalm}, {"VibrationOn", vibrationOn}, {"VibrationOff", vibrationOff},
 };
 
 }  // namespace

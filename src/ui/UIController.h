@@ -102,7 +102,9 @@ public:
     std::string SfxOn = "Icons/EffectsOn";
     std::string SfxOff = "Icons/EffectsOff";
     // The drawer's "Shapes on colours" and "Reduce motion" switches show their state.
-    UIWidget colorShapesImage, reduceMotionImage;
+    UIWidget colorShapesImage, reduceMotionImage, vibrationImage;
+    std::string VibrationOn = "Icons/VibrationOn";
+    std::string VibrationOff = "Icons/VibrationOff";
     std::string ShapesOn = "Icons/ShapesOn";
     std::string ShapesOff = "Icons/ShapesOff";
     std::string MotionFull = "Icons/MotionFull";
@@ -121,6 +123,11 @@ public:
     UIWidget multiplierText;
     UIWidget multiplierTempText;
     bool newRecord = false;
+    bool runEndedThisLaunch = false;  // a game-over display was shown since the app started
+    int lastRunScore = 0;             // the score of that run, as its "Score" line shows it
+    // Seconds the new-record badge stays on the menu after the run (or until the next run).
+    static constexpr float kNewRecordSeconds = 3.0f;
+    void HideNewRecordText();
 
     // Coin counter.
     UIWidget currencyText;
@@ -219,6 +226,7 @@ public:
     // Switch "Shapes on colours" ("KEY_ColorShapes") and "Reduce motion" ("KEY_ReduceMotion").
     void ToggleColorShapesBtn();
     void ToggleReduceMotionBtn();
+    void ToggleVibrationBtn();
     void ShareBtn();
     void RateAppBtn();
     void LikePageBtn();

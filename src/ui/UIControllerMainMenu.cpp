@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "src/access/AccessSettings.h"
+#include "src/access/Vibration.h"
 #include "src/ads/AdvertOverlay.h"
 #include "src/ads/Ads_Controller.h"
 #include "src/game/GameController.h"
@@ -175,6 +176,8 @@ void UIController::SpawnMainMenuForFirstSession() {
     pulse.loopType = eng::LoopType::Yoyo;
     tts.FadeTo(kHintPulseAlpha, 1, pulse);
     eng::log().info("FadingFirstSession");
+    // The run the lesson turned into has ended: its score stands where the player looks.
+    if (runEndedThisLaunch) ShowLastScore(0);
     canStartGame = true;
     TellIfProgressIsNotSaved();
 }
@@ -185,6 +188,8 @@ void UIController::RemoveMainMenuBtns() {
     tts.setActive(false);
     modeNameText.setActive(false);
     quitHint.setActive(false);
+    cancelInvoke("HideNewRecordText");
+    newRecordText.setActive(false);
 
     shopBtn.MoveYTo(kFooterAway, 0.5f, E1(0.15f));
     leaderboardsBtn.MoveYTo(kFooterAway, 0.5f, E1(0.15f));
@@ -242,16 +247,18 @@ void UIController::ToggleScoreText() {
     else ShowBestScore(0);
 }
 
+// The two share one line: the one leaving fades out in the first half of the swap and the one
+// coming fades in in the second, so "Score" and "Best" are never drawn over each other.
 void UIController::ShowBestScore(float delay) {
-    lastScoreText.FadeTo(0, kScoreFade, After(delay));
-    bestScoreText.FadeTo(1, kScoreFade, After(delay, [self = eng::Ref<UIController>(this)] {
+    lastScoreText.FadeTo(0, kScoreFade / 2, After(delay));
+    bestScoreText.FadeTo(1, kScoreFade / 2, After(delay + kScoreFade / 2, [self = eng::Ref<UIController>(this)] {
         if (auto* ui = self.get()) ui->ShowLastScore(kScoreSwap);
     }));
 }
 
 void UIController::ShowLastScore(float delay) {
-    bestScoreText.FadeTo(0, kScoreFade, After(delay));
-    lastScoreText.FadeTo(1, kScoreFade, After(delay, [self = eng::Ref<UIController>(this)] {
+    bestScoreText.FadeTo(0, kScoreFade / 2, After(delay));
+    lastScoreText.FadeTo(1, kScoreFade / 2, After(delay + kScoreFade / 2, [self = eng::Ref<UIController>(this)] {
         if (auto* ui = self.get()) ui->ShowBestScore(kScoreSwap);
     }));
 }
@@ -479,22 +486,31 @@ void UIController::ToggleReduceMotionBtn() {
     ShowAccessSwitches();
 }
 
+void UIController::ToggleVibrationBtn() {
+    Vibration::Set(!Vibration::on);
+    ShowAccessSwitches();
+}
+
 void UIController::ShowAccessSwitches() {
+    if (auto* img = vibrationImage.image.get())
+        img->sprite = Vibration::on ? VibrationOn : VibrationOff;
     if (auto* img = colorShapesImage.image.get()) img->sprite = AccessSettings::colorShapes ? ShapesOn : ShapesOff;
     if (auto* img = reduceMotionImage.image.get())
         img->sprite = AccessSettings::reduceMotion ? MotionCalm : MotionFull;
 }
 
 void UIController::ShareBtn() {
+    // After a run its card goes with the text, so the text names the score the card and the
+    // menu's "Score" line show; before any run, the best.
+    std::filesystem::path card = RunPath::instance ? RunPath::instance->WriteCard() : std::filesystem::path{};
     int best = PlayerData::instance ? PlayerData::instance->highScore : 0;
-    std::string text = best != 0 ? "OMG, I scored " + std::to_string(best) +
-                                       " in TWIRQS!\nBet you can't beat my score!\n"
-                                 : std::string("OMG, I just found this amazing game! Check it out:\n");
+    int score = card.empty() || !runEndedThisLaunch ? best : lastRunScore;
+    std::string text = score != 0 ? "OMG, I scored " + std::to_string(score) +
+                                        " in TWIRQS!\nBet you can't beat my score!\n"
+                                  : std::string("OMG, I just found this amazing game! Check it out:\n");
     // Without a store address set, the text goes without one (and without its line break).
     if (GameController::GAME_LINK_ANDROID.empty()) text.pop_back();
     else text += GameController::GAME_LINK_ANDROID;
-    // After a run, its card goes with the text.
-    std::filesystem::path card = RunPath::instance ? RunPath::instance->WriteCard() : std::filesystem::path{};
     auto& sheet = gameObject().engine().services().shareSheet();
     if (card.empty()) sheet.share("Twirqs", text, "Share via...");
     else sheet.sharePicture("Twirqs", text, "Share via...", card.string());

@@ -66,7 +66,7 @@ async function firstFrame(page) {
 // browser's own GPU start; a reload of the same page ("warm") is what a player sees once the
 // browser has drawn with WebGL before.
 const runs = Math.max(1, Number(process.env.TWIRQS_FIGURE_RUNS || 7));
-const cold = [], warm = [];
+const cold = [], warm = [], menuFrame = [], runFrame = [];
 const loadBefore = loadavg()[0];
 let idle = null;
 for (let run = 0; run < runs; ++run) {
@@ -103,6 +103,34 @@ for (let run = 0; run < runs; ++run) {
     idle = {mainThread: (m1.TaskDuration - m0.TaskDuration) / wall, script: (m1.ScriptDuration - m0.ScriptDuration) / wall,
             allProcesses: (c1 - c0) / wall};
   }
+  // The page's main-thread time per drawn frame, at the idle menu and in a run the built-in player
+  // plays: the browser's task time over the animation frames in five seconds.
+  {
+    const perFrame = async () => {
+      await page.evaluate(() => {
+        window.twirqsFrames = 0;
+        const count = () => { ++window.twirqsFrames; requestAnimationFrame(count); };
+        requestAnimationFrame(count);
+      });
+      const m0 = await page.metrics();
+      const f0 = await page.evaluate(() => window.twirqsFrames);
+      await sleep(5000);
+      const m1 = await page.metrics();
+      const f1 = await page.evaluate(() => window.twirqsFrames);
+      return f1 > f0 ? ((m1.TaskDuration - m0.TaskDuration) * 1000) / (f1 - f0) : NaN;
+    };
+    const end = Date.now() + 30000;
+    while (!(await page.evaluate(() => window.twirqs.state().ui.canStartGame))) {
+      if (Date.now() > end) throw new Error('the menu did not come up within 30 s');
+      await sleep(100);
+    }
+    await sleep(1500);
+    menuFrame.push(await perFrame());
+    await page.mouse.click(200, 300);
+    await page.evaluate(() => window.twirqs.autoplay(true));
+    await sleep(1500);
+    runFrame.push(await perFrame());
+  }
   await browser.close();
   rmSync(profile, {recursive: true, force: true});
 }
@@ -126,5 +154,7 @@ console.log(`  first load (cold browser): ${summary(cold.map((x) => x.frame))}: 
             ` (.wasm fetched at ${ms(cold.map((x) => x.wasm))} ms, compiled and started at ${ms(cold.map((x) => x.runtime))} ms)`);
 console.log(`  reload (warm browser):     ${summary(warm.map((x) => x.frame))}: ${ms(warm.map((x) => x.frame))} ms` +
             ` (compiled and started at ${ms(warm.map((x) => x.runtime))} ms)`);
+const msSummary = (xs) => `median ${median(xs).toFixed(2)} ms, ${Math.min(...xs).toFixed(2)}-${Math.max(...xs).toFixed(2)} ms`;
+console.log(`page main-thread time per drawn frame, ${runs} runs: idle menu ${msSummary(menuFrame)}; in a run ${msSummary(runFrame)}`);
 console.log(`menu idle, 10 s: page main thread busy ${pct(idle.mainThread)} (script ${pct(idle.script)}), ` +
             `all Chromium processes ${pct(idle.allProcesses)} of one core (software WebGL)`);

@@ -3,7 +3,8 @@
 // restarted from the menu whenever they end. Reports frames simulated per second, the median and
 // 99th-percentile CPU time of a frame, and heap allocations per frame outside frames in which
 // rings are created or a run starts or ends ("quiet"), and outside those that also score
-// ("steady").
+// ("steady"); and per frame the casts of searches by type, the hierarchy walks and the searches
+// by name (engine/core/FrameCounters.h).
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "bench/AllocCounter.h"
+#include "engine/core/FrameCounters.h"
 #include "engine/prefs/PrefStore.h"
 #include "src/app/GameApp.h"
 #include "src/game/GameController.h"
@@ -55,6 +57,7 @@ void BM_AutoplayTenMinutes(benchmark::State& state) {
         int lastScore = 0;
         uint64_t lastNewest = 0;  // handle of the newest ring: when it changes, a ring was made
         int tapStage = 0;  // 1: press on the next frame, 2: release on the next frame
+        const eng::FrameCounters counted0 = eng::frameCounters();
         double wall0 = threadSeconds();
         for (long f = 0; f < frames; ++f) {
             eng::FrameInput in;
@@ -109,6 +112,10 @@ void BM_AutoplayTenMinutes(benchmark::State& state) {
             if (PlayerData::instance) bestScore = std::max<uint64_t>(bestScore, uint64_t(PlayerData::instance->highScore));
         }
         double total = threadSeconds() - wall0;
+        const eng::FrameCounters& counted = eng::frameCounters();
+        state.counters["casts/frame"] = double(counted.casts - counted0.casts) / double(frames);
+        state.counters["walks/frame"] = double(counted.hierarchyWalks - counted0.hierarchyWalks) / double(frames);
+        state.counters["name_searches/frame"] = double(counted.nameSearches - counted0.nameSearches) / double(frames);
         std::sort(cpu.begin(), cpu.end());
         state.counters["frames/s"] = double(frames) / total;
         state.counters["median_us"] = cpu[cpu.size() / 2] * 1e6;

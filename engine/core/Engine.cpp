@@ -13,6 +13,10 @@ namespace {
 Engine* g_current = nullptr;
 }
 
+// Component::isActiveAndEnabled for the frame's own loops, inline: a registered component always
+// has its object.
+bool Engine::inPlay(const Component* c) { return c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy(); }
+
 Engine& Engine::current() { return *g_current; }
 bool Engine::hasCurrent() { return g_current != nullptr; }
 
@@ -372,7 +376,7 @@ void Engine::frame(const FrameInput& in) {
         bool dropped = false;
         for (size_t i = 0; i < n; ++i) {
             Component* c = fixedUpdaters_[i];
-            if (c->started_ && c->isActiveAndEnabled()) {
+            if (c->started_ && inPlay(c)) {
                 c->fixedUpdate();
                 dropped |= c->noFixedUpdate_;
             }
@@ -387,7 +391,7 @@ void Engine::frame(const FrameInput& in) {
         bool dropped = false;
         for (size_t i = 0; i < n; ++i) {
             Component* c = updaters_[i];
-            if (c->started_ && c->isActiveAndEnabled()) {
+            if (c->started_ && inPlay(c)) {
                 c->update();
                 dropped |= c->noUpdate_;
             }

@@ -177,6 +177,7 @@ private:
         uint32_t gen = 1;
     };
 
+    static bool inPlay(const Component* c);
     GameObject& newObject(std::string name, GameObject* parent, int scene);
     void registerComponent(Component* c);
     void activate(Component* c);            // awake and onEnable as the object's state allows

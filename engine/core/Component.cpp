@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 
@@ -42,8 +43,10 @@ void Component::invokeRepeating(Name op, float delay, float period) {
     const CallTable* t = table_ ? table_ : calls();
     const CallEntry* entry = t ? t->find(op) : nullptr;
     if (!entry || entry->arg != ArgKind::None) {
-        log().error(std::string("Trying to Invoke method: ") + typeName() + "." + std::string(op.text) +
-                    " couldn't be called.");
+        // A component times only its own operations: the name must be in its table.
+        contractBroken(__FILE__, __LINE__,
+                       std::string("Trying to Invoke method: ") + typeName() + "." + std::string(op.text) +
+                           " couldn't be called.");
         return;
     }
     Engine& e = object_->engine();
@@ -67,7 +70,8 @@ bool Component::startSequence(Name op, const Arg& arg) {
     const CallTable* t = table_ ? table_ : calls();
     const CallEntry* entry = t ? t->find(op) : nullptr;
     if (!entry || !entry->sequence) {
-        log().error(std::string("Coroutine '") + std::string(op.text) + "' couldn't be started on " + typeName());
+        contractBroken(__FILE__, __LINE__,
+                       std::string("Coroutine '") + std::string(op.text) + "' couldn't be started on " + typeName());
         return false;
     }
     object_->engine().sequences().start(ref_, op.hash, entry->invoke(*this, arg));

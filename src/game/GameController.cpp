@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "engine/core/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
@@ -218,8 +219,10 @@ eng::GameObject* LevelObject(const eng::Ref<LevelBase>& lc) {
 
 // An operation looked up by name on the bound mode controller alone.
 void CallOnLevel(const eng::Ref<LevelBase>& lc, eng::Name op) {
-    if (auto* c = lc.get()) c->callByName(op);
-    else eng::log().error(std::string("operation ") + std::string(op.text) + " not found: no mode controller bound");
+    auto* c = lc.get();
+    // A run's scene always carries its mode controller; without one the run cannot end well.
+    ENG_CONTRACT(c, std::string("operation ") + std::string(op.text) + " not found: no mode controller bound");
+    if (c) c->callByName(op);
 }
 }  // namespace
 

@@ -50,6 +50,13 @@ void ModeCatalog::ReportBest(int mode, AchievementController& achievements, int 
     if (row.reportBest) row.reportBest(achievements, score);
 }
 
+int ModeCatalog::ModeOfBoard(int board) {
+    if (board < 0) return -1;
+    for (int m = 0; m < Count(); ++m)
+        if (Row(m).board == board) return m;
+    return -1;
+}
+
 int ModeCatalog::Add(const ModeRow& row) {
     Rows().push_back(row);
     return Count() - 1;

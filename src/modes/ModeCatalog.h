@@ -42,6 +42,11 @@ struct ModeRow {
     // The one line that tells a newcomer the mode's rule before its first run (the rule card);
     // null: none (classic has its lesson).
     const char* rule = nullptr;
+    // The stem of the stored keys of its best scores, one per speed ("highScore1" gives
+    // "highScore1False" and "highScore1True"); null: "highScore" and its index.
+    const char* bestKey = nullptr;
+    // Its entry in the configured leaderboards (an id per speed); -1: its runs go to no board.
+    int board = -1;
 };
 
 class ModeCatalog {
@@ -61,6 +66,8 @@ public:
     static bool Playable(int mode);
     // Tells the mode's achievements of a score that reached the best.
     static void ReportBest(int mode, AchievementController& achievements, int score);
+    // The mode whose runs go to the configured leaderboard entry; -1 when no mode's do.
+    static int ModeOfBoard(int board);
 
     // A mode added after the game's own (tests prove a mode is one row with it); its index.
     static int Add(const ModeRow& row);

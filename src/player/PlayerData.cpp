@@ -1,6 +1,7 @@
 #include "src/player/PlayerData.h"
 
 #include "src/game/GameController.h"
+#include "src/modes/ModeCatalog.h"
 #include "src/player/StoredKeys.h"
 #include "src/services/AchievementController.h"
 
@@ -53,15 +54,20 @@ void PlayerData::Clear() {
 }
 
 void PlayerData::UpdateLeaderboard(int currentGameModeIndex) {
-    if (currentGameModeIndex < 0 || currentGameModeIndex > 3) return;
+    const int board = ModeCatalog::Row(currentGameModeIndex).board;
+    if (board < 0) return;
     bool fast = GameController::_instance && GameController::_instance->isFastMode;
     if (auto* ac = AchievementController::_instance)
-        ac->PostScore(currentGameModeIndex, fast, currentScore);
+        ac->PostScore(board, fast, currentScore);
 }
 
 std::string PlayerData::HighScoreKey(int modeIndex, bool fastMode) {
-    std::string key(StoredKeys::highScore);
-    if (modeIndex > 0) key += std::to_string(modeIndex);
+    std::string key;
+    if (const char* stem = ModeCatalog::Row(modeIndex).bestKey) key = stem;
+    else {
+        key = StoredKeys::highScore;
+        if (modeIndex > 0) key += std::to_string(modeIndex);
+    }
     key += fastMode ? "True" : "False";
     return key;
 }

@@ -2,6 +2,7 @@
 
 #include "src/daily/DailySeed.h"
 #include "src/game/GameController.h"
+#include "src/modes/ModeCatalog.h"
 #include "src/scores/ScoreClient.h"
 
 #include <algorithm>
@@ -86,13 +87,16 @@ void NativeScreensOverlay::Note(const char* text, double seconds) {
 void NativeScreensOverlay::Configure(const GameConfig& config) {
     named = config.NamedAchievements();
     boards.clear();
-    for (std::size_t m = 0; m < config.leaderboards.size(); ++m)
+    for (std::size_t m = 0; m < config.leaderboards.size(); ++m) {
+        const int mode = ModeCatalog::ModeOfBoard(int(m));
+        if (mode < 0) continue;  // a board no mode posts to
         for (int speed = 0; speed < 2; ++speed) {
             const auto& ids = config.leaderboards[m];
             std::string name = m < config.leaderboardNames.size() ? config.leaderboardNames[m][std::size_t(speed)] : "";
             if (std::size_t(speed) >= ids.size() || name.empty()) continue;
-            boards.push_back({ids[std::size_t(speed)], name, int(m), speed == 1});
+            boards.push_back({ids[std::size_t(speed)], name, mode, speed == 1});
         }
+    }
 }
 
 void NativeScreensOverlay::OpenAchievements() {

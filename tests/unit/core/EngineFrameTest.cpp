@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Contract.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/log/Log.h"
@@ -234,6 +235,30 @@ TEST_F(EngineFixture, MessagesByName) {
     EXPECT_TRUE(a.callByName("Ping"));
     EXPECT_FALSE(a.callByName("Reset"));
     EXPECT_EQ(a.pings, 2);
+}
+
+// A component times and starts only its own operations: a name its table lacks is a broken
+// contract. Release builds log it and go on; debug builds stop, unless a test allows it.
+TEST_F(EngineFixture, OwnOperationsMissingByNameBreakTheContract) {
+    auto& a = make("a");
+    {
+        ContractBreaksAllowed allow;
+        EXPECT_FALSE(contractsStop());
+        a.invoke("Nope", 0.1f);
+        EXPECT_FALSE(a.startSequence("Ping"));  // there, but not a sequence
+        EXPECT_EQ(log().lastLines(10), (std::vector<std::string>{"Trying to Invoke method: Recorder.Nope couldn't be called.",
+                                                                 "Coroutine 'Ping' couldn't be started on Recorder"}));
+        frames(3);
+        EXPECT_EQ(a.pings, 0);
+    }
+#ifdef NDEBUG
+    EXPECT_FALSE(contractsStop());
+    a.invoke("Nope", 0.1f);
+    EXPECT_EQ(log().lastLines(1), (std::vector<std::string>{"Trying to Invoke method: Recorder.Nope couldn't be called."}));
+#else
+    EXPECT_TRUE(contractsStop());
+    EXPECT_DEATH(a.invoke("Nope", 0.1f), "contract broken: Trying to Invoke method: Recorder.Nope");
+#endif
 }
 
 TEST_F(EngineFixture, RepeatedMessagesFollowChangesOfTheReceivers) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Contract.h"
 #include "src/ui/CharactersUI.h"
 #include "tests/unit/game/GameFlowFixture.h"
 
@@ -325,9 +326,12 @@ TEST_F(Game_Flow, SceneLoadedOfBuildIndexThreeGetsNoCharacter) {
 }
 
 TEST_F(Game_Flow, MessagesToAnEmptyModeControllerOnlyLog) {
+    // Mode 4's scene carries nothing the game binds: messages find no receiver, nothing crashes
+    // (a debug build would stop at the broken contract; here it is broken on purpose, and this
+    // fixture's menu has no mode controller either).
+    eng::ContractBreaksAllowed allow;
     boot();
     settleDayNight();
-    // Mode 4's scene carries nothing the game binds: messages find no receiver, nothing crashes.
     gc().LoadGameMode(4);
     frames(2);
     EXPECT_FALSE(gc().levelControllerBound());

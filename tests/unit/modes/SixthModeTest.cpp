@@ -92,7 +92,7 @@ void buildDoubleModeScene(eng::Engine& e, const GameConfig& config) {
 // The one row.
 const ModeRow kDoubleMode{"DOUBLE", "double", true, MenuCentre::character,
                           [](eng::GameObject& o) -> LevelBase* { return o.getComponent<LevelController5>(); },
-                          buildDoubleModeScene, nullptr, nullptr, nullptr};
+                          buildDoubleModeScene, nullptr, nullptr, nullptr, nullptr, "highScoreDouble", -1};
 
 struct SixthMode : ::testing::Test {
     eng::Engine engine;
@@ -151,6 +151,10 @@ TEST_F(SixthMode, IsOfferedLoadedBoundAndPlayed) {
     lc().CharCollision(*wrong, eng::Color{0.1f, 0.2f, 0.3f, 1});
     EXPECT_TRUE(lc().gameEnd);
     EXPECT_TRUE(gc().isInvoking("GameEnd"));
+    // Its best is kept under its row's key.
+    frames(600);
+    EXPECT_EQ(engine.prefs().getInt("highScoreDoubleFalse", 0), PlayerData::instance->highScore);
+    EXPECT_GE(PlayerData::instance->highScore, 2);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Launch to the first drawn frame: the game's window (a returning player, muted) against the bare
 # SDL2 window that clears and presents (bench/bare), both under one Xvfb, taking turns RUNS times
-# (default 15). The time is from starting the process to its "first-frame" line; medians, ranges
+# (default 15). The time is from starting the process to its "first-frame" line (the game is
+# asked for 3 frames: with 1 it ends before its first picture); medians, ranges
 # and the median of the ratios, with the load average before and after.
 # Usage: tools/measure-launch.sh [RUNS] [BUILD]   (after `make build`)
 set -euo pipefail
@@ -30,7 +31,7 @@ def launch(cmd):
 game, bare = [], []
 for _ in range(runs):
     bare.append(launch([build + "/bench/twirqs_bare_window", "1"]))
-    game.append(launch([build + "/twirqs", "--frames", "1", "--mute", "--data-dir", data]))
+    game.append(launch([build + "/twirqs", "--frames", "3", "--mute", "--data-dir", data]))
 ratios = sorted(g / b for g, b in zip(game, bare))
 def show(name, v):
     print(f"{name}: median {statistics.median(v):.1f} ms ({min(v):.1f} to {max(v):.1f})")

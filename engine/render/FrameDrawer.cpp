@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/DetMath.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -39,7 +40,7 @@ void FrameDrawer::drawWorld(Engine& e, DrawList& out) {
     // wider than the view: what lies wholly outside it is never seen, nor is a triangle with no
     // area or no opacity.
     const float hy = out.cameraHalfHeight, hx = hy * DrawList::kCanvasWidth / DrawList::kCanvasHeight;
-    const float co = std::fabs(std::cos(out.cameraRotation * kDeg2Rad)), si = std::fabs(std::sin(out.cameraRotation * kDeg2Rad));
+    const float co = std::fabs(eng::math::cos(out.cameraRotation * kDeg2Rad)), si = std::fabs(eng::math::sin(out.cameraRotation * kDeg2Rad));
     const float bx = (hx * co + hy * si) * 1.01f, by = (hx * si + hy * co) * 1.01f;
     const float left = out.cameraCenter.x - bx, right = out.cameraCenter.x + bx;
     const float bottom = out.cameraCenter.y - by, top = out.cameraCenter.y + by;

@@ -4,7 +4,7 @@ BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: play test bench asan deps configure build clean web web-node cross-test serve-web web-test web-test-deps web-icons web-figures install
+.PHONY: play test bench bench-server serve asan deps configure build clean web web-node cross-test serve-web web-test web-test-deps web-icons web-figures install
 
 play: build
 	$(BUILD)/twirqs $(ARGS)
@@ -22,6 +22,11 @@ test: build
 
 bench: build
 	$(BUILD)/bench/twirqs_bench $(ARGS)
+
+# The score server under load on loopback, on SQLite and then on a PostgreSQL of its own.
+bench-server: build
+	$(BUILD)/server/bench/twirqs_server_bench $(ARGS)
+	server/tests/with-postgres.sh sh -c '$(BUILD)/server/bench/twirqs_server_bench --db "$$TWIRQS_TEST_PG" $(ARGS)' || [ $$? -eq 77 ]
 
 asan:
 	$(MAKE) test PRESET=asan
@@ -56,6 +61,13 @@ web-node: deps
 
 cross-test: build web-node
 	tests/cross_build_test.sh $(BUILD)/twirqs build/web-node/twirqs-node.js build/cross-test $(JOBS)
+
+# The score server with SQLite and the browser build on one loopback origin: the page sends its
+# runs to the server that serves it.
+SERVE_PORT ?= 8787
+serve: build web
+	@mkdir -p build/serve
+	$(BUILD)/server/twirqs-server --listen $(HOST):$(SERVE_PORT) --db sqlite:build/serve/scores.db --web build/web
 
 serve-web: web
 	python3 tools/serve-web.py --host $(HOST) --port $(PORT)

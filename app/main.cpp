@@ -10,9 +10,11 @@
 #include "src/app/GameApp.h"
 #include "src/app/ReplayPlayer.h"
 #include "src/art/AppIcon.h"
+#include "src/daily/DailySeed.h"
 #include "src/game/GameConfig.h"
 #include "src/scenario/ScenarioRunner.h"
 #include "src/scenario/ScenarioScript.h"
+#include "src/share/RunPath.h"
 
 namespace {
 
@@ -29,6 +31,16 @@ int writeIcon(const twq::AppOptions& options) {
     return 0;
 }
 
+// The share card of the last run played, when asked for; `code` stays unless it cannot be written.
+int writeShareCard(const twq::AppOptions& options, int code) {
+    if (options.shareCard.empty()) return code;
+    if (!RunPath::instance || !RunPath::instance->Card().save(options.shareCard, options.font)) {
+        std::fprintf(stderr, "twirqs: cannot write the share card %s\n", options.shareCard.c_str());
+        return code == 0 ? 1 : code;
+    }
+    return code;
+}
+
 int playReplay(const twq::AppOptions& options) {
     std::string error;
     auto replay = eng::Replay::load(options.replay, TWIRQS_VERSION, error);
@@ -40,7 +52,8 @@ int playReplay(const twq::AppOptions& options) {
     if (!options.headless) eng::log().echoToStderr(true);
     twq::GameApp app(options, &*replay);
     twq::ReplayPlayer player(app, *replay);
-    return options.headless ? player.runHeadless(std::cout, std::cerr) : player.runWindow(std::cerr);
+    int code = options.headless ? player.runHeadless(std::cout, std::cerr) : player.runWindow(std::cerr);
+    return writeShareCard(options, code);
 }
 
 }  // namespace
@@ -64,6 +77,11 @@ int main(int argc, char** argv) {
         std::printf("twirqs %s\n", TWIRQS_VERSION);
         return 0;
     }
+    if (!options->dailySeed.empty()) {
+        auto date = twq::DailySeed::parse(options->dailySeed);
+        std::printf("%llu\n", static_cast<unsigned long long>(twq::DailySeed::forDate(*date)));
+        return 0;
+    }
     if (!options->icon.empty()) return writeIcon(*options);
     if (!options->replay.empty()) return playReplay(*options);
 
@@ -76,7 +94,7 @@ int main(int argc, char** argv) {
         twq::GameApp app(*options);
         twq::ScenarioRunner runner(app, std::cout, std::cerr);
         if (!options->screenshot.empty()) runner.screenshotAt(options->screenshot, options->screenshotAt);
-        int code = runner.run(*script);
+        int code = writeShareCard(*options, runner.run(*script));
         std::cout.flush();
         return app.finishRecording(code);
     }

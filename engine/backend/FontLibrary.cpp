@@ -5,9 +5,20 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace eng {
+
+namespace {
+// Font objects may be opened on other threads too (a picture drawn away from the frame). The text
+// library keeps one font engine for the process: starting, stopping it and opening or closing a
+// font go one at a time; drawing with fonts already open needs no lock.
+std::mutex& libraryMutex() {
+    static std::mutex m;
+    return m;
+}
+}  // namespace
 
 struct FontLibrary::Impl {
     bool ttfReady = false;
@@ -21,6 +32,7 @@ struct FontLibrary::Impl {
     double lastUsed = 0;
 
     void closeAll() {
+        std::lock_guard lock(libraryMutex());
         if (font) TTF_CloseFont(font);
         font = nullptr;
         pixelSize = 0;
@@ -28,12 +40,14 @@ struct FontLibrary::Impl {
 };
 
 FontLibrary::FontLibrary() : impl_(std::make_unique<Impl>()) {
+    std::lock_guard lock(libraryMutex());
     impl_->ttfReady = TTF_Init() == 0;
     if (!impl_->ttfReady) impl_->error = std::string("TTF_Init: ") + TTF_GetError();
 }
 
 FontLibrary::~FontLibrary() {
     impl_->closeAll();
+    std::lock_guard lock(libraryMutex());
     if (impl_->ttfReady) TTF_Quit();
 }
 
@@ -86,12 +100,16 @@ bool FontLibrary::load(const std::string& path) {
     std::fclose(f);
     bytes.shrink_to_fit();
     // Opening one size proves the file is a font before we rely on it.
-    TTF_Font* probe = bytes.empty() ? nullptr : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, 16);
-    if (!probe) {
-        m.error = "not a usable font: " + file;
-        return false;
+    {
+        std::lock_guard lock(libraryMutex());
+        TTF_Font* probe =
+            bytes.empty() ? nullptr : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, 16);
+        if (!probe) {
+            m.error = "not a usable font: " + file;
+            return false;
+        }
+        TTF_CloseFont(probe);
     }
-    TTF_CloseFont(probe);
     m.data = std::move(bytes);
     m.path = file;
     m.error.clear();
@@ -107,7 +125,10 @@ TTF_Font* FontLibrary::font(int pixelSize, double now) {
     Impl& m = *impl_;
     if (m.data.empty() || pixelSize <= 0) return nullptr;
     if (!m.font) {
-        m.font = TTF_OpenFontRW(SDL_RWFromConstMem(m.data.data(), int(m.data.size())), 1, pixelSize);
+        {
+            std::lock_guard lock(libraryMutex());
+            m.font = TTF_OpenFontRW(SDL_RWFromConstMem(m.data.data(), int(m.data.size())), 1, pixelSize);
+        }
         if (!m.font) return nullptr;
         TTF_SetFontHinting(m.font, TTF_HINTING_LIGHT);
         m.pixelSize = pixelSize;

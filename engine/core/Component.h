@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Arg.h"
 #include "engine/core/CallTable.h"
+#include "engine/core/ComponentKind.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Name.h"
 #include "engine/core/Sequence.h"
@@ -43,6 +45,18 @@ public:
     // The operations of this class that can be reached by name; none by default.
     virtual const CallTable* calls() const { return nullptr; }
     virtual const char* typeName() const = 0;
+    // The engine's own classes say which they are (read once, when the component is added).
+    virtual ComponentKind kind() const { return ComponentKind::Other; }
+    // This component as one of the engine's own classes, or null: a byte compared, no cast.
+    template <class T>
+    T* as() {
+        static_assert(kindOf<std::remove_const_t<T>> != ComponentKind::Other, "as<T> is for the engine's own classes");
+        return kind_ == kindOf<std::remove_const_t<T>> ? static_cast<T*>(this) : nullptr;
+    }
+    template <class T>
+    const T* as() const {
+        return const_cast<Component*>(this)->as<const T>();
+    }
     virtual std::unique_ptr<Component> clone() const = 0;
     // After a template copy: turn references into the template's tree into the copy's.
     virtual void onCloned(const CloneMap&) {}
@@ -51,8 +65,11 @@ public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
+    // The engine keeps the components it calls each frame in lists of their own. These defaults
+    // do nothing but take the component off their list, so a class without a per-frame or
+    // physics-step call costs one call in all, not one every frame. An override must not call them.
+    virtual void update() { noUpdate_ = true; }
+    virtual void fixedUpdate() { noFixedUpdate_ = true; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onContact(const Contact&) {}
@@ -78,12 +95,15 @@ private:
     friend class GameObject;
     GameObject* object_ = nullptr;
     const CallTable* table_ = nullptr;  // calls(), read once when the component is added
+    ComponentKind kind_ = ComponentKind::Other;  // kind(), likewise
     Handle ref_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
     bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
+    bool noUpdate_ = false;       // the class has no per-frame call (the default ran)
+    bool noFixedUpdate_ = false;  // nor a physics-step one
 };
 
 // Gives a component class its copy and its type name.

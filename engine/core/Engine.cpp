@@ -24,6 +24,7 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
 GameObject& Engine::createTemplate(std::string name) {
     GameObject& o = createObject(std::move(name));
     o.template_ = true;
+    o.updateHierarchyState();
     return o;
 }
 
@@ -48,6 +49,7 @@ GameObject& Engine::newObject(std::string name, GameObject* parent, int scene) {
         o.parent_ = parent;
         parent->children_.push_back(&o);
         o.template_ = false;
+        o.updateHierarchyState();
     }
     return o;
 }
@@ -64,7 +66,10 @@ void Engine::registerComponent(Component* c) {
     components_[index].c = c;
     c->ref_ = {index, components_[index].gen};
     c->table_ = c->calls();
+    c->kind_ = c->kind();
     order_.push_back(c);
+    updaters_.push_back(c);
+    fixedUpdaters_.push_back(c);
     pendingStart_.push_back(c);
 }
 
@@ -96,6 +101,7 @@ void Engine::cloneTree(const GameObject& src, GameObject* parent, int scene, Clo
     GameObject& o = newObject(src.name, parent, scene);
     o.tag = src.tag;
     o.active_ = src.active_;
+    o.updateHierarchyState();
     o.transform.localPosition = src.transform.localPosition;
     o.transform.localRotation = src.transform.localRotation;
     o.transform.localScale = src.transform.localScale;
@@ -123,6 +129,7 @@ GameObject* Engine::instantiate(const GameObject& original, GameObject* parent) 
     GameObject* root = map.objects.front().second;
     // A copy of a template is in play.
     root->template_ = false;
+    root->updateHierarchyState();
     for (auto& [from, to] : map.components) to->onCloned(map);
     // Awake and onEnable run once the whole tree exists, as the original's state allows.
     for (auto& [from, to] : map.components) activate(to);
@@ -182,22 +189,21 @@ void Engine::destroySceneObjects(int sceneId) {
 }
 
 GameObject* Engine::find(std::string_view name) const {
+    ++frameCounters().nameSearches;
     for (auto& s : objects_)
         if (s.obj && s.obj->name == name && s.obj->activeInHierarchy()) return s.obj.get();
     return nullptr;
 }
 
 GameObject* Engine::findAny(std::string_view name) const {
+    ++frameCounters().nameSearches;
     for (auto& s : objects_)
-        if (s.obj && !s.obj->destroyed_ && !s.obj->template_ && s.obj->name == name) {
-            bool inTemplate = false;
-            for (auto* p = s.obj->parent_; p; p = p->parent_) inTemplate |= p->template_;
-            if (!inTemplate) return s.obj.get();
-        }
+        if (s.obj && !s.obj->destroyed_ && !s.obj->inTemplate_ && s.obj->name == name) return s.obj.get();
     return nullptr;
 }
 
 std::vector<GameObject*> Engine::findWithTag(std::string_view tag) const {
+    ++frameCounters().nameSearches;
     std::vector<GameObject*> out;
     for (auto& s : objects_)
         if (s.obj && s.obj->tag == tag && s.obj->activeInHierarchy()) out.push_back(s.obj.get());
@@ -260,6 +266,8 @@ void Engine::removeDestroyed() {
             freeComponents_.push_back(c->ref_.index);
             std::erase(pendingStart_, c);
             std::erase(order_, c);
+            std::erase(updaters_, c);
+            std::erase(fixedUpdaters_, c);
             auto& list = o->components_;
             auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
             if (it != list.end()) list.erase(it);
@@ -282,7 +290,10 @@ void Engine::removeDestroyed() {
                 sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
             }
         }
-        std::erase_if(order_, [](Component* c) { return c->destroyed_ && c->object_->destroyed_; });
+        auto gone = [](Component* c) { return c->destroyed_ && c->object_->destroyed_; };
+        std::erase_if(order_, gone);
+        std::erase_if(updaters_, gone);
+        std::erase_if(fixedUpdaters_, gone);
         std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
         for (GameObject* o : objs) {
             uint32_t index = o->ref_.index;
@@ -349,20 +360,31 @@ void Engine::frame(const FrameInput& in) {
     fixedAccumulator_ += deltaTime_;
     while (fixedAccumulator_ >= kFixedStep - 1e-9) {
         fixedAccumulator_ -= kFixedStep;
-        const size_t n = order_.size();
+        const size_t n = fixedUpdaters_.size();
+        bool dropped = false;
         for (size_t i = 0; i < n; ++i) {
-            Component* c = order_[i];
-            if (c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
+            Component* c = fixedUpdaters_[i];
+            if (c->started_ && c->isActiveAndEnabled()) {
+                c->fixedUpdate();
+                dropped |= c->noFixedUpdate_;
+            }
         }
+        // Those whose class has no physics-step call leave the list after their first one.
+        if (dropped) std::erase_if(fixedUpdaters_, [](Component* c) { return c->noFixedUpdate_; });
     }
 
     // 5. Per-frame calls in creation order.
     {
-        const size_t n = order_.size();
+        const size_t n = updaters_.size();
+        bool dropped = false;
         for (size_t i = 0; i < n; ++i) {
-            Component* c = order_[i];
-            if (c->started_ && c->isActiveAndEnabled()) c->update();
+            Component* c = updaters_[i];
+            if (c->started_ && c->isActiveAndEnabled()) {
+                c->update();
+                dropped |= c->noUpdate_;
+            }
         }
+        if (dropped) std::erase_if(updaters_, [](Component* c) { return c->noUpdate_; });
     }
 
     // 6. Contacts.

@@ -65,8 +65,11 @@ public:
     std::vector<GameObject*> findWithTag(std::string_view tag) const;
     template <class T>
     T* findComponent() const {
-        for (auto* c : order_)
+        FrameCounters& n = frameCounters();
+        for (auto* c : order_) {
+            ++n.casts;
             if (auto* t = dynamic_cast<T*>(c); t && !t->destroyed()) return t;
+        }
         return nullptr;
     }
     bool alive(Handle h) const {
@@ -191,6 +194,10 @@ private:
     std::vector<ComponentSlot> components_;
     std::vector<uint32_t> freeComponents_;
     std::vector<Component*> order_;         // every component in creation order
+    // In creation order too, those that may have a per-frame (physics-step) call: a component
+    // leaves once its class's default has run.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> pendingStart_;  // created, not yet started
     std::vector<Component*> startScratch_;
     std::vector<GameObject*> destroyQueue_;

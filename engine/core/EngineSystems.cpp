@@ -16,6 +16,8 @@ Engine::Engine() {
     objects_.push_back({});  // index 0 is the null handle
     components_.push_back({});
     order_.reserve(1024);
+    updaters_.reserve(1024);
+    fixedUpdaters_.reserve(1024);
     pendingStart_.reserve(256);
     startScratch_.reserve(256);
     destroyQueue_.reserve(256);

@@ -8,16 +8,20 @@
 
 namespace eng {
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_ || o->template_) return false;
-    return !destroyed_;
+void GameObject::updateHierarchyState() {
+    bool inPlay = active_ && !template_ && (!parent_ || parent_->inPlay_);
+    bool inTemplate = template_ || (parent_ && parent_->inTemplate_);
+    if (inPlay == inPlay_ && inTemplate == inTemplate_) return;
+    inPlay_ = inPlay;
+    inTemplate_ = inTemplate;
+    for (auto* ch : children_) ch->updateHierarchyState();
 }
 
 void GameObject::setActive(bool on) {
     if (active_ == on || destroyed_) return;
     bool was = activeInHierarchy();
     active_ = on;
+    updateHierarchyState();
     refreshActive(was);
 }
 
@@ -47,6 +51,7 @@ void GameObject::setParent(GameObject* p, bool keepWorld) {
     }
     parent_ = p;
     if (p) p->children_.push_back(this);
+    updateHierarchyState();
     if (keepWorld) {
         transform.setPosition(pos);
         transform.setRotation(rot);
@@ -69,10 +74,15 @@ void GameObject::setAsFirstSibling() {
 }
 
 GameObject* GameObject::findChild(std::string_view childName) const {
+    ++frameCounters().hierarchyWalks;
+    return findDescendant(childName);
+}
+
+GameObject* GameObject::findDescendant(std::string_view childName) const {
     for (auto* c : children_)
         if (!c->destroyed_ && c->name == childName) return c;
     for (auto* c : children_)
-        if (auto* f = c->findChild(childName)) return f;
+        if (auto* f = c->findDescendant(childName)) return f;
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FrameCounters.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 
@@ -23,7 +24,10 @@ public:
     Engine& engine() const { return *engine_; }
     int scene() const { return scene_; }
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Kept up to date when this object or a parent is switched, moved or made a template.
+    bool activeInHierarchy() const { return inPlay_ && !destroyed_; }
+    // Is this object a template or inside one?
+    bool insideTemplate() const { return inTemplate_; }
     void setActive(bool on);
     bool isTemplate() const { return template_; }
     bool destroyed() const { return destroyed_; }
@@ -44,18 +48,30 @@ public:
         attach(std::move(c));
         return r;
     }
+    // The first component of type T. The engine's own classes are found by their kind, without a
+    // cast; any other class by casting, which belongs in start-up and awake, not in every frame.
     template <class T>
     T* getComponent() const {
+        if constexpr (kindOf<T> != ComponentKind::Other) {
+            return static_cast<T*>(componentOfKind(kindOf<T>));
+        } else {
+            FrameCounters& n = frameCounters();
+            for (auto& c : components_) {
+                ++n.casts;
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !t->destroyed()) return t;
+            }
+            return nullptr;
+        }
+    }
+    Component* componentOfKind(ComponentKind k) const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->destroyed()) return t;
+            if (c->kind_ == k && !c->destroyed_) return c.get();
         return nullptr;
     }
     template <class T>
     T* getComponentInChildren() const {
-        if (auto* t = getComponent<T>()) return t;
-        for (auto* ch : children_)
-            if (auto* t = ch->getComponentInChildren<T>()) return t;
-        return nullptr;
+        ++frameCounters().hierarchyWalks;
+        return findInChildren<T>();
     }
 
     // A message by operation name to every component that has the operation. With a receiver
@@ -77,7 +93,17 @@ public:
 
 private:
     friend class Engine;
+    template <class T>
+    T* findInChildren() const {
+        if (auto* t = getComponent<T>()) return t;
+        for (auto* ch : children_)
+            if (auto* t = ch->findInChildren<T>()) return t;
+        return nullptr;
+    }
     void attach(std::unique_ptr<Component> c);
+    // Works out inPlay_ and inTemplate_ again for this object and, where they changed, below it.
+    void updateHierarchyState();
+    GameObject* findDescendant(std::string_view childName) const;
     bool sendMessageSlow(Name op, const Arg& arg, bool requireReceiver);
     void refreshActive(bool wasActive);
 
@@ -88,6 +114,8 @@ private:
     bool template_ = false;
     bool destroyed_ = false;
     bool keepAcrossLoads_ = false;
+    bool inPlay_ = true;        // this object and every parent are active and no template
+    bool inTemplate_ = false;   // this object or a parent is a template
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

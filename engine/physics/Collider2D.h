@@ -16,6 +16,7 @@ public:
     Collider2D(const Collider2D& o) : ComponentOf<Collider2D>(o), shape_(o.shape_) {}
 
     const char* typeName() const override { return "Collider2D"; }
+    ComponentKind kind() const override { return ComponentKind::Collider2D; }
     const ColliderShape& shape() const { return shape_; }
     void setShape(ColliderShape s);
     bool isTrigger() const { return shape_.isTrigger(); }
@@ -32,5 +33,8 @@ private:
     ColliderShape shape_;
     ColliderId id_;
 };
+
+template <>
+inline constexpr ComponentKind kindOf<Collider2D> = ComponentKind::Collider2D;
 
 }  // namespace eng

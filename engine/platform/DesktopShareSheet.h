@@ -21,6 +21,12 @@ public:
         bool copied = clipboard_ && clipboard_(text);
         record({std::string(subject), std::string(text), std::string(chooserTitle), copied});
     }
+    // The picture stays where the app wrote it; the text goes to the clipboard as above.
+    void sharePicture(std::string_view subject, std::string_view text, std::string_view chooserTitle,
+                      std::string_view picture) override {
+        bool copied = clipboard_ && clipboard_(text);
+        record({std::string(subject), std::string(text), std::string(chooserTitle), copied, std::string(picture)});
+    }
 
 private:
     ClipboardSink clipboard_;

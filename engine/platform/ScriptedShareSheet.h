@@ -14,12 +14,17 @@ public:
     struct Share {
         std::string subject, text, title;
         bool copied = false;  // the text went to the clipboard
+        std::string picture;  // the picture file shared with it, if any
     };
     // One listener (the desktop's stand-in sheet), told at once, inside the call that shared.
     using Listener = std::function<void(const Share&)>;
 
     void share(std::string_view subject, std::string_view text, std::string_view chooserTitle) override {
         record({std::string(subject), std::string(text), std::string(chooserTitle), false});
+    }
+    void sharePicture(std::string_view subject, std::string_view text, std::string_view chooserTitle,
+                      std::string_view picture) override {
+        record({std::string(subject), std::string(text), std::string(chooserTitle), false, std::string(picture)});
     }
     const std::vector<Share>& shares() const { return shares_; }
     void clear() { shares_.clear(); }

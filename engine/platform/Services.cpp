@@ -1,5 +1,7 @@
 #include "engine/platform/Services.h"
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/DesktopNotifications.h"
@@ -151,8 +153,11 @@ json Services::stateJson() const {
 
     json shares = json::array();
     if (in.shareSheet)
-        for (const auto& sh : in.shareSheet->shares())
-            shares.push_back({{"subject", sh.subject}, {"text", sh.text}, {"title", sh.title}});
+        for (const auto& sh : in.shareSheet->shares()) {
+            json one = {{"subject", sh.subject}, {"text", sh.text}, {"title", sh.title}};
+            if (!sh.picture.empty()) one["picture"] = std::filesystem::path(sh.picture).filename().string();
+            shares.push_back(std::move(one));
+        }
     out["shares"] = std::move(shares);
 
     json notes = json::array();

@@ -17,6 +17,7 @@ public:
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
 
     const char* typeName() const override { return "Camera"; }
+    ComponentKind kind() const override { return ComponentKind::Camera; }
 
     static Camera* main(Engine& e);
 
@@ -35,5 +36,8 @@ public:
 private:
     CreationSerial serial_;
 };
+
+template <>
+inline constexpr ComponentKind kindOf<Camera> = ComponentKind::Camera;
 
 }  // namespace eng

@@ -24,6 +24,7 @@ public:
     bool flipY = false;
 
     const char* typeName() const override { return "SpriteRenderer"; }
+    ComponentKind kind() const override { return ComponentKind::SpriteRenderer; }
 
     // The picture drawn now, or null.
     const VectorShape* shape();
@@ -39,5 +40,8 @@ private:
     SpriteCache cache_;
     CreationSerial serial_;
 };
+
+template <>
+inline constexpr ComponentKind kindOf<SpriteRenderer> = ComponentKind::SpriteRenderer;
 
 }  // namespace eng

@@ -32,6 +32,7 @@ public:
     std::string defaultState;
 
     const char* typeName() const override { return "Animator"; }
+    ComponentKind kind() const override { return ComponentKind::Animator; }
 
     AnimState& addState(std::string name, float length, bool loop = false, std::string next = {});
     const AnimState* findState(std::string_view name) const;
@@ -71,5 +72,8 @@ private:
     uint32_t plays_ = 0;
     std::vector<ObjectRef> targets_;  // per track of the current state
 };
+
+template <>
+inline constexpr ComponentKind kindOf<Animator> = ComponentKind::Animator;
 
 }  // namespace eng

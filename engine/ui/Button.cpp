@@ -33,10 +33,10 @@ void Button::bindCall(GameObject* target, std::string op, std::string arg) {
 
 bool Button::isClickable() const {
     if (!interactable || !isActiveAndEnabled()) return false;
+    ++frameCounters().hierarchyWalks;
     for (const GameObject* o = &gameObject(); o; o = o->parent())
         for (auto& c : o->components())
-            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && !g->destroyed() && g->enabled() &&
-                                                                     !g->interactable)
+            if (auto* g = c->as<CanvasGroup>(); g && !g->destroyed() && g->enabled() && !g->interactable)
                 return false;
     return true;
 }

@@ -27,6 +27,7 @@ public:
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};
 
     const char* typeName() const override { return "Button"; }
+    ComponentKind kind() const override { return ComponentKind::Button; }
 
     void addListener(std::function<void()> f) { listeners_.push_back(std::move(f)); }
     void removeAllListeners() {
@@ -66,5 +67,8 @@ private:
     std::vector<BoundCall> calls_;
     bool held_ = false;
 };
+
+template <>
+inline constexpr ComponentKind kindOf<Button> = ComponentKind::Button;
 
 }  // namespace eng

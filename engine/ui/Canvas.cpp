@@ -7,6 +7,7 @@
 namespace eng {
 
 bool Canvas::isRoot() const {
+    ++frameCounters().hierarchyWalks;
     for (GameObject* p = gameObject().parent(); p; p = p->parent())
         if (Canvas* c = p->getComponent<Canvas>(); c && c->enabled()) return false;
     return true;

@@ -13,6 +13,7 @@ public:
     int sortOrder = 0;
 
     const char* typeName() const override { return "Canvas"; }
+    ComponentKind kind() const override { return ComponentKind::Canvas; }
 
     // Is this the top canvas of its tree (no enabled canvas on any parent)?
     bool isRoot() const;
@@ -24,5 +25,8 @@ public:
 private:
     CreationSerial serial_;
 };
+
+template <>
+inline constexpr ComponentKind kindOf<Canvas> = ComponentKind::Canvas;
 
 }  // namespace eng

@@ -18,6 +18,10 @@ public:
     bool blocksRaycasts = true;
 
     const char* typeName() const override { return "CanvasGroup"; }
+    ComponentKind kind() const override { return ComponentKind::CanvasGroup; }
 };
+
+template <>
+inline constexpr ComponentKind kindOf<CanvasGroup> = ComponentKind::CanvasGroup;
 
 }  // namespace eng

@@ -73,9 +73,9 @@ void CanvasPainter::paintNode(const UiNode& n, DrawList& out) {
     for (auto& c : n.object->components()) {
         Component* p = c.get();
         if (p->destroyed() || !p->enabled()) continue;
-        if (!img) img = dynamic_cast<Image*>(p);
-        if (!txt) txt = dynamic_cast<Text*>(p);
-        if (!btn) btn = dynamic_cast<Button*>(p);
+        if (!img) img = p->as<Image>();
+        if (!txt) txt = p->as<Text>();
+        if (!btn) btn = p->as<Button>();
     }
     if (!img && !txt) return;
     Color tint = Color::white();

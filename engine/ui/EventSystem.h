@@ -19,6 +19,7 @@ namespace eng {
 class EventSystem : public ComponentOf<EventSystem> {
 public:
     const char* typeName() const override { return "EventSystem"; }
+    ComponentKind kind() const override { return ComponentKind::EventSystem; }
 
     // The one that acts: the first in play.
     static EventSystem* current(Engine& e);
@@ -39,5 +40,8 @@ private:
     void release();
     Ref<Button> pressed_;
 };
+
+template <>
+inline constexpr ComponentKind kindOf<EventSystem> = ComponentKind::EventSystem;
 
 }  // namespace eng

@@ -29,6 +29,7 @@ public:
     bool raycastTarget = true;  // takes the pointer over its rectangle
 
     const char* typeName() const override { return "Image"; }
+    ComponentKind kind() const override { return ComponentKind::Image; }
 
     // Kept within 0..1, as the fill's users expect of it.
     float fillAmount() const { return fillAmount_; }
@@ -42,5 +43,8 @@ private:
     float fillAmount_ = 1;
     SpriteCache cache_;
 };
+
+template <>
+inline constexpr ComponentKind kindOf<Image> = ComponentKind::Image;
 
 }  // namespace eng

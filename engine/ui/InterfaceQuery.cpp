@@ -13,6 +13,7 @@ namespace eng {
 namespace {
 
 bool inSubtree(const GameObject* o, const GameObject* root) {
+    ++frameCounters().hierarchyWalks;
     for (; o; o = o->parent())
         if (o == root) return true;
     return false;
@@ -29,8 +30,8 @@ bool InterfaceQuery::takesPointer(const UiNode& n) {
     for (auto& c : n.object->components()) {
         const Component* p = c.get();
         if (p->destroyed() || !p->enabled()) continue;
-        if (auto* img = dynamic_cast<const Image*>(p); img && img->raycastTarget) return true;
-        if (auto* txt = dynamic_cast<const Text*>(p); txt && txt->raycastTarget) return true;
+        if (auto* img = p->as<Image>(); img && img->raycastTarget) return true;
+        if (auto* txt = p->as<Text>(); txt && txt->raycastTarget) return true;
     }
     return false;
 }
@@ -44,6 +45,7 @@ GameObject* InterfaceQuery::hit(Engine& e, Vec2 p) {
 }
 
 Button* InterfaceQuery::buttonFor(GameObject* element) {
+    ++frameCounters().hierarchyWalks;
     for (GameObject* o = element; o; o = o->parent())
         if (Button* b = o->getComponent<Button>(); b && b->enabled()) return b;
     return nullptr;

@@ -13,7 +13,7 @@ UiNode InterfaceWalker::child(GameObject& o, const UiNode& parent) {
     n.interactable = parent.interactable;
     n.blocksRaycasts = parent.blocksRaycasts;
     for (auto& c : o.components()) {
-        auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+        auto* g = c->as<CanvasGroup>();
         if (!g || g->destroyed() || !g->enabled()) continue;
         n.alpha *= g->alpha;
         n.interactable = n.interactable && g->interactable;
@@ -23,7 +23,12 @@ UiNode InterfaceWalker::child(GameObject& o, const UiNode& parent) {
 }
 
 UiNode InterfaceWalker::nodeOf(GameObject& o) {
-    UiNode above = o.parent() ? nodeOf(*o.parent()) : UiNode{};
+    ++frameCounters().hierarchyWalks;
+    return nodeAbove(o);
+}
+
+UiNode InterfaceWalker::nodeAbove(GameObject& o) {
+    UiNode above = o.parent() ? nodeAbove(*o.parent()) : UiNode{};
     if (!above.canvas)
         if (Canvas* c = o.getComponent<Canvas>(); c && c->enabled()) above.canvas = c;
     return child(o, above);

@@ -41,6 +41,7 @@ public:
     static UiNode child(GameObject& o, const UiNode& parent);
 
 private:
+    static UiNode nodeAbove(GameObject& o);
     template <class F>
     static void visit(GameObject& o, const UiNode& parent, F& f) {
         if (!o.activeSelf() || o.destroyed()) return;

@@ -28,6 +28,7 @@ public:
     Vec2 sizeDelta{100, 100};
 
     const char* typeName() const override { return "RectTransform"; }
+    ComponentKind kind() const override { return ComponentKind::RectTransform; }
 
     // Both anchors at one point of the parent (the usual fixed-size widget).
     void setAnchors(Vec2 point) { anchorMin = anchorMax = point; }
@@ -61,5 +62,8 @@ private:
     Vec2 syncedAnchored_{0, 0};
     Vec2 syncedLocal_{0, 0};
 };
+
+template <>
+inline constexpr ComponentKind kindOf<RectTransform> = ComponentKind::RectTransform;
 
 }  // namespace eng

@@ -27,6 +27,10 @@ public:
     bool raycastTarget = true;  // takes the pointer over its rectangle
 
     const char* typeName() const override { return "Text"; }
+    ComponentKind kind() const override { return ComponentKind::Text; }
 };
+
+template <>
+inline constexpr ComponentKind kindOf<Text> = ComponentKind::Text;
 
 }  // namespace eng

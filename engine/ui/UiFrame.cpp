@@ -34,8 +34,13 @@ bool UiFrame::contains(Vec2 p) const {
 }
 
 UiFrame UiFrame::of(GameObject& o) {
+    ++frameCounters().hierarchyWalks;
+    return through(o);
+}
+
+UiFrame UiFrame::through(GameObject& o) {
     if (!o.getComponent<RectTransform>()) return UiFrame{};
-    UiFrame parent = o.parent() ? of(*o.parent()) : UiFrame{};
+    UiFrame parent = o.parent() ? through(*o.parent()) : UiFrame{};
     return layout(o, parent);
 }
 

@@ -34,6 +34,9 @@ struct UiFrame {
     static UiFrame layout(GameObject& o, const UiFrame& parent);
     // The frame of `o`, laid out through all its parents.
     static UiFrame of(GameObject& o);
+
+private:
+    static UiFrame through(GameObject& o);
 };
 
 }  // namespace eng

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "src/daily/DailySeed.h"
+
 namespace twq {
 
 const char* AppOptions::usage() {
@@ -31,6 +33,8 @@ const char* AppOptions::usage() {
            "  --record FILE          write a replay of this run (headless: the final state is the last line)\n"
            "  --replay FILE          play a replay, in a window or --headless (checks that it ends the same)\n"
            "  --icon FILE [--icon-size N]      write the game's icon as an N-pixel PNG (default 256)\n"
+           "  --share-card FILE      with --replay or --script: the share card of its last run, as a PNG\n"
+           "  --daily-seed YYYY-MM-DD          print the daily run's seed of that UTC day\n"
            "The best run of each mode and speed is kept as a replay in DATA-DIR/replays.\n"
            "\n"
            "Keys in the window:\n"
@@ -68,10 +72,10 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
         else if (a == "--mute") o.mute = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--script" || a == "--data-dir" || a == "--game-data" || a == "--font" || a == "--screenshot" ||
-                 a == "--record" || a == "--replay" || a == "--icon") {
+                 a == "--record" || a == "--replay" || a == "--icon" || a == "--share-card") {
             const char* v = value();
             if (!v) return std::nullopt;
-            if (*v == 0 && (a == "--record" || a == "--replay" || a == "--icon")) {
+            if (*v == 0 && (a == "--record" || a == "--replay" || a == "--icon" || a == "--share-card")) {
                 error = std::string(a) + " needs a file name";
                 return std::nullopt;
             }
@@ -79,10 +83,19 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
             else if (a == "--record") o.record = v;
             else if (a == "--replay") o.replay = v;
             else if (a == "--icon") o.icon = v;
+            else if (a == "--share-card") o.shareCard = v;
             else if (a == "--data-dir") o.dataDir = v;
             else if (a == "--game-data") o.gameDataDir = v;
             else if (a == "--font") o.font = v;
             else o.screenshot = v;
+        } else if (a == "--daily-seed") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            if (!DailySeed::parse(v)) {
+                error = "--daily-seed needs a date as YYYY-MM-DD (1970 to 9999)";
+                return std::nullopt;
+            }
+            o.dailySeed = v;
         } else if (a == "--seed") {
             const char* v = value();
             if (!v) return std::nullopt;
@@ -152,6 +165,11 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
             return std::nullopt;
         }
     }
+    if (!o.shareCard.empty() && o.replay.empty() && o.script.empty()) {
+        error = "--share-card draws the last run of a --replay or a --script";
+        return std::nullopt;
+    }
+    if (!o.shareCard.empty()) o.headless = true;
     if (!o.script.empty() || !o.screenshot.empty()) o.headless = true;
     return o;
 }

@@ -34,6 +34,8 @@ struct AppOptions {
     std::string replay;          // play this replay instead of taking input
     std::string icon;            // write the game's icon as a PNG here, then end
     int iconSize = 256;
+    std::string shareCard;       // after a replay or script, the share card of its last run here
+    std::string dailySeed;       // print the daily run's seed of this YYYY-MM-DD date, then end
 
     // Reads argv; on a fault, `error` says what is wrong.
     static std::optional<AppOptions> parse(int argc, char** argv, std::string& error);

@@ -75,7 +75,7 @@ std::vector<GameConfig::Threshold> ThresholdsAt(const json& j, const char* key,
         auto c = t.find("count");
         auto id = t.find("id");
         if (c == t.end() || !c->is_number_integer() || id == t.end() || !id->is_string()) continue;
-        out.push_back({c->get<int>(), id->get<std::string>()});
+        out.push_back({c->get<int>(), id->get<std::string>(), StringAt(t, "name", ""), StringAt(t, "goal", "")});
     }
     return out;
 }
@@ -104,6 +104,8 @@ GameConfig GameConfig::Defaults() {
     c.socialPageLink = "";
     c.shareText = "Twirqs";
     c.leaderboards.assign(4, {"", ""});
+    c.leaderboardNames = {{"Classic", "Fast classic"}, {"Tik-tok", "Fast tik-tok"}, {"Inverse", "Fast inverse"},
+                          {"Escape", "Fast escape"}};
     // The characters the art has, in carousel order: two owned, two unlocked by a follow.
     for (const char* name : {"Arrow", "Orb", "Star", "Heart", "Diamond", "Rocket", "Donut", "Fish", "Ghost", "Kitty",
                              "Planet", "Flower", "Shuriken", "Bolt"})
@@ -114,6 +116,17 @@ GameConfig GameConfig::Defaults() {
     // One step more than the cards coins buy: the step index reaches that after the last purchase.
     c.characterPrices = {250, 500, 750, 1000, 1500, 2500, 4000, 6000, 9000, 12000, 15000, 20000, 30000};
     return c;
+}
+
+std::vector<GameConfig::Listed> GameConfig::NamedAchievements() const {
+    std::vector<Listed> out;
+    if (!tutorialCompletedName.empty()) out.push_back({tutorialCompletedId, tutorialCompletedName, tutorialCompletedGoal});
+    if (!playedAllModesName.empty()) out.push_back({playedAllModesId, playedAllModesName, playedAllModesGoal});
+    for (const auto* list : {&scoreAchievements, &ticTokScore, &inverseScore, &escapeScore, &twirqsPassed, &gamesPlayed,
+                             &charactersUnlocked, &themesBought, &gameTime})
+        for (const Threshold& t : *list)
+            if (!t.name.empty()) out.push_back({t.id, t.name, t.goal});
+    return out;
 }
 
 const std::vector<eng::Color>& GameConfig::DefaultPalette() const {
@@ -185,8 +198,19 @@ GameConfig GameConfig::FromJsonText(const std::string& text, const std::string& 
     }
 
     if (auto a = j.find("achievements"); a != j.end() && a->is_object()) {
-        c.tutorialCompletedId = StringAt(*a, "tutorialCompleted", c.tutorialCompletedId);
-        c.playedAllModesId = StringAt(*a, "playedAllModes", c.playedAllModesId);
+        // A single achievement is its id, or an object with its id, name and goal.
+        auto single = [&](const char* key, std::string& id, std::string& name, std::string& goal) {
+            auto it = a->find(key);
+            if (it == a->end()) return;
+            if (it->is_string()) id = it->get<std::string>();
+            else if (it->is_object()) {
+                id = StringAt(*it, "id", id);
+                name = StringAt(*it, "name", name);
+                goal = StringAt(*it, "goal", goal);
+            }
+        };
+        single("tutorialCompleted", c.tutorialCompletedId, c.tutorialCompletedName, c.tutorialCompletedGoal);
+        single("playedAllModes", c.playedAllModesId, c.playedAllModesName, c.playedAllModesGoal);
         c.scoreAchievements = ThresholdsAt(*a, "score", c.scoreAchievements);
         c.ticTokScore = ThresholdsAt(*a, "ticTokScore", c.ticTokScore);
         c.inverseScore = ThresholdsAt(*a, "inverseScore", c.inverseScore);
@@ -203,6 +227,8 @@ GameConfig GameConfig::FromJsonText(const std::string& text, const std::string& 
             if (!row.is_object()) continue;
             c.leaderboards[m][0] = StringAt(row, "normal", c.leaderboards[m][0]);
             c.leaderboards[m][1] = StringAt(row, "fast", c.leaderboards[m][1]);
+            c.leaderboardNames[m][0] = StringAt(row, "normalName", c.leaderboardNames[m][0]);
+            c.leaderboardNames[m][1] = StringAt(row, "fastName", c.leaderboardNames[m][1]);
         }
     }
 

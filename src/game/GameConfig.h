@@ -17,6 +17,16 @@ struct GameConfig {
     struct Threshold {
         int count = 0;
         std::string id;
+        // What the player reads on the achievements screen; an entry without a name (the bounds
+        // that end a score list) is never listed.
+        std::string name;
+        std::string goal;
+    };
+    // An achievement as the achievements screen lists it, or a leaderboard (no goal).
+    struct Listed {
+        std::string id;
+        std::string name;
+        std::string goal;
     };
     struct Character {
         std::string name;
@@ -49,8 +59,12 @@ struct GameConfig {
     std::vector<Threshold> charactersUnlocked;
     std::vector<Threshold> themesBought;
     std::vector<Threshold> gameTime;
+    std::string tutorialCompletedName, tutorialCompletedGoal;
+    std::string playedAllModesName, playedAllModesGoal;
     // One per mode 0 to 3: [mode][0] normal speed, [mode][1] fast speed.
     std::vector<std::vector<std::string>> leaderboards;
+    // The boards' names, laid out as `leaderboards`.
+    std::vector<std::vector<std::string>> leaderboardNames;
 
     // Advert settings. Fill, load time and length drive the desktop's stand-in networks (scenarios
     // script them instead): fill 1 means every load finds an advert, 0 none (values round).
@@ -71,6 +85,9 @@ struct GameConfig {
     // field that is missing or of the wrong kind keeps its default.
     static GameConfig Load(const std::filesystem::path& dataDir);
     static GameConfig FromJsonText(const std::string& text, const std::string& source);
+
+    // Every named achievement, in the file's order: the tutorial's, all modes', then the lists.
+    std::vector<Listed> NamedAchievements() const;
 
     // The day palette of the first theme (what the game shows before a theme is chosen).
     const std::vector<eng::Color>& DefaultPalette() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/TimeSlack.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
 #include "src/modes/PlayServices.h"
@@ -43,7 +44,7 @@ void LevelController3::update() {
     if (!play::CanTakeInput() || !StartSpawn) {
         // Frozen: the part of the interval already elapsed stays counted.
         StartTime = now - CurrentTime;
-    } else if (CurrentTime >= double(Duration) * play::SpeedDivider()) {
+    } else if (eng::timeReached(CurrentTime, double(Duration) * play::SpeedDivider())) {
         CurrentTime = 0;
         StartTime = now;
         SpawnRing();

@@ -32,4 +32,13 @@ R* Front(const std::vector<eng::Ref<R>>& list) {
     return nullptr;
 }
 
+// The normal ring template for a colour (or bonus slot) count: five, four, or else the one of three
+// colours (which has six bonus slots).
+inline const eng::ObjectRef& ForColors(int colors, const eng::ObjectRef& four, const eng::ObjectRef& five,
+                                       const eng::ObjectRef& six) {
+    if (colors == 5) return five;
+    if (colors == 4) return four;
+    return six;
+}
+
 }  // namespace ringlist

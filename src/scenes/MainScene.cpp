@@ -1,4 +1,5 @@
 #include "src/scenes/MainScene.h"
+#include "src/share/RunPath.h"
 
 #include <utility>
 
@@ -87,7 +88,7 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
         e.keepAcrossLoads(&ads);
     }
     buildAdverts(e, config);
-    buildNativeScreens(e);
+    buildNativeScreens(e, config);
     auto& themes = e.createObject("ThemeController").addComponent<ThemeController>();
     themes.Configure(config);
     themes.themes = std::move(themeCards);
@@ -98,6 +99,8 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
     if (!NotificationController::_instance)
         e.createObject("NotificationController").addComponent<NotificationController>();
     e.createObject("EventSystem").addComponent<eng::EventSystem>();
+    // The way the ball goes in each run, for the share card.
+    e.createObject("RunPath").addComponent<RunPath>();
     // Taps and swipes go to the interface controller.
     auto& input = e.createObject("InputHandler").addComponent<InputHandler>();
     input.MessageTarget = &canvas;

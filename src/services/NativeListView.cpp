@@ -26,12 +26,12 @@ void NativeListView::FirstPage() {
     Draw();
 }
 
-std::string NativeListView::ShortId(const std::string& id) {
-    if (id.size() <= kIdChars) return id;
-    std::size_t cut = kIdChars - 3;
+std::string NativeListView::Short(const std::string& text) {
+    if (text.size() <= kNameChars) return text;
+    std::size_t cut = kNameChars - 3;
     // Never inside a character of several bytes.
-    while (cut > 0 && (static_cast<unsigned char>(id[cut]) & 0xC0) == 0x80) --cut;
-    return id.substr(0, cut) + "...";
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "...";
 }
 
 void NativeListView::Draw() {
@@ -42,7 +42,8 @@ void NativeListView::Draw() {
         const Entry* e = first + i < entries_.size() ? &entries_[first + i] : nullptr;
         if (eng::GameObject* o = r.row.get()) o->setActive(e != nullptr);
         if (!e) continue;
-        if (eng::Text* t = r.id.get()) t->text = ShortId(e->id);
+        if (eng::Text* t = r.name.get()) t->text = Short(e->name);
+        if (eng::Text* t = r.goal.get()) t->text = Short(e->goal);
         if (eng::Text* t = r.value.get()) t->text = e->value;
         if (eng::GameObject* m = r.mark.get()) m->setActive(e->complete);
     }

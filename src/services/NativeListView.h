@@ -9,24 +9,28 @@ namespace eng {
 class Text;
 }
 
-// One list screen of the desktop's game-services stand-in: rows of an id and a value, a page
-// of rows at a time, a line for an empty list and the page buttons when there is more than a page.
+// One list screen of the desktop's game-services stand-in: rows of a name (with a goal under it)
+// and a value, a page of rows at a time, a line for an empty list and the page buttons when
+// there is more than a page.
 class NativeListView {
 public:
     struct Entry {
-        std::string id;
+        std::string name;
+        std::string goal;  // a second, smaller line; empty: none
         std::string value;
         bool complete = false;  // drawn with a check mark
     };
     struct Row {
         eng::ObjectRef row;
-        eng::Ref<eng::Text> id;
+        eng::Ref<eng::Text> name;
+        eng::Ref<eng::Text> goal;
         eng::Ref<eng::Text> value;
         eng::ObjectRef mark;
     };
 
-    // Ids longer than this many characters are cut short on screen, to stay clear of the value.
-    static constexpr std::size_t kIdChars = 24;
+    // Names and goals longer than this many characters are cut short on screen, to stay clear of
+    // the value.
+    static constexpr std::size_t kNameChars = 30;
 
     // Scene references, set by the builder.
     eng::ObjectRef screen;
@@ -44,8 +48,8 @@ public:
     int page() const { return page_; }
     int pages() const;
     const std::vector<Entry>& entries() const { return entries_; }
-    // The id as a row shows it.
-    static std::string ShortId(const std::string& id);
+    // A name or goal as a row shows it.
+    static std::string Short(const std::string& text);
 
 private:
     void Draw();

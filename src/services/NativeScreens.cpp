@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetBuild.h"
 #include "src/art/ArtPaths.h"
+#include "src/game/GameConfig.h"
 #include "src/services/NativeScreensOverlay.h"
 
 namespace {
@@ -59,8 +60,8 @@ GameObject& Backdrop(GameObject& root, const char* name) {
     return screen;
 }
 
-// The game services' list screen: its icon and title, a close key, a page of rows of an id with
-// its value, a line for an empty list and page keys. `singular` names the rows' objects.
+// The game services' list screen: its icon and title, a close key, a page of rows of a name and
+// goal with a value, a line for an empty list and page keys. `singular` names the rows' objects.
 void BuildList(GameObject& root, NativeListView& view, const std::string& plural, const std::string& singular,
                const char* icon, Color iconColor, const char* title, const char* emptyLine, bool marks) {
     auto& screen = Backdrop(root, (plural + "Screen").c_str());
@@ -75,11 +76,16 @@ void BuildList(GameObject& root, NativeListView& view, const std::string& plural
         const std::string n = "_" + std::to_string(i);
         auto& row = widgets::node(window, singular + "Row" + n, kTop, {0, -192.0f - 62.0f * float(i)}, {488, 54});
         widgets::picture(row, "", kRow);
-        auto& id = widgets::node(row, singular + "Id" + n, kLeft, {18, 0}, {300, 54}, {0, 0.5f});
+        const bool goals = marks;
+        auto& name = widgets::node(row, singular + "Name" + n, kLeft, {18, goals ? 9.0f : 0.0f}, {330, 34}, {0, 0.5f});
         auto& value = widgets::node(row, singular + "Value" + n, kRight, {marks ? -54.0f : -18.0f, 0}, {150, 54}, {1, 0.5f});
         NativeListView::Row r;
         r.row = &row;
-        r.id = &widgets::label(id, "", 22, kInk, eng::TextAlign::Left);
+        r.name = &widgets::label(name, "", 22, kInk, eng::TextAlign::Left);
+        if (goals) {
+            auto& goal = widgets::node(row, singular + "Goal" + n, kLeft, {18, -14}, {330, 24}, {0, 0.5f});
+            r.goal = &widgets::label(goal, "", 16, kInkSoft, eng::TextAlign::Left);
+        }
         r.value = &widgets::label(value, "", 22, kInkSoft, eng::TextAlign::Right);
         if (marks) {
             auto& mark = widgets::node(row, singular + "Check" + n, kRight, {-26, 0}, {28, 28});
@@ -143,17 +149,18 @@ void BuildSignInNote(GameObject& root, NativeScreensOverlay& overlay) {
 
 }  // namespace
 
-void buildNativeScreens(eng::Engine& e) {
+void buildNativeScreens(eng::Engine& e, const GameConfig& config) {
     if (NativeScreensOverlay::instance) return;
     auto& root = e.createObject("NativeScreens");
     root.addComponent<eng::RectTransform>();
     root.addComponent<eng::Canvas>().sortOrder = kSortOrder;
     auto& overlay = root.addComponent<NativeScreensOverlay>();
+    overlay.Configure(config);
 
     BuildList(root, overlay.achievements, "Achievements", "Achievement", "Achievements", kOrange, "Achievements",
-              "No achievements reported yet", true);
+              "No achievements yet", true);
     BuildList(root, overlay.leaderboards, "Leaderboards", "Leaderboard", "Leaderboards", kBlue, "Leaderboards",
-              "No scores posted yet", false);
+              "No leaderboards yet", false);
     BuildShare(root, overlay);
     BuildSignInNote(root, overlay);
     e.keepAcrossLoads(&root);

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/ScriptedAdScreen.h"
 #include "engine/platform/Services.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
+#include "src/player/PlayerData.h"
 
 using Event = eng::ScriptedGameServices::Event;
 
@@ -75,6 +78,18 @@ void NativeScreensOverlay::Note(const char* text, double seconds) {
     noteUntil_ = gameObject().engine().unscaledTime() + seconds;
 }
 
+void NativeScreensOverlay::Configure(const GameConfig& config) {
+    named = config.NamedAchievements();
+    boards.clear();
+    for (std::size_t m = 0; m < config.leaderboards.size(); ++m)
+        for (int speed = 0; speed < 2; ++speed) {
+            const auto& ids = config.leaderboards[m];
+            std::string name = m < config.leaderboardNames.size() ? config.leaderboardNames[m][std::size_t(speed)] : "";
+            if (std::size_t(speed) >= ids.size() || name.empty()) continue;
+            boards.push_back({ids[std::size_t(speed)], name, int(m), speed == 1});
+        }
+}
+
 void NativeScreensOverlay::OpenAchievements() {
     Show(Screen::Achievements);
     achievements.FirstPage();
@@ -91,7 +106,12 @@ void NativeScreensOverlay::OpenShare(const eng::ScriptedShareSheet::Share& share
     if (eng::Text* t = shareTitle.get()) t->text = share.title;
     if (eng::Text* t = shareSubject.get()) t->text = share.subject;
     if (eng::Text* t = shareText.get()) t->text = Wrap(share.text, shareLineLength);
-    if (eng::Text* t = shareStatus.get()) t->text = share.copied ? "Copied to clipboard" : "Nothing copied: no clipboard here";
+    if (eng::Text* t = shareStatus.get()) {
+        t->text = share.copied ? "Copied to clipboard" : "Nothing copied: no clipboard here";
+        // The run's card is drawn beside the data; the player finds it by its name.
+        if (!share.picture.empty())
+            t->text += "\nPicture: shares/" + std::filesystem::path(share.picture).filename().string();
+    }
     if (eng::GameObject* m = shareCopiedMark.get()) m->setActive(share.copied);
     Show(Screen::Share);
 }
@@ -130,7 +150,14 @@ void NativeScreensOverlay::Refresh(bool force) {
     std::size_t reports = achievementsOpen ? gs->achievements().size() : gs->leaderboards().size();
     if (!force && reports == listedReports_) return;
     listedReports_ = reports;
-    list->Fill(achievementsOpen ? AchievementEntries(gs->achievements()) : LeaderboardEntries(gs->leaderboards()));
+    if (achievementsOpen) {
+        list->Fill(AchievementEntries(named, gs->achievements()));
+        return;
+    }
+    eng::PrefStore& prefs = gameObject().engine().prefs();
+    list->Fill(LeaderboardEntries(boards, gs->leaderboards(), [&prefs](const Board& b) {
+        return std::int64_t(prefs.getInt(PlayerData::HighScoreKey(b.mode, b.fast), 0));
+    }));
 }
 
 void NativeScreensOverlay::TakeKeys() {
@@ -159,42 +186,29 @@ std::string NativeScreensOverlay::Percent(double progress) {
 }
 
 std::vector<NativeListView::Entry> NativeScreensOverlay::AchievementEntries(
-    const std::vector<eng::ScriptedGameServices::Progress>& reports) {
-    std::vector<std::string> ids;
-    std::vector<double> best;
-    for (const auto& r : reports) {
-        auto it = std::find(ids.begin(), ids.end(), r.id);
-        if (it == ids.end()) {
-            ids.push_back(r.id);
-            best.push_back(r.progress);
-        } else {
-            double& b = best[std::size_t(it - ids.begin())];
-            b = std::max(b, r.progress);
-        }
-    }
+    const std::vector<GameConfig::Listed>& named, const std::vector<eng::ScriptedGameServices::Progress>& reports) {
     std::vector<NativeListView::Entry> out;
-    out.reserve(ids.size());
-    for (std::size_t i = 0; i < ids.size(); ++i) out.push_back({ids[i], Percent(best[i]), best[i] >= 100.0});
+    out.reserve(named.size());
+    for (const GameConfig::Listed& a : named) {
+        double best = 0;
+        for (const auto& r : reports)
+            if (r.id == a.id) best = std::max(best, r.progress);
+        out.push_back({a.name, a.goal, Percent(best), best >= 100.0});
+    }
     return out;
 }
 
 std::vector<NativeListView::Entry> NativeScreensOverlay::LeaderboardEntries(
-    const std::vector<eng::ScriptedGameServices::Score>& reports) {
-    std::vector<std::string> ids;
-    std::vector<std::int64_t> best;
-    for (const auto& r : reports) {
-        auto it = std::find(ids.begin(), ids.end(), r.id);
-        if (it == ids.end()) {
-            ids.push_back(r.id);
-            best.push_back(r.score);
-        } else {
-            std::int64_t& b = best[std::size_t(it - ids.begin())];
-            b = std::max(b, r.score);
-        }
-    }
+    const std::vector<Board>& boards, const std::vector<eng::ScriptedGameServices::Score>& reports,
+    const std::function<std::int64_t(const Board&)>& storedBest) {
     std::vector<NativeListView::Entry> out;
-    out.reserve(ids.size());
-    for (std::size_t i = 0; i < ids.size(); ++i) out.push_back({ids[i], std::to_string(best[i]), false});
+    out.reserve(boards.size());
+    for (const Board& b : boards) {
+        std::int64_t best = storedBest ? std::max<std::int64_t>(storedBest(b), 0) : 0;
+        for (const auto& r : reports)
+            if (r.id == b.id) best = std::max(best, r.score);
+        out.push_back({b.name, "", "Best " + std::to_string(best), false});
+    }
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/ScriptedGameServices.h"
 #include "engine/platform/ScriptedShareSheet.h"
+#include "src/game/GameConfig.h"
 #include "src/services/NativeListView.h"
 
 namespace eng {
@@ -42,6 +44,19 @@ public:
     // Characters per line of the shared text before it wraps.
     std::size_t shareLineLength = 38;
 
+    // One leaderboard row: the board's id (what reports name), its name, and the mode and speed
+    // whose stored best it also shows.
+    struct Board {
+        std::string id;
+        std::string name;
+        int mode = 0;
+        bool fast = false;
+    };
+    // What the lists list, from the game's data.
+    std::vector<GameConfig::Listed> named;
+    std::vector<Board> boards;
+    void Configure(const GameConfig& config);
+
     const char* typeName() const override { return "NativeScreensOverlay"; }
     const eng::CallTable* calls() const override;
     void awake() override;
@@ -59,12 +74,15 @@ public:
 
     Screen Open() const { return open_; }
 
-    // What a list shows: each id once, in the order first reported, with the best progress or
-    // score it was given.
+    // What a list shows: every named achievement, in the data's order, with the best progress
+    // reported for it ("0%" before any); reports of ids the data does not name are left out.
     static std::vector<NativeListView::Entry> AchievementEntries(
-        const std::vector<eng::ScriptedGameServices::Progress>& reports);
+        const std::vector<GameConfig::Listed>& named, const std::vector<eng::ScriptedGameServices::Progress>& reports);
+    // Every board with the best of what was posted to it and `storedBest` (the player's own
+    // record, which was there before this launch's posts).
     static std::vector<NativeListView::Entry> LeaderboardEntries(
-        const std::vector<eng::ScriptedGameServices::Score>& reports);
+        const std::vector<Board>& boards, const std::vector<eng::ScriptedGameServices::Score>& reports,
+        const std::function<std::int64_t(const Board&)>& storedBest);
     // "100%", "42.5%".
     static std::string Percent(double progress);
     // Breaks lines longer than `length` characters at spaces (a longer word on a line of its own

@@ -114,11 +114,15 @@ std::vector<int> CharactersUI::ParseUnlockList(const std::string& stored, const 
         std::string piece = stored.substr(start, end - start);
         bool digits = !piece.empty() && piece.size() < 9 &&
                       std::all_of(piece.begin(), piece.end(), [](unsigned char c) { return std::isdigit(c); });
-        if (!digits) {
+        if (digits) {
+            parsed.push_back(std::stoi(piece) != 0 ? 1 : 0);
+        } else {
+            // One entry that does not read costs only that card's state, never the others': an
+            // owned card must not go back on sale because a neighbour was damaged.
             broken = true;
-            return laidOut;
+            size_t i = parsed.size();
+            parsed.push_back(i < laidOut.size() ? laidOut[i] : 0);
         }
-        parsed.push_back(std::stoi(piece) != 0 ? 1 : 0);
         start = end + 1;
     }
     // Cards added since the list was stored keep their laid-out state.
@@ -137,7 +141,8 @@ void CharactersUI::InitialPrefsCheck() {
     bool broken = false;
     std::string stored = prefs.getString(StoredKeys::CharUnlockList, JoinList(charsUnlockList));
     charsUnlockList = ParseUnlockList(stored, charsUnlockList, broken);
-    if (broken) eng::log().warning("Characters: the stored unlock list \"" + stored + "\" does not read; using the laid-out one");
+    if (broken) eng::log().warning("Characters: the stored unlock list \"" + stored +
+                                   "\" has entries that do not read; those cards keep their laid-out state");
     for (auto& ref : charactersList) {
         auto* card = ref.get();
         auto* rect = card ? RectOf(*card) : nullptr;

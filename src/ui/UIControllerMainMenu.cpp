@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 #include "src/rewards/GiftsController.h"
+#include "src/share/RunPath.h"
 #include "src/startup/AudioController.h"
 #include "src/themes/DayNightController.h"
 #include "src/ui/CharactersUI.h"
@@ -402,7 +404,11 @@ void UIController::ShareBtn() {
     // Without a store address set, the text goes without one (and without its line break).
     if (GameController::GAME_LINK_ANDROID.empty()) text.pop_back();
     else text += GameController::GAME_LINK_ANDROID;
-    gameObject().engine().services().shareSheet().share("Twirqs", text, "Share via...");
+    // After a run, its card goes with the text.
+    std::filesystem::path card = RunPath::instance ? RunPath::instance->WriteCard() : std::filesystem::path{};
+    auto& sheet = gameObject().engine().services().shareSheet();
+    if (card.empty()) sheet.share("Twirqs", text, "Share via...");
+    else sheet.sharePicture("Twirqs", text, "Share via...", card.string());
 }
 
 void UIController::OpenPage(const std::string& url) {

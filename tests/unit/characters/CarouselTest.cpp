@@ -34,7 +34,8 @@ TEST(Themes_Price, ThousandsFromFiftyThousand) {
     for (const auto& c : cases) EXPECT_EQ(ThemeController::PriceText(c.price), c.text) << c.price;
 }
 
-TEST(Characters_UnlockList, ShortListsKeepTheLaidOutTailAndBrokenOnesAreRefused) {
+// An entry that does not read takes its card's laid-out state; every readable entry stands.
+TEST(Characters_UnlockList, ShortListsKeepTheLaidOutTailAndBadEntriesOnlyTheirOwnCard) {
     const std::vector<int> laidOut{1, 0, 0, 0, 1};
     struct Case {
         const char* stored;
@@ -44,11 +45,13 @@ TEST(Characters_UnlockList, ShortListsKeepTheLaidOutTailAndBrokenOnesAreRefused)
         {"1,1,0", {1, 1, 0, 0, 1}, false},
         {"0,1,1,1,0", {0, 1, 1, 1, 0}, false},
         {"1,0,0,0,1,1", {1, 0, 0, 0, 1, 1}, false},
-        {"1,,0", laidOut, true},
-        {"1,a", laidOut, true},
+        {"1,,0", {1, 0, 0, 0, 1}, true},
+        {"1,1,a,1,0", {1, 1, 0, 1, 0}, true},
+        {"0,1,1,1,x,1", {0, 1, 1, 1, 1, 1}, true},
+        {"1,1,1,1,1,?", {1, 1, 1, 1, 1, 0}, true},
         {"", laidOut, true},
-        {"-1,0", laidOut, true},
-        {"99999999999,0", laidOut, true},
+        {"-1,1", {1, 1, 0, 0, 1}, true},
+        {"99999999999,0", {1, 0, 0, 0, 1}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);

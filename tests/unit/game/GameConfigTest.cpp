@@ -50,6 +50,49 @@ TEST(Game_Config, TheShippedFileHasWhatTheGameNeeds) {
     EXPECT_EQ(c.scoreAchievements.back().count, 2147483647);
 }
 
+// Every achievement the shipped data names can be earned, and every one a screen lists has a name.
+TEST(Game_Config, EveryShippedAchievementIsReachableAndNamed) {
+    GameConfig c = GameConfig::Load(TWIRQS_DATA_DIR);
+    auto named = [](const GameConfig::Threshold& t) { return !t.name.empty() && !t.goal.empty(); };
+    // Score lists: rising bands, each named, closed by an unnamed bound no score reaches.
+    for (const auto* list : {&c.scoreAchievements, &c.ticTokScore, &c.inverseScore, &c.escapeScore}) {
+        ASSERT_GE(list->size(), 2u);
+        for (size_t i = 0; i + 1 < list->size(); ++i) {
+            SCOPED_TRACE((*list)[i].id);
+            EXPECT_TRUE(named((*list)[i]));
+            EXPECT_GT((*list)[i].count, 0);
+            EXPECT_LT((*list)[i].count, (*list)[i + 1].count);
+        }
+        EXPECT_TRUE(list->back().name.empty()) << list->back().id;
+    }
+    // Counts met exactly: each within what the game can count to.
+    size_t themesToBuy = c.themes.size() - 1;  // the first is owned
+    size_t cardsToUnlock = 0;
+    for (const auto& ch : c.characters) cardsToUnlock += ch.owned ? 0 : 1;
+    struct Limit {
+        const std::vector<GameConfig::Threshold>* list;
+        long long low, high;
+    } limits[] = {
+        {&c.themesBought, 1, (long long)themesToBuy},
+        {&c.charactersUnlocked, 1, (long long)cardsToUnlock},
+        {&c.gamesPlayed, 1, 2147483647},
+        {&c.twirqsPassed, 1, 2147483647},
+        // Play time is looked at from 851 s on.
+        {&c.gameTime, 851, 2147483647},
+    };
+    for (const Limit& l : limits)
+        for (const auto& t : *l.list) {
+            SCOPED_TRACE(t.id);
+            EXPECT_TRUE(named(t));
+            EXPECT_GE(t.count, l.low);
+            EXPECT_LE(t.count, l.high);
+        }
+    EXPECT_FALSE(c.tutorialCompletedName.empty());
+    EXPECT_FALSE(c.playedAllModesName.empty());
+    for (const auto& row : c.leaderboardNames)
+        for (const auto& name : row) EXPECT_FALSE(name.empty());
+}
+
 TEST(Game_Config, MissingOrBrokenFilesGiveTheBuiltInValues) {
     struct Case {
         const char* text;

@@ -21,8 +21,15 @@ using Screen = NativeScreensOverlay::Screen;
 struct Native_Screens : GameFlowFixture {
     void SetUp() override {
         GameFlowFixture::SetUp();
+        // A small catalogue: a dozen named achievements and an unnamed bound after them.
+        config.scoreAchievements = {{5, "ach_a", "Alpha", "Score 5"}, {10, "ach_b", "Bravo", "Score 10"}};
+        for (int i = 0; i < 10; ++i)
+            config.scoreAchievements.push_back({20 + i, "ach_" + std::to_string(i), "Name " + std::to_string(i), ""});
+        config.scoreAchievements.push_back({2147483647, "ach_bound"});
+        config.leaderboards = {{"lb_classic_normal", "lb_classic_fast"}, {"lb_ticktok_normal", "lb_ticktok_fast"},
+                               {"lb_inverse_normal", "lb_inverse_fast"}, {"lb_escape_normal", "lb_escape_fast"}};
         boot();
-        buildNativeScreens(engine);
+        buildNativeScreens(engine, config);
         frames(1);
     }
     NativeScreensOverlay& overlay() { return *NativeScreensOverlay::instance; }
@@ -60,12 +67,15 @@ struct Native_Screens : GameFlowFixture {
         engine.frame(in);
         frames(1);
     }
-    // The row texts shown now, "id value" each.
+    // The row texts shown now, "name (goal) value" each.
     std::vector<std::string> rows(const std::string& singular) {
         std::vector<std::string> out;
         for (int i = 0; i < 8; ++i) {
             std::string n = "_" + std::to_string(i);
-            if (shown(singular + "Row" + n)) out.push_back(text(singular + "Id" + n) + " " + text(singular + "Value" + n));
+            if (!shown(singular + "Row" + n)) continue;
+            std::string goal = object(singular + "Goal" + n) ? text(singular + "Goal" + n) : "";
+            out.push_back(text(singular + "Name" + n) + (goal.empty() ? "" : " (" + goal + ")") + " " +
+                          text(singular + "Value" + n));
         }
         return out;
     }
@@ -75,51 +85,55 @@ struct Native_Screens : GameFlowFixture {
     }
 };
 
-TEST_F(Native_Screens, ListsEachReportOnceWithItsBestAndPagesThroughLongLists) {
+TEST_F(Native_Screens, ListsTheGamesAchievementsAndBoardsByNameWithTheBestAndPagesThroughThem) {
     auto& gs = gameServices();
     gs.setSignedIn(true);
     gs.showAchievementsUI();
     ASSERT_EQ(overlay().Open(), Screen::Achievements) << "opens inside the call that asked";
     EXPECT_TRUE(shown("AchievementsScreen"));
-    EXPECT_TRUE(shown("AchievementsEmpty"));
-    EXPECT_FALSE(shown("AchievementsPager"));
-    EXPECT_TRUE(rows("Achievement").empty());
+    EXPECT_FALSE(shown("AchievementsEmpty"));
+    EXPECT_TRUE(shown("AchievementsPager"));
+    EXPECT_EQ(text("AchievementsPage"), "1 / 2") << "twelve named, the bound left out";
+    auto first = rows("Achievement");
+    ASSERT_EQ(first.size(), 8u);
+    EXPECT_EQ(first[0], "Alpha (Score 5) 0%") << "listed before anything is reported";
 
-    // Reports that come in while the screen is up show on the next frame; repeats merge.
+    // Reports that come in while the screen is up show on the next frame; repeats merge to the
+    // best; ids the game does not name never reach the screen.
     gs.reportProgress("ach_b", 40, {});
     gs.reportProgress("ach_a", 100, {});
     gs.reportProgress("ach_b", 12.5, {});
     gs.reportProgress("ach_b", 62.5, {});
+    gs.reportProgress("ach_bound", 100, {});
+    gs.reportProgress("ach_unknown", 100, {});
     frames(1);
-    EXPECT_FALSE(shown("AchievementsEmpty"));
-    EXPECT_EQ(rows("Achievement"), (std::vector<std::string>{"ach_b 62.5%", "ach_a 100%"}));
-    EXPECT_FALSE(shown("AchievementCheck_0"));
-    EXPECT_TRUE(shown("AchievementCheck_1")) << "a completed achievement has its mark";
+    first = rows("Achievement");
+    EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + 3),
+              (std::vector<std::string>{"Alpha (Score 5) 100%", "Bravo (Score 10) 62.5%", "Name 0 0%"}));
+    EXPECT_TRUE(shown("AchievementCheck_0")) << "a completed achievement has its mark";
+    EXPECT_FALSE(shown("AchievementCheck_1"));
+    for (const std::string& r : first) EXPECT_EQ(r.find("ach_"), std::string::npos) << r;
 
-    // Ten more, and the tutorial's (done, and reported again once signed in): two pages, the
-    // second holding the last five.
-    for (int i = 0; i < 10; ++i) gs.reportProgress("ach_" + std::to_string(i), 100, {});
-    frames(1);
-    EXPECT_TRUE(shown("AchievementsPager"));
-    EXPECT_EQ(text("AchievementsPage"), "1 / 2");
-    EXPECT_EQ(rows("Achievement").size(), 8u);
     click("AchievementsNextBtn");
     EXPECT_EQ(text("AchievementsPage"), "2 / 2");
-    EXPECT_EQ(rows("Achievement"),
-              (std::vector<std::string>{"ach_5 100%", "ach_6 100%", "ach_7 100%", "ach_8 100%", "ach_9 100%"}));
+    EXPECT_EQ(rows("Achievement"), (std::vector<std::string>{"Name 6 0%", "Name 7 0%", "Name 8 0%", "Name 9 0%"}));
     click("AchievementsNextBtn");
     EXPECT_EQ(text("AchievementsPage"), "2 / 2") << "stops at the last page";
     click("AchievementsPrevBtn");
     EXPECT_EQ(text("AchievementsPage"), "1 / 2");
 
-    // Leaderboards: the best score posted to each, not the last.
+    // Leaderboards: every board by name, with the best posted or stored, not the last.
+    engine.prefs().setInt("highScore2True", 9);
     gs.reportScore("lb_classic_normal", 37, {});
     gs.reportScore("lb_inverse_fast", 5, {});
     gs.reportScore("lb_classic_normal", 12, {});
+    gs.reportScore("lb_unknown", 99, {});
     gs.showLeaderboardUI();
     EXPECT_EQ(overlay().Open(), Screen::Leaderboards);
     EXPECT_FALSE(shown("AchievementsScreen")) << "one screen at a time";
-    EXPECT_EQ(rows("Leaderboard"), (std::vector<std::string>{"lb_classic_normal 37", "lb_inverse_fast 5"}));
+    EXPECT_EQ(rows("Leaderboard"),
+              (std::vector<std::string>{"Classic Best 37", "Fast classic Best 0", "Tik-tok Best 0", "Fast tik-tok Best 0",
+                                        "Inverse Best 0", "Fast inverse Best 9", "Escape Best 0", "Fast escape Best 0"}));
     EXPECT_EQ(object("LeaderboardCheck_0"), nullptr) << "scores have no marks";
 
     // Opening again starts at the first page.
@@ -234,7 +248,7 @@ TEST(Native_ShareSheet, ShowsTheShareAndSaysWhetherItWasCopied) {
             };
         engine.setServices(std::make_unique<eng::Services>(c.desktop ? eng::Services::desktop(options)
                                                                      : eng::Services::scripted()));
-        buildNativeScreens(engine);
+        buildNativeScreens(engine, GameConfig::Defaults());
         engine.frame({});
         const std::string text = "OMG, I just found this amazing game! Check it out:\nhttps://example.com/twirqs";
         engine.services().shareSheet().share("Twirqs", text, "Share via...");
@@ -278,16 +292,16 @@ TEST(Native_Format, PercentAndWrap) {
     };
     for (const W& w : wraps) EXPECT_EQ(NativeScreensOverlay::Wrap(w.in, w.length), w.out) << w.in;
 
-    EXPECT_EQ(NativeListView::ShortId("lb_classic_normal"), "lb_classic_normal");
-    EXPECT_EQ(NativeListView::ShortId("123456789012345678901234"), "123456789012345678901234");
-    EXPECT_EQ(NativeListView::ShortId("1234567890123456789012345"), "123456789012345678901...");
+    EXPECT_EQ(NativeListView::Short("Fast classic"), "Fast classic");
+    EXPECT_EQ(NativeListView::Short("123456789012345678901234567890"), "123456789012345678901234567890");
+    EXPECT_EQ(NativeListView::Short("1234567890123456789012345678901"), "123456789012345678901234567...");
 }
 
 TEST_F(Native_Screens, OncePerLaunchAndKeptAcrossMainSceneLoads) {
     NativeScreensOverlay* first = &overlay();
     engine.scenes().load(1, eng::LoadMode::Single);
     frames(3);
-    buildNativeScreens(engine);  // as the new main scene does
+    buildNativeScreens(engine, config);  // as the new main scene does
     frames(1);
     EXPECT_EQ(NativeScreensOverlay::instance, first);
     int roots = 0;

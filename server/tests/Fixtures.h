@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace twq::server::test {
+
+// Replays of real classic runs, recorded by the game itself (a scenario script plays a run to a
+// score and lets the ball die; the game keeps the run's replay as a player's game does). Made once
+// per test program, in parallel.
+struct FixtureRun {
+    std::string board;
+    int64_t score = 0;
+    std::string replay;
+};
+const std::vector<FixtureRun>& fixtureRuns();
+
+// A folder of its own under the system's temporary folder, removed at the end of the program.
+std::filesystem::path scratch(const std::string& name);
+
+// A free loopback port, as the system hands them out.
+int freePort();
+
+// "a...a" keys of 64 hex digits, one per n.
+std::string keyFor(int n);
+
+}  // namespace twq::server::test

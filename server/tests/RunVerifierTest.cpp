@@ -1,0 +1,142 @@
+// The proof: a real run's replay is accepted with its score; every way a replay can lie is refused
+// with its reason.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/backend/Replay.h"
+#include "server/RunVerifier.h"
+#include "server/tests/Fixtures.h"
+#include "src/app/GameApp.h"
+
+namespace twq::server {
+namespace {
+
+using test::fixtureRuns;
+
+// A replay changed through the game's own reader and writer, so its checksum is right again:
+// the lie is in what it says, not in a broken file.
+std::string rewritten(const std::string& text, const std::function<void(eng::Replay&)>& change) {
+    std::string error;
+    auto r = eng::Replay::parse(text, "", error);
+    EXPECT_TRUE(r) << error;
+    change(*r);
+    return r->toText();
+}
+
+int64_t dayMs(int y, int m, int d) { return BoardName::daysFromCivil(y, m, d) * 86400000; }
+
+TEST(RunVerifier, AcceptsRealRunsWithTheirScores) {
+    RunVerifier v(GameApp::defaultGameDataDir(), {});
+    auto board = *BoardName::parse("classic-normal");
+    for (const auto& run : fixtureRuns()) {
+        SCOPED_TRACE(run.score);
+        ASSERT_GT(run.score, 0);
+        auto verdict = v.check(board, run.score, run.replay, dayMs(2027, 1, 2));
+        EXPECT_TRUE(verdict.accepted) << verdict.reason;
+        EXPECT_EQ(verdict.score, run.score);
+        EXPECT_GT(verdict.frames, 0u);
+    }
+}
+
+TEST(RunVerifier, RefusesEveryLieWithItsReason) {
+    const auto& run = fixtureRuns()[0];
+    const std::string& text = run.replay;
+    struct Case {
+        const char* what;
+        std::string board;
+        int64_t score;
+        std::string replay;
+        RunVerifier::Limits limits;
+        std::string reason;  // a part of the reason given
+    };
+    RunVerifier::Limits normal;
+    RunVerifier::Limits shortBoard;
+    shortBoard.maxFrames = 600;
+    RunVerifier::Limits noTime;
+    noTime.budgetMs = 0;
+    std::string damaged = text;
+    damaged[damaged.find(" in ") + 4] = damaged[damaged.find(" in ") + 4] == 'd' ? 'u' : 'd';
+    const Case cases[] = {
+        {"another score claimed", "classic-normal", run.score + 1, text, normal, "scores " + std::to_string(run.score)},
+        {"another board", "classic-fast", run.score, text, normal, "not one of the board classic-fast"},
+        {"another mode", "escape-normal", run.score, text, normal, "not one of the board"},
+        {"cut short", "classic-normal", run.score, text.substr(0, text.size() / 2), normal, "cut or damaged"},
+        {"a changed byte", "classic-normal", run.score, damaged, normal, "cut or damaged"},
+        {"not a replay", "classic-normal", run.score, "hello", normal, "cut or damaged"},
+        {"an older version of the rules", "classic-normal", run.score,
+         rewritten(text, [](eng::Replay& r) { r.version = "0.0.9"; }), normal, "version 0.0.9"},
+        {"development mode", "classic-normal", run.score,
+         rewritten(text, [](eng::Replay& r) { r.settings.emplace_back("dev", "1"); for (auto& s : r.settings) if (s.first == "dev") s.second = "1"; }),
+         normal, "development mode"},
+        {"a scripted command", "classic-normal", run.score,
+         rewritten(text, [](eng::Replay& r) {
+             eng::ReplayEvent e;
+             e.frame = r.events.back().frame;
+             e.kind = eng::ReplayEvent::Kind::Command;
+             e.text = "pref int currency 100000";
+             r.events.push_back(e);
+         }),
+         normal, "scripted command"},
+        {"longer than the board allows", "classic-normal", run.score, text, shortBoard, "takes at most 10"},
+        {"a tap that was not there", "classic-normal", run.score,
+         rewritten(text, [](eng::Replay& r) {
+             for (auto& e : r.events)
+                 if (e.kind == eng::ReplayEvent::Kind::Input && e.frame > 300) {
+                     e.frame += 7;  // the same taps a few frames late: the run goes elsewhere
+                 }
+         }),
+         normal, "does not reach its own end"},
+        {"a menu without a run", "classic-normal", 0,
+         rewritten(text, [](eng::Replay& r) {
+             r.events.erase(std::remove_if(r.events.begin(), r.events.end(),
+                                           [](const eng::ReplayEvent& e) { return e.kind == eng::ReplayEvent::Kind::Input; }),
+                            r.events.end());
+             r.frames = 300;
+             r.check = nlohmann::json::object();
+             r.watchFrom.reset();
+         }),
+         normal, "holds no run"},
+        {"out of time", "classic-normal", run.score, text, noTime, "ran out of time"},
+        {"a day not begun", "daily-2027-01-03", run.score, text, normal, "not open yet"},
+        {"a day long gone", "daily-2026-12-31", run.score, text, normal, "has closed"},
+        {"a negative score", "classic-normal", -1, text, normal, "never negative"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunVerifier v(GameApp::defaultGameDataDir(), c.limits);
+        auto verdict = v.check(*BoardName::parse(c.board), c.score, c.replay, dayMs(2027, 1, 2) + 3600000);
+        EXPECT_FALSE(verdict.accepted);
+        EXPECT_NE(verdict.reason.find(c.reason), std::string::npos) << verdict.reason;
+    }
+}
+
+TEST(BoardName, ReadsOnlyTheBoardsThereAre) {
+    struct Case {
+        const char* name;
+        bool ok;
+        int mode;
+        bool fast;
+    };
+    const Case cases[] = {
+        {"classic-normal", true, 0, false}, {"tiktok-fast", true, 1, true}, {"inverse-normal", true, 2, false},
+        {"escape-fast", true, 3, true},     {"daily-2027-01-02", true, 0, false}, {"daily-2028-02-29", true, 0, false},
+        {"daily-2027-02-29", false, 0, false}, {"daily-2027-13-01", false, 0, false}, {"daily-27-01-02", false, 0, false},
+        {"daily-2027-01-02x", false, 0, false}, {"daily-1969-12-31", false, 0, false}, {"classic", false, 0, false}, {"classic-slow", false, 0, false},
+        {"Classic-normal", false, 0, false}, {"mode4-normal", false, 0, false}, {"", false, 0, false},
+        {"daily-2027-0a-02", false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = BoardName::parse(c.name);
+        ASSERT_EQ(b.has_value(), c.ok);
+        if (!b || b->daily) continue;
+        EXPECT_EQ(b->mode, c.mode);
+        EXPECT_EQ(b->fast, c.fast);
+    }
+    ASSERT_TRUE(BoardName::parse("daily-2000-01-02"));
+    EXPECT_EQ(BoardName::parse("daily-2000-01-02")->dayStartMs(), 946771200000);
+}
+
+}  // namespace
+}  // namespace twq::server

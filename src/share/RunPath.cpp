@@ -1,0 +1,90 @@
+#include "src/share/RunPath.h"
+
+#include <cmath>
+#include <cctype>
+#include <ctime>
+
+#include "engine/core/DetMath.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Services.h"
+#include "engine/prefs/PrefStore.h"
+#include "src/characters/CharBase.h"
+#include "src/game/GameController.h"
+#include "src/modes/LevelBase.h"
+#include "src/player/PlayerData.h"
+#include "src/share/ShareCardWriter.h"
+#include "src/themes/DayNightController.h"
+
+namespace {
+constexpr size_t kReservedFrames = 60 * 60 * 10;
+constexpr float kRadToDeg = 180 / 3.14159265f;
+// The modes' names as the mode panel shows them.
+constexpr const char* kModeNames[] = {"CLASSIC", "TIK-TOK", "INVERSE", "ESCAPE", "CLASSIC"};
+
+std::string DayOf(std::int64_t utc) {
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::time_t t = static_cast<std::time_t>(utc);
+    std::tm day{};
+    if (!gmtime_r(&t, &day)) return {};
+    return std::to_string(day.tm_mday) + " " + kMonths[day.tm_mon % 12] + " " + std::to_string(day.tm_year + 1900);
+}
+}  // namespace
+
+void RunPath::awake() {
+    instance = this;
+    last_.angles.reserve(kReservedFrames);
+}
+
+void RunPath::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void RunPath::update() {
+    GameController* gc = GameController::_instance;
+    const bool playing = gc && gc->isGameStarted && !GameController::IS_TUTORIAL_MODE;
+    if (playing && !playing_) {
+        last_.angles.clear();
+        last_.mode = gc->currentGameModeIndex;
+        last_.fast = gc->isFastMode;
+    }
+    playing_ = playing;
+    if (!playing) return;
+    if (PlayerData::instance) last_.score = PlayerData::instance->currentScore;
+    LevelBase* lc = gc->levelController.get();
+    CharBase* ch = lc ? lc->GetCharacter() : nullptr;
+    if (!ch) return;
+    const eng::GameObject& go = ch->gameObject();
+    eng::Vec3 p = go.transform.position();
+    // A ball on its orbit gives its angle by where it is; the tik-tok hand turns about the centre
+    // and points along its rotation.
+    float angle = (p.x * p.x + p.y * p.y > 0.01f) ? eng::math::atan2(p.y, p.x) * kRadToDeg : go.transform.rotation() + 90;
+    if (last_.angles.size() == last_.angles.capacity()) return;  // past ten minutes the card has enough
+    last_.angles.push_back(angle);
+}
+
+twq::ShareCard RunPath::Card() const {
+    twq::ShareCard card;
+    card.score = last_.score;
+    card.mode = (last_.mode >= 0 && last_.mode < int(std::size(kModeNames))) ? kModeNames[last_.mode] : "";
+    card.fast = last_.fast;
+    card.angles = last_.angles;
+    card.day = DayOf(gameObject().engine().services().clock().utcSeconds());
+    card.night = DayNightController::isNightMode;
+    if (GameController* gc = GameController::_instance) card.palette = gc->SelectedColorPallete;
+    return card;
+}
+
+std::filesystem::path RunPath::WriteCard() const {
+    if (last_.angles.empty()) return {};
+    twq::ShareCard card = Card();
+    std::string name = "twirqs-" + card.mode + (card.fast ? "-fast-" : "-") + std::to_string(card.score) + ".png";
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    // What is shared is the same on every build and in a replay; only where the store keeps its
+    // files is the picture drawn (a replay's store is in memory, the page cannot draw it yet).
+    const std::filesystem::path& dir = gameObject().engine().prefs().directory();
+    std::filesystem::path file = dir / "shares" / name;
+    if (!dir.empty()) ShareCardWriter::Write(card, file);
+    return file;
+}

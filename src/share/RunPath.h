@@ -1,0 +1,40 @@
+#pragma once
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "src/share/ShareCard.h"
+
+// The way the ball went in the run under way and in the last one: its angle around the centre at
+// every frame of play, and the score at the end. The share card draws it. The per-frame record
+// costs one float: room for ten minutes is kept from the start, so a run allocates nothing.
+class RunPath : public eng::ComponentOf<RunPath> {
+public:
+    struct Run {
+        std::vector<float> angles;  // degrees, one per frame of play
+        int score = 0;
+        int mode = 0;
+        bool fast = false;
+    };
+
+    const char* typeName() const override { return "RunPath"; }
+    void awake() override;
+    void onDestroy() override;
+    void update() override;
+
+    // The run under way, or the last one once it has ended; empty before the first.
+    const Run& LastRun() const { return last_; }
+    // The share card of the last run: its mode, speed, score and path, today's date, the palette
+    // and look in use.
+    twq::ShareCard Card() const;
+    // Draws the last run's card into DATA-DIR/shares away from the frame and gives its file;
+    // empty before the first run. The file is named the same where it cannot be drawn (a
+    // replay's store in memory, the browser), so the share is the same everywhere.
+    std::filesystem::path WriteCard() const;
+
+    static inline RunPath* instance = nullptr;
+
+private:
+    Run last_;
+    bool playing_ = false;
+};

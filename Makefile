@@ -31,6 +31,11 @@ bench-server: build
 asan:
 	$(MAKE) test PRESET=asan
 
+# The fuzz targets (fuzz/), FUZZ_SECONDS each; skipped where clang's fuzzer runtime is missing.
+FUZZ_SECONDS ?= 5
+fuzz: deps
+	fuzz/run.sh $(FUZZ_SECONDS)
+
 deps:
 	@tools/install-deps.sh
 

@@ -6,6 +6,7 @@
 #include "engine/backend/PngWriter.h"
 #include "engine/backend/Replay.h"
 #include "engine/log/Log.h"
+#include "engine/log/Printable.h"
 #include "src/app/AppOptions.h"
 #include "src/app/GameApp.h"
 #include "src/app/ReplayPlayer.h"
@@ -43,15 +44,17 @@ int writeShareCard(const twq::AppOptions& options, int code) {
 
 int playReplay(const twq::AppOptions& options) {
     std::string error;
-    auto replay = eng::Replay::load(options.replay, TWIRQS_VERSION, error);
-    if (replay && !twq::ReplayPlayer::validate(*replay, error)) replay.reset();
-    if (!replay) {
-        std::fprintf(stderr, "twirqs: cannot play %s: %s\n", options.replay.c_str(), error.c_str());
+    eng::Replay replay;
+    auto origin = options.scriptCommands ? twq::ReplayGate::Origin::ScriptRecording : twq::ReplayGate::Origin::Outside;
+    // Checked whole before a frame plays, and read as it plays: what it costs does not grow with it.
+    auto reader = twq::ReplayPlayer::open(options.replay, replay, error, origin);
+    if (!reader) {
+        std::fprintf(stderr, "twirqs: cannot play %s: %s\n", eng::printable(options.replay, 200).c_str(), error.c_str());
         return 2;
     }
     if (!options.headless) eng::log().echoToStderr(true);
-    twq::GameApp app(options, &*replay);
-    twq::ReplayPlayer player(app, *replay);
+    twq::GameApp app(options, &replay);
+    twq::ReplayPlayer player(app, replay, *reader, origin);
     int code = options.headless ? player.runHeadless(std::cout, std::cerr) : player.runWindow(std::cerr);
     return writeShareCard(options, code);
 }

@@ -11,7 +11,7 @@ mkdir -p "$work"
 "$binary" --headless --script "$script" --data-dir "$work/data" --fresh-data --record "$work/run.replay" \
   >"$work/recorded.txt" 2>"$work/recorded.err" || true
 test -s "$work/run.replay"
-"$binary" --headless --replay "$work/run.replay" >"$work/played.txt"
+"$binary" --headless --replay "$work/run.replay" --script-commands >"$work/played.txt"
 # Both print the final state dump as their last line.
 [ "$(tail -n 1 "$work/recorded.txt" | head -c 1)" = "{" ]
 [ "$(tail -n 1 "$work/played.txt" | head -c 1)" = "{" ]

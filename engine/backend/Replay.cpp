@@ -4,9 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "engine/backend/ReplayReader.h"
+#include "engine/log/Printable.h"
 
 namespace eng {
 
@@ -72,7 +73,7 @@ bool readFloat(std::string_view s, float& out) {
     buf[s.size()] = 0;
     char* end = nullptr;
     out = std::strtof(buf, &end);
-    return end == buf + s.size() && std::isfinite(out);
+    return end == buf + s.size() && std::isfinite(out) && std::fabs(out) <= Replay::kMaxCoordinate;
 }
 
 // The first word and the rest after one space.
@@ -82,43 +83,11 @@ std::pair<std::string_view, std::string_view> splitFirst(std::string_view s) {
     return {s.substr(0, sp), s.substr(sp + 1)};
 }
 
-std::vector<std::string_view> words(std::string_view s) {
-    std::vector<std::string_view> out;
-    while (!s.empty()) {
-        size_t sp = s.find(' ');
-        out.push_back(s.substr(0, sp));
-        if (sp == std::string_view::npos) break;
-        s.remove_prefix(sp + 1);
-    }
-    return out;
-}
-
-struct Line {
-    size_t start = 0;
-    std::string_view text;
-    bool terminated = false;
-};
-
-std::vector<Line> splitLines(std::string_view text) {
-    std::vector<Line> lines;
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t nl = text.find('\n', pos);
-        bool term = nl != std::string_view::npos;
-        size_t end = term ? nl : text.size();
-        lines.push_back({pos, text.substr(pos, end - pos), term});
-        pos = term ? nl + 1 : text.size();
-    }
-    return lines;
-}
-
 std::string hex64(uint64_t v) {
     char buf[17];
     std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
     return buf;
 }
-
-constexpr const char* kCutShort = "the replay is cut short: its end is missing";
 
 }  // namespace
 
@@ -128,8 +97,7 @@ std::string Replay::setting(std::string_view key, std::string_view def) const {
     return std::string(def);
 }
 
-uint64_t Replay::checksum(std::string_view bytes) {
-    uint64_t h = 14695981039346656037ull;
+uint64_t Replay::checksum(std::string_view bytes, uint64_t h) {
     for (unsigned char c : bytes) {
         h ^= c;
         h *= 1099511628211ull;
@@ -151,16 +119,7 @@ std::string Replay::toText() const {
     }
     out += "prefs " + p.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
     for (const ReplayEvent& e : events) {
-        out += std::to_string(e.frame);
-        switch (e.kind) {
-            case ReplayEvent::Kind::Input:
-                out += " in " + flagsText(e.input) + " " + floatText(e.input.pointerPos.x) + " " +
-                       floatText(e.input.pointerPos.y);
-                break;
-            case ReplayEvent::Kind::Clock: out += " clock " + std::to_string(e.utc); break;
-            case ReplayEvent::Kind::Clipboard: out += e.copied ? " clipboard 1" : " clipboard 0"; break;
-            case ReplayEvent::Kind::Command: out += " cmd " + e.text; break;
-        }
+        appendEvent(out, e);
         out += "\n";
     }
     if (watchFrom) out += "watch " + std::to_string(*watchFrom) + "\n";
@@ -169,181 +128,115 @@ std::string Replay::toText() const {
     return out;
 }
 
-std::optional<Replay> Replay::parse(std::string_view text, std::string_view wantVersion, std::string& error) {
-    if (text.empty()) {
-        error = "the replay file is empty";
-        return std::nullopt;
+void Replay::appendEvent(std::string& out, const ReplayEvent& e) {
+    out += std::to_string(e.frame);
+    switch (e.kind) {
+        case ReplayEvent::Kind::Input:
+            out += " in " + flagsText(e.input) + " " + floatText(e.input.pointerPos.x) + " " +
+                   floatText(e.input.pointerPos.y);
+            break;
+        case ReplayEvent::Kind::Clock: out += " clock " + std::to_string(e.utc); break;
+        case ReplayEvent::Kind::Clipboard: out += e.copied ? " clipboard 1" : " clipboard 0"; break;
+        case ReplayEvent::Kind::Command: out += " cmd " + e.text; break;
     }
-    std::vector<Line> lines = splitLines(text);
+}
 
-    // What the file is, and who made it, before anything else.
-    const Line& first = lines[0];
-    auto [magic, format] = splitFirst(first.text);
-    if (magic != kMagic) {
-        bool cut = !first.terminated && kMagic.substr(0, first.text.size()) == first.text;
-        error = cut ? kCutShort : "this is not a twirqs replay";
-        return std::nullopt;
+bool Replay::parseEvent(std::string_view line, ReplayEvent& e, std::string& what) {
+    auto [head, rest] = splitFirst(line);
+    if (!readNumber(head, e.frame)) {
+        what = "unknown line '" + printable(head) + "'";
+        return false;
     }
-    int formatNumber = 0;
-    if (!first.terminated || !readNumber(format, formatNumber)) {
-        error = first.terminated ? "this is not a twirqs replay" : kCutShort;
-        return std::nullopt;
+    auto [kind, data] = splitFirst(rest);
+    e.input = FrameInput{};
+    e.utc = 0;
+    e.copied = false;
+    e.text.clear();
+    if (kind == "in") {
+        std::string_view w[3];
+        size_t n = 0;
+        while (n < 3 && !data.empty()) {
+            size_t sp = data.find(' ');
+            w[n++] = data.substr(0, sp);
+            data = sp == std::string_view::npos ? std::string_view() : data.substr(sp + 1);
+        }
+        if (n != 3 || !data.empty() || !parseFlags(w[0], e.input) || !readFloat(w[1], e.input.pointerPos.x) ||
+            !readFloat(w[2], e.input.pointerPos.y)) {
+            what = "an input needs FLAGS X Y (positions from -1000000 to 1000000)";
+            return false;
+        }
+        e.kind = ReplayEvent::Kind::Input;
+    } else if (kind == "clock") {
+        if (!readNumber(data, e.utc) || e.utc < 0 || e.utc > kMaxClock) {
+            what = "the clock needs whole seconds from 0 to " + std::to_string(kMaxClock);
+            return false;
+        }
+        e.kind = ReplayEvent::Kind::Clock;
+    } else if (kind == "clipboard") {
+        if (data != "0" && data != "1") {
+            what = "the clipboard answer is 0 or 1";
+            return false;
+        }
+        e.copied = data == "1";
+        e.kind = ReplayEvent::Kind::Clipboard;
+    } else if (kind == "cmd") {
+        if (data.empty()) {
+            what = "a command is empty";
+            return false;
+        }
+        e.text.assign(data);
+        e.kind = ReplayEvent::Kind::Command;
+    } else {
+        what = "unknown event '" + printable(kind) + "'";
+        return false;
     }
-    if (formatNumber != kFormat) {
-        error = "the replay is of format " + std::string(format) + "; this twirqs reads format " +
-                std::to_string(kFormat) + " only";
-        return std::nullopt;
-    }
-    if (lines.size() < 2 || !lines[1].terminated) {
-        error = kCutShort;
-        return std::nullopt;
-    }
-    auto [versionWord, recordedVersion] = splitFirst(lines[1].text);
-    if (versionWord != "version" || recordedVersion.empty()) {
-        error = "line 2: the version is missing";
-        return std::nullopt;
-    }
-    if (!wantVersion.empty() && recordedVersion != wantVersion) {
-        error = "the replay was recorded by twirqs " + std::string(recordedVersion) + " and this is twirqs " +
-                std::string(wantVersion) + ": a replay plays only in the version that recorded it";
-        return std::nullopt;
-    }
+    return true;
+}
 
-    // Whole and unchanged: the last line is the checksum of everything before it.
-    const Line& last = lines.back();
-    auto [sumWord, sumHex] = splitFirst(last.text);
-    if (sumWord != "sum" || sumHex.size() != 16 || lines.size() < 3) {
-        error = kCutShort;
-        return std::nullopt;
-    }
-    if (sumHex != hex64(checksum(text.substr(0, last.start)))) {
-        error = "the replay is damaged: its checksum does not match what it holds";
-        return std::nullopt;
-    }
-
-    Replay r;
-    r.version = std::string(recordedVersion);
-    bool haveSeed = false, havePrefs = false, haveEnd = false;
-    uint64_t lastFrame = 0;
-    for (size_t i = 2; i + 1 < lines.size(); ++i) {
-        std::string_view line = lines[i].text;
-        auto fault = [&](const std::string& what) {
-            error = "line " + std::to_string(i + 1) + ": " + what;
-            return std::nullopt;
-        };
-        if (haveEnd) return fault("nothing may follow the end line but the checksum");
-        auto [head, rest] = splitFirst(line);
-        if (head == "seed") {
-            if (haveSeed || !r.events.empty()) return fault("the seed belongs once at the top");
-            if (!readNumber(rest, r.seed)) return fault("the seed is not a whole number");
-            haveSeed = true;
-        } else if (head == "set") {
-            auto [key, value] = splitFirst(rest);
-            if (key.empty() || !r.events.empty()) return fault("a setting belongs at the top: set KEY VALUE");
-            r.settings.emplace_back(std::string(key), std::string(value));
-        } else if (head == "prefs") {
-            if (havePrefs || !r.events.empty()) return fault("the stored settings belong once at the top");
-            json p = json::parse(rest, nullptr, false);
-            if (p.is_discarded() || !p.is_object()) return fault("the stored settings are not a JSON object");
-            for (auto it = p.begin(); it != p.end(); ++it) {
-                const json& v = it.value();
-                if (v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX)
-                    r.prefs.emplace_back(it.key(), PrefValue(int(v.get<int64_t>())));
-                else if (v.is_string())
-                    r.prefs.emplace_back(it.key(), PrefValue(v.get<std::string>()));
-                else
-                    return fault("the stored setting " + it.key() + " is neither a whole number nor a text");
-            }
-            havePrefs = true;
-        } else if (head == "watch") {
-            if (r.watchFrom) return fault("watch is given twice");
-            uint64_t w = 0;
-            if (!readNumber(rest, w)) return fault("watch needs a frame number");
-            r.watchFrom = w;
-        } else if (head == "end") {
-            auto [framesText, checkText] = splitFirst(rest);
-            if (!readNumber(framesText, r.frames)) return fault("the end needs the number of frames");
-            if (r.frames > kMaxFrames) return fault("the end claims more than a day of play");
-            json c = json::parse(checkText, nullptr, false);
-            if (c.is_discarded() || !c.is_object()) return fault("the end's check is not a JSON object");
-            r.check = std::move(c);
-            haveEnd = true;
-        } else {
-            ReplayEvent e;
-            if (!readNumber(head, e.frame)) return fault("unknown line '" + std::string(head) + "'");
-            if (!haveSeed || !havePrefs) return fault("events before the seed and the stored settings");
-            if (r.watchFrom) return fault("events after watch");
-            if (e.frame < lastFrame) return fault("frame " + std::to_string(e.frame) + " comes after frame " +
-                                                  std::to_string(lastFrame));
-            lastFrame = e.frame;
-            auto [kind, data] = splitFirst(rest);
-            if (kind == "in") {
-                auto w = words(data);
-                if (w.size() != 3 || !parseFlags(w[0], e.input) || !readFloat(w[1], e.input.pointerPos.x) ||
-                    !readFloat(w[2], e.input.pointerPos.y))
-                    return fault("an input needs FLAGS X Y");
-                e.kind = ReplayEvent::Kind::Input;
-            } else if (kind == "clock") {
-                if (!readNumber(data, e.utc)) return fault("the clock needs whole seconds");
-                e.kind = ReplayEvent::Kind::Clock;
-            } else if (kind == "clipboard") {
-                if (data != "0" && data != "1") return fault("the clipboard answer is 0 or 1");
-                e.copied = data == "1";
-                e.kind = ReplayEvent::Kind::Clipboard;
-            } else if (kind == "cmd") {
-                if (data.empty()) return fault("a command is empty");
-                e.text = std::string(data);
-                e.kind = ReplayEvent::Kind::Command;
-            } else {
-                return fault("unknown event '" + std::string(kind) + "'");
-            }
-            r.events.push_back(std::move(e));
+std::optional<json> Replay::parseFlatObject(std::string_view text) {
+    // The parser builds what it reads; a value nested thousands deep would cost a deep recursion
+    // wherever it is printed or compared later, so the depth is measured first.
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > 1) return std::nullopt;
+        } else if (c == '}' || c == ']') {
+            --depth;
         }
     }
-    if (!haveSeed) {
-        error = "the seed is missing";
-        return std::nullopt;
-    }
-    if (!havePrefs) {
-        error = "the stored settings are missing";
-        return std::nullopt;
-    }
-    if (!haveEnd) {
-        error = kCutShort;
-        return std::nullopt;
-    }
-    // Commands may follow the last frame; nothing else does.
-    for (const ReplayEvent& e : r.events) {
-        if (e.frame < r.frames || (e.frame == r.frames && e.kind == ReplayEvent::Kind::Command)) continue;
-        error = "an event at frame " + std::to_string(e.frame) + " lies past the end (" + std::to_string(r.frames) +
-                " frames)";
-        return std::nullopt;
-    }
-    if (r.watchFrom && *r.watchFrom > r.frames) {
-        error = "watch lies past the end";
-        return std::nullopt;
-    }
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    return j;
+}
+
+std::optional<Replay> Replay::parse(std::string_view text, std::string_view version, std::string& error) {
+    ReplayReader reader(text);
+    std::vector<ReplayEvent> events;
+    auto r = reader.check(version, error, [&](const ReplayEvent& e, std::string&) {
+        events.push_back(e);
+        return true;
+    });
+    if (r) r->events = std::move(events);
     return r;
 }
 
 std::optional<Replay> Replay::load(const std::filesystem::path& file, std::string_view version, std::string& error) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(file, ec);
-    if (ec) {
-        error = "cannot read " + file.string() + ": " + ec.message();
-        return std::nullopt;
-    }
-    if (size > kMaxFileBytes) {
-        error = file.string() + " is too large to be a replay";
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return parse(text, version, error);
+    auto reader = ReplayReader::open(file, error);
+    if (!reader) return std::nullopt;
+    std::vector<ReplayEvent> events;
+    auto r = reader->check(version, error, [&](const ReplayEvent& e, std::string&) {
+        events.push_back(e);
+        return true;
+    });
+    if (r) r->events = std::move(events);
+    return r;
 }
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -45,21 +46,36 @@ struct ReplayEvent {
 //                                      f(ocus) p(ause) r(esume) q(uit), or - for none
 //     <frame> clock <utc>
 //     <frame> clipboard 0|1
-//     <frame> cmd <text>               (also at frame <frames>: given after the last frame)
+//     <frame> cmd <text>               a scenario script's command (also at frame <frames>:
+//                                      given after the last frame); never in a replay from outside
 //     watch <frame>                    optional: where the part worth watching starts
 //     end <frames> <json object>       frames played, and the state the app checks at the end
 //     sum <16 hex digits>              FNV-1a 64 of every byte before this line
 //
 // A quiet frame has no events: the pointer stays held or not, where it was. The checksum makes a
 // cut or damaged file fail as such instead of playing something else.
+//
+// A replay may come from outside (a link, a server, a damaged disk), so everything it holds is
+// bounded: the file's size, each line's length, the numbers (frames, clock, pointer), and the JSON
+// of the stored settings and of the end, which is flat (a value inside is never an object or list).
+// A file is read as a stream (ReplayReader), so checking one costs little memory whatever its size.
 struct Replay {
     static constexpr int kFormat = 1;
     static constexpr std::string_view kMagic = "twirqs-replay";
     // Larger files are refused unread.
     static constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
+    // A longer line is refused (the stored settings are the longest a recording writes).
+    static constexpr std::size_t kMaxLineBytes = 1u << 20;
     // A day of play at 60 frames a second: an end claiming more is refused rather than played
     // for ever.
     static constexpr uint64_t kMaxFrames = 60ull * 60 * 60 * 24;
+    // The wall clock in whole seconds, 0 to 2^40 (as scripts have it): well past any real date, and
+    // far from where the game's time sums would overflow.
+    static constexpr int64_t kMaxClock = int64_t(1) << 40;
+    // A pointer position on either axis, as scripts have it.
+    static constexpr float kMaxCoordinate = 1'000'000.0f;
+    // The checksum before any byte.
+    static constexpr uint64_t kChecksumStart = 14695981039346656037ull;
 
     std::string version;
     uint64_t seed = 0;
@@ -74,13 +90,24 @@ struct Replay {
     std::string setting(std::string_view key, std::string_view def = {}) const;
 
     std::string toText() const;
-    // Reads a replay. A file of another version is refused when `version` is not empty and
-    // differs. On a fault, `error` says what is wrong in words a player can act on.
+    // Reads a replay, every event into `events`. A file of another version is refused when
+    // `version` is not empty and differs. On a fault, `error` says what is wrong in words a player
+    // can act on, with the file's own bytes made printable.
     static std::optional<Replay> parse(std::string_view text, std::string_view version, std::string& error);
     static std::optional<Replay> load(const std::filesystem::path& file, std::string_view version,
                                       std::string& error);
 
-    static uint64_t checksum(std::string_view bytes);
+    // One event line as the file has it (without its line break), and back. parseEvent checks
+    // everything one line can: the kind, the flags, the numbers and their bounds; `what` says
+    // what is wrong.
+    static void appendEvent(std::string& out, const ReplayEvent& e);
+    static bool parseEvent(std::string_view line, ReplayEvent& e, std::string& what);
+    // A JSON object whose values are not objects or lists, or nothing (the depth is checked before
+    // the parser sees it).
+    static std::optional<nlohmann::json> parseFlatObject(std::string_view text);
+
+    // FNV-1a 64 of `bytes`, going on from `h`.
+    static uint64_t checksum(std::string_view bytes, uint64_t h = kChecksumStart);
 };
 
 }  // namespace eng

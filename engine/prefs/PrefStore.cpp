@@ -12,6 +12,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/RegularFile.h"
 
 namespace eng {
 
@@ -24,28 +25,6 @@ constexpr const char* kTempSuffix = ".tmp";
 constexpr int kFormatVersion = 1;
 
 std::string errnoText() { return std::strerror(errno); }
-
-bool readWholeFile(const fs::path& path, std::string& out, bool& missing) {
-    missing = false;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        missing = errno == ENOENT;
-        return false;
-    }
-    char buf[8192];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return false;
-        }
-        out.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return true;
-}
 
 // What a stored value is, for the log line of a value that cannot be read.
 std::string describe(const json& v) {
@@ -130,16 +109,20 @@ void PrefStore::load() {
     temp += kTempSuffix;
     fs::remove(temp, ec);
 
-    std::string text;
-    bool missing = false;
-    if (!readWholeFile(file_, text, missing)) {
-        if (missing) {
+    std::string text, why;
+    switch (readRegularFile(file_, text, why)) {
+        case ReadStatus::Missing:
             saving_ = true;
             probeWritable();
             return;
-        }
-        keepAside();
-        return;
+        case ReadStatus::Unreadable:
+            // Not damaged, only out of reach (permissions, a disk error, a link loop, not a file):
+            // what it holds may come back, so it is neither moved nor written over.
+            log().error("Preferences: cannot read " + file_.string() + " (" + why +
+                        "); playing on with defaults and saving nothing this session, so the file is "
+                        "left as it is");
+            return;
+        case ReadStatus::Read: break;
     }
     Map loaded;
     std::vector<std::string> unreadable;

@@ -29,10 +29,13 @@ using PrefValue = std::variant<int, std::string>;
 // A JSON integer (32-bit) is an int key, a JSON string a string key. A file whose frame is not
 // this is unreadable; a value inside that is neither (a fraction, a number out of range, null)
 // is dropped with a log line, so its key reads as its default while the others are kept, and the
-// original file is moved aside as below before anything is saved over it. A save writes prefs.json.tmp, syncs it, renames it over prefs.json and syncs
-// the directory, so a crash leaves either the old or the new file. An unreadable file is moved
-// aside as prefs.json.broken-<unix-time>[-n] and the store starts empty; it is never
-// overwritten in place.
+// original file is moved aside as below before anything is saved over it. A save writes
+// prefs.json.tmp, syncs it, renames it over prefs.json and syncs the directory, so a crash leaves
+// either the old or the new file. A damaged file (not this format) is moved aside as
+// prefs.json.broken-<unix-time>[-n] and the store starts empty; it is never overwritten in place.
+// A file that cannot be read at all (permission denied, a disk error, a symlink loop, a FIFO or
+// anything else that is not a regular file) is not damaged: the store starts empty, saves nothing
+// this session and leaves the file where and as it is, so nothing is lost once it reads again.
 class PrefStore {
 public:
     static constexpr const char* kFileName = "prefs.json";
@@ -76,8 +79,8 @@ public:
 
     // Empty for a store in memory.
     const std::filesystem::path& filePath() const { return file_; }
-    // False in memory, and when the directory is unusable or an unreadable file could not be
-    // moved aside (then writing over it would lose it).
+    // False in memory, when the directory is unusable, when the file cannot be read, and when a
+    // damaged file could not be moved aside (then writing over it would lose it).
     bool savingEnabled() const { return saving_; }
     // False when progress cannot reach the disk: saving is off, the directory refuses writes, or
     // the last save failed (true again once one works).

@@ -67,7 +67,12 @@ TEST(RunVerifier, RefusesEveryLieWithItsReason) {
         {"an older version of the rules", "classic-normal", run.score,
          rewritten(text, [](eng::Replay& r) { r.version = "0.0.9"; }), normal, "version 0.0.9"},
         {"development mode", "classic-normal", run.score,
-         rewritten(text, [](eng::Replay& r) { r.settings.emplace_back("dev", "1"); for (auto& s : r.settings) if (s.first == "dev") s.second = "1"; }),
+         rewritten(text, [](eng::Replay& r) {
+             bool set = false;
+             for (auto& s : r.settings)
+                 if (s.first == "dev") set = (s.second = "1", true);
+             if (!set) r.settings.emplace_back("dev", "1");
+         }),
          normal, "development mode"},
         {"a scripted command", "classic-normal", run.score,
          rewritten(text, [](eng::Replay& r) {
@@ -77,7 +82,7 @@ TEST(RunVerifier, RefusesEveryLieWithItsReason) {
              e.text = "pref int currency 100000";
              r.events.push_back(e);
          }),
-         normal, "scripted command"},
+         normal, "a replay holds no commands"},
         {"longer than the board allows", "classic-normal", run.score, text, shortBoard, "takes at most 10"},
         {"a tap that was not there", "classic-normal", run.score,
          rewritten(text, [](eng::Replay& r) {
@@ -87,6 +92,7 @@ TEST(RunVerifier, RefusesEveryLieWithItsReason) {
                  }
          }),
          normal, "does not reach its own end"},
+        // An end emptied so that nothing differs is refused before it plays: an end checks all.
         {"a menu without a run", "classic-normal", 0,
          rewritten(text, [](eng::Replay& r) {
              r.events.erase(std::remove_if(r.events.begin(), r.events.end(),
@@ -96,7 +102,7 @@ TEST(RunVerifier, RefusesEveryLieWithItsReason) {
              r.check = nlohmann::json::object();
              r.watchFrom.reset();
          }),
-         normal, "holds no run"},
+         normal, "the end's frame needs a whole number"},
         {"out of time", "classic-normal", run.score, text, noTime, "ran out of time"},
         {"a day not begun", "daily-2027-01-03", run.score, text, normal, "not open yet"},
         {"a day long gone", "daily-2026-12-31", run.score, text, normal, "has closed"},

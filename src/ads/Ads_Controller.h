@@ -24,6 +24,11 @@ public:
     // Base of the coin reward, doubled before each payout while below 800; 25 at every launch.
     static inline int VIDEO_REWARD_AMOUNT = 25;
 
+    // False when no network can serve (none has its key, and not a development run): the game then
+    // makes no offer that needs a video. Scenario scripts and tests drive their scripted
+    // networks, which count as there.
+    bool networksConfigured = true;
+
     Rewarded RewardedCondition = Rewarded::None;
     eng::Ref<Charlie_Controller> Charlie;
     eng::Ref<Bravo_Controller> Bravo;
@@ -39,6 +44,9 @@ public:
     const eng::CallTable* calls() const override;
     void awake() override;
     void onDestroy() override;
+
+    // Whether an offer of a video may be shown at all (the free-coins button, the save-me offer).
+    static bool VideosOffered() { return instance && instance->networksConfigured; }
 
     bool Has_Interstitial();
     void Show_Interstitial();

@@ -32,6 +32,8 @@ const char* AppOptions::usage() {
            "                         (with --script: taken while the script runs)\n"
            "  --record FILE          write a replay of this run (headless: the final state is the last line)\n"
            "  --replay FILE          play a replay, in a window or --headless (checks that it ends the same)\n"
+           "  --script-commands      with --replay: a scenario script's recording, whose script commands\n"
+           "                         play too (a replay from outside holds none)\n"
            "  --icon FILE [--icon-size N]      write the game's icon as an N-pixel PNG (default 256)\n"
            "  --share-card FILE      with --replay or --script: the share card of its last run, as a PNG\n"
            "  --daily-seed YYYY-MM-DD          print the daily run's seed of that UTC day\n"
@@ -71,6 +73,7 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
         else if (a == "--dev") o.dev = true;
         else if (a == "--mute") o.mute = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--script-commands") o.scriptCommands = true;
         else if (a == "--script" || a == "--data-dir" || a == "--game-data" || a == "--font" || a == "--screenshot" ||
                  a == "--record" || a == "--replay" || a == "--icon" || a == "--share-card") {
             const char* v = value();
@@ -164,6 +167,10 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
                     "--seed, --dev, --offline, --fresh-data or --frames";
             return std::nullopt;
         }
+    }
+    if (o.scriptCommands && o.replay.empty()) {
+        error = "--script-commands goes with --replay";
+        return std::nullopt;
     }
     if (!o.shareCard.empty() && o.replay.empty() && o.script.empty()) {
         error = "--share-card draws the last run of a --replay or a --script";

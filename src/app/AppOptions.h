@@ -32,6 +32,7 @@ struct AppOptions {
     bool mainThreadSaves = false;
     std::string record;          // write a replay of this run here
     std::string replay;          // play this replay instead of taking input
+    bool scriptCommands = false; // the replay is a scenario script's recording: play its commands
     std::string icon;            // write the game's icon as a PNG here, then end
     int iconSize = 256;
     std::string shareCard;       // after a replay or script, the share card of its last run here

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "engine/log/Log.h"
+#include "engine/log/Printable.h"
 #include "engine/platform/ScriptedClock.h"
 #include "engine/platform/Services.h"
 #include "src/app/GameApp.h"
@@ -17,34 +18,34 @@ namespace {
 // The end stays on screen this long (or until a press) before the window closes.
 constexpr int kLingerFrames = 180;
 
-// The one command of a `cmd` line, or nothing when it is not one a recording makes.
-std::optional<ScenarioCommand> commandOf(const std::string& text, std::string& error) {
-    auto script = ScenarioScript::parse(text, error);
-    if (!script) return std::nullopt;
-    if (script->commands().size() != 1 || !ScenarioRunner::changesSurroundings(script->commands()[0].verb)) {
-        error = "'" + text + "' is not a command a replay plays";
-        return std::nullopt;
-    }
-    return script->commands()[0];
-}
-
 }  // namespace
 
-ReplayPlayer::ReplayPlayer(GameApp& app, const eng::Replay& replay)
-    : app_(app), replay_(replay), replayer_(replay), runner_(app, quiet_, quiet_) {
+ReplayPlayer::ReplayPlayer(GameApp& app, const eng::Replay& replay, ReplayGate::Origin origin)
+    : app_(app), replay_(replay), gate_(origin), replayer_(replay), runner_(app, quiet_, quiet_) {
     app_.setReplayClipboard([this] { return replayer_.nextClipboardAnswer(); });
 }
 
-bool ReplayPlayer::validate(const eng::Replay& replay, std::string& error) {
-    for (const eng::ReplayEvent& e : replay.events) {
-        if (e.kind != eng::ReplayEvent::Kind::Command) continue;
-        std::string why;
-        if (!commandOf(e.text, why)) {
-            error = "frame " + std::to_string(e.frame) + ": " + why;
-            return false;
-        }
-    }
-    return true;
+ReplayPlayer::ReplayPlayer(GameApp& app, const eng::Replay& replay, eng::ReplayReader& events,
+                           ReplayGate::Origin origin)
+    : app_(app), replay_(replay), gate_(origin), reader_(&events), replayer_(replay, events),
+      runner_(app, quiet_, quiet_) {
+    app_.setReplayClipboard([this] { return replayer_.nextClipboardAnswer(); });
+}
+
+bool ReplayPlayer::validate(const eng::Replay& replay, std::string& error, ReplayGate::Origin origin) {
+    return ReplayGate(origin).whole(replay, error);
+}
+
+std::unique_ptr<eng::ReplayReader> ReplayPlayer::open(const std::filesystem::path& file, eng::Replay& replay,
+                                                      std::string& error, ReplayGate::Origin origin) {
+    auto reader = eng::ReplayReader::open(file, error);
+    if (!reader) return nullptr;
+    ReplayGate gate(origin);
+    auto header = reader->check(TWIRQS_VERSION, error,
+                                [&](const eng::ReplayEvent& e, std::string& why) { return gate.event(e, why); });
+    if (!header || !gate.header(*header, error)) return nullptr;
+    replay = std::move(*header);
+    return reader;
 }
 
 bool ReplayPlayer::done() const { return quit_ || replayer_.finished(app_.engine().frameCount()); }
@@ -54,11 +55,12 @@ void ReplayPlayer::apply(const eng::ReplayEvent& e) {
         if (auto* clock = app_.engine().services().standIns().clock) clock->set(e.utc);
         return;
     }
+    // The gate has let it through before playing; asked again, as a file is read again to play.
     std::string why;
-    auto c = commandOf(e.text, why);
-    if (!c) return;  // validate() has turned such a replay away
+    if (!gate_.event(e, why)) return;
+    auto script = ScenarioScript::parse(e.text, why);
     // The script reader has checked every value a command takes, so it cannot stumble here.
-    runner_.apply(*c);
+    if (script && script->commands().size() == 1) runner_.apply(script->commands()[0]);
 }
 
 void ReplayPlayer::stepFrame() {
@@ -78,10 +80,13 @@ std::string ReplayPlayer::differences() {
     std::string out;
     for (auto it = replay_.check.begin(); it != replay_.check.end(); ++it) {
         auto here = now.find(it.key());
-        std::string played = here == now.end() ? "nothing" : here->dump();
+        auto text = [](const nlohmann::json& v) { return v.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace); };
+        std::string played = here == now.end() ? "nothing" : text(*here);
         if (here == now.end() || *here != it.value())
-            out += (out.empty() ? "" : ", ") + it.key() + " " + it.value().dump() + " recorded, " + played + " played";
+            out += (out.empty() ? "" : ", ") + eng::printable(it.key()) + " " + text(it.value()) + " recorded, " +
+                   played + " played";
     }
+    if (reader_ && !reader_->playError().empty()) out += (out.empty() ? "" : ", ") + reader_->playError();
     return out;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
+#include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "engine/backend/InputReplayer.h"
 #include "engine/backend/Replay.h"
+#include "engine/backend/ReplayReader.h"
+#include "src/app/ReplayGate.h"
 #include "src/scenario/ScenarioRunner.h"
 
 namespace twq {
@@ -17,10 +21,21 @@ class GameApp;
 // drawing, up to where the replay says watching starts, then shows the rest at the game's pace.
 class ReplayPlayer {
 public:
-    ReplayPlayer(GameApp& app, const eng::Replay& replay);
+    // A replay in memory, its events with it; it has passed validate().
+    ReplayPlayer(GameApp& app, const eng::Replay& replay, ReplayGate::Origin origin = ReplayGate::Origin::Outside);
+    // A replay file read as it plays (see open()): `replay` is its header and end.
+    ReplayPlayer(GameApp& app, const eng::Replay& replay, eng::ReplayReader& events,
+                 ReplayGate::Origin origin = ReplayGate::Origin::Outside);
 
-    // Every command in the replay is one a recording makes; `error` names the first that is not.
-    static bool validate(const eng::Replay& replay, std::string& error);
+    // The one check a replay in memory passes before it plays (ReplayGate): false with `error`
+    // naming the first thing it may not hold.
+    static bool validate(const eng::Replay& replay, std::string& error,
+                         ReplayGate::Origin origin = ReplayGate::Origin::Outside);
+    // Opens and checks a replay file as a stream, through the same gate, whatever its size: the
+    // reader to play from and, in `replay`, its header and end; null with `error`.
+    static std::unique_ptr<eng::ReplayReader> open(const std::filesystem::path& file, eng::Replay& replay,
+                                                   std::string& error,
+                                                   ReplayGate::Origin origin = ReplayGate::Origin::Outside);
 
     bool done() const;
     // The next frame; once done, the commands given after the last frame, once.
@@ -41,6 +56,8 @@ private:
 
     GameApp& app_;
     const eng::Replay& replay_;
+    ReplayGate gate_;
+    eng::ReplayReader* reader_ = nullptr;
     eng::InputReplayer replayer_;
     // The recording saw the same answers from its commands; nobody needs them twice.
     std::ostringstream quiet_;

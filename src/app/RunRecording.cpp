@@ -2,14 +2,15 @@
 
 #include <cstdio>
 
+#include "engine/backend/ReplayReader.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/FileWriter.h"
 #include "src/app/GameApp.h"
 #include "src/game/GameController.h"
+#include "src/modes/ModeCatalog.h"
 #include "src/player/PlayerData.h"
-#include "src/player/StoredKeys.h"
 #include "src/scenario/StateDump.h"
 
 namespace twq {
@@ -17,7 +18,6 @@ namespace twq {
 using nlohmann::json;
 
 namespace {
-constexpr const char* kModeNames[] = {"classic", "tiktok", "inverse", "escape", "mode4"};
 }  // namespace
 
 RunRecording::RunRecording(std::filesystem::path dataDir, bool writeInPlace)
@@ -37,7 +37,17 @@ void RunRecording::begin(GameApp& app) {
     header.prefs = e.prefs().entries();
     recorder_.setHeader(header);
     for (int m = 0; m < 5; ++m)
-        for (int f = 0; f < 2; ++f) best_[m][f] = StoredKeys::ReadCount(PlayerData::HighScoreKey(m, f == 1));
+        for (int f = 0; f < 2; ++f) best_[m][f] = keptScore(bestRunFile(dataDir_, m, f == 1));
+}
+
+int RunRecording::keptScore(const std::filesystem::path& file) {
+    std::string error;
+    auto reader = eng::ReplayReader::open(file, error);
+    if (!reader) return -1;
+    auto kept = reader->check("", error);
+    if (!kept) return -1;
+    auto score = kept->check.find("score");
+    return score != kept->check.end() && score->is_number_integer() ? score->get<int>() : -1;
 }
 
 void RunRecording::afterFrame(GameApp& app, uint64_t frame) {
@@ -56,12 +66,17 @@ void RunRecording::afterFrame(GameApp& app, uint64_t frame) {
 }
 
 void RunRecording::keepBestRun(GameApp& app, int mode, bool fast) {
-    int stored = StoredKeys::ReadCount(PlayerData::HighScoreKey(mode, fast));
+    // Kept when it beats the kept replay, not the stored best: the best is stored at once and its
+    // replay a moment later, so a crash between the two leaves a best without its replay, and
+    // then the best run there is a replay of takes its place until a run reaches the best again.
+    json end = check(app);
+    auto scored = end.find("score");
+    int score = scored != end.end() && scored->is_number_integer() ? scored->get<int>() : 0;
     int& best = best_[mode][fast ? 1 : 0];
-    if (stored <= best) return;
-    best = stored;
+    if (score <= 0 || score <= best) return;
+    best = score;
     uint64_t watch = runStart_ > kWatchLeadFrames ? runStart_ - kWatchLeadFrames : 0;
-    auto replay = std::make_shared<eng::Replay>(recorder_.finish(app.engine().frameCount(), check(app), watch));
+    auto replay = std::make_shared<eng::Replay>(recorder_.finish(app.engine().frameCount(), std::move(end), watch));
     std::filesystem::path file = bestRunFile(dataDir_, mode, fast);
     if (writeInPlace_) {
         std::error_code ec;
@@ -84,7 +99,7 @@ void RunRecording::drain() {
 }
 
 std::filesystem::path RunRecording::bestRunFile(const std::filesystem::path& dataDir, int mode, bool fast) {
-    const char* name = mode >= 0 && mode < 5 ? kModeNames[mode] : "mode";
+    const char* name = ModeCatalog::Row(mode).recordName;
     return dataDir / "replays" / (std::string("best-") + name + (fast ? "-fast" : "-normal") + ".replay");
 }
 

@@ -21,7 +21,8 @@ class GameApp;
 
 // The recording every run of the game keeps, except a replay's own: what --record writes at the
 // end, and the replay of each new best run of a mode and speed, kept in the data directory
-// (replays/best-<mode>-<speed>.replay, written away from the frame). A best run's replay holds
+// (replays/best-<mode>-<speed>.replay, written away from the frame; a run is kept when it scores
+// more than the kept replay of its mode and speed, read at boot). A best run's replay holds
 // the whole session up to the end of that run, since only the session's start is a state a replay
 // can begin from; it marks where the run began so that watching can skip to it.
 class RunRecording {
@@ -47,6 +48,8 @@ public:
 
     // replays/best-classic-normal.replay and so on; mode 0 to 4.
     static std::filesystem::path bestRunFile(const std::filesystem::path& dataDir, int mode, bool fast);
+    // The score at the end of a kept replay, or -1 when there is none that reads.
+    static int keptScore(const std::filesystem::path& file);
     // What a replay must reproduce at its end: frame, score, coins, the game's state, the ball's
     // angle, and a digest of the whole state dump but its log.
     static nlohmann::json check(GameApp& app);
@@ -61,7 +64,7 @@ private:
     bool writeInPlace_ = false;
     eng::InputRecorder recorder_;
     std::unique_ptr<eng::FileWriter> writer_;  // made with the first best run
-    // The best score of each mode and speed whose replay is kept (or that stood at the start).
+    // The score of each mode and speed's kept replay; -1 where none reads.
     std::array<std::array<int, 2>, 5> best_{};
     bool wasStarted_ = false;
     uint64_t runStart_ = 0;

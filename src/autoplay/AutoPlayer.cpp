@@ -15,6 +15,7 @@
 #include "src/modes/LevelController1.h"
 #include "src/modes/LevelController2.h"
 #include "src/modes/LevelController3.h"
+#include "src/modes/ModeCatalog.h"
 #include "src/modes/PlayServices.h"
 #include "src/tutorial/TutorialManager.h"
 
@@ -95,9 +96,11 @@ bool AutoPlayer::decide(eng::Engine& e) {
     if (!play::BallMoving() || !play::CanTakeInput()) return false;
     eng::GameObject* holder = e.find("LevelController");
     if (!holder) return false;
-    if (auto* lc = holder->getComponent<LevelController0>()) return !lc->gameEnd && decideClassic(e, *lc);
-    if (auto* lc = holder->getComponent<LevelController1>()) return !lc->gameEnd && decideTikTok(e, *lc);
-    if (auto* lc = holder->getComponent<LevelController2>()) return !lc->gameEnd && decideInverse(e, *lc);
+    for (int mode = 0; mode < ModeCatalog::Count(); ++mode) {
+        const ModeRow& row = ModeCatalog::Row(mode);
+        if (!row.decide || !row.bind) continue;
+        if (LevelBase* lc = row.bind(*holder)) return !lc->gameEnd && row.decide(*this, e, *lc);
+    }
     return false;
 }
 
@@ -213,12 +216,11 @@ bool AutoPlayer::decideInverse(eng::Engine& e, LevelController2& lc) {
 float AutoPlayer::Sense(eng::Engine& e) {
     eng::GameObject* holder = e.find("LevelController");
     if (!holder) return 0;
-    if (auto* lc = holder->getComponent<LevelController0>())
-        if (auto* ball = lc->character.get()) return ball->direction.z;
-    if (auto* lc = holder->getComponent<LevelController1>())
-        if (auto* hand = lc->character.get()) return hand->direction.z;
-    if (auto* lc = holder->getComponent<LevelController2>())
-        if (auto* ring = lc->FrontRing()) return ring->direction;
+    for (int mode = 0; mode < ModeCatalog::Count(); ++mode) {
+        const ModeRow& row = ModeCatalog::Row(mode);
+        if (!row.sense || !row.bind) continue;
+        if (LevelBase* lc = row.bind(*holder)) return row.sense(*lc);
+    }
     return 0;
 }
 

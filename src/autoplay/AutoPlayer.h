@@ -52,6 +52,11 @@ public:
     // slotMatches[i] tells whether piece i + 1 has the ball's colour.
     static float MatchScore(float angle, int slots, const bool* slotMatches);
 
+    // The deciders of the ring modes, which the mode catalogue's rows name.
+    bool decideClassic(eng::Engine& e, LevelController0& lc);
+    bool decideTikTok(eng::Engine& e, LevelController1& lc);
+    bool decideInverse(eng::Engine& e, LevelController2& lc);
+
 private:
     // The best tap over the coming `frames` frames: relativeAt(t) is the angle of the ball against
     // the ring at contact with a tap pressed t frames from now (t = -1: no tap). Fills the scores
@@ -60,9 +65,6 @@ private:
     bool chooseTap(int frames, int slots, const bool* matches, RelativeAt relativeAt);
 
     bool decide(eng::Engine& e);
-    bool decideClassic(eng::Engine& e, LevelController0& lc);
-    bool decideTikTok(eng::Engine& e, LevelController1& lc);
-    bool decideInverse(eng::Engine& e, LevelController2& lc);
     // What a tap changes: the sense of the ball, the hand or the front ring (0 without one).
     static float Sense(eng::Engine& e);
     Outlook outlook_;

@@ -1,9 +1,8 @@
 #include "src/characters/Character0.h"
 
 #include "src/characters/OrbitBallOf.inl"
-#include "src/modes/LevelController0.h"
 
-template class OrbitBallOf<Character0, LevelController0>;
+template class OrbitBallOf<Character0>;
 
 void Character0::UpdateColor(eng::Color color) {
     if (auto* r = spr.get()) r->color = color;

@@ -1,9 +1,8 @@
 #include "src/characters/Character2.h"
 
 #include "src/characters/OrbitBallOf.inl"
-#include "src/modes/LevelController2.h"
 
-template class OrbitBallOf<Character2, LevelController2>;
+template class OrbitBallOf<Character2>;
 
 void Character2::start() {
     // A ball reset before it ever died comes back in the colour it started with.

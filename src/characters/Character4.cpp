@@ -2,9 +2,8 @@
 
 #include "engine/log/Log.h"
 #include "src/characters/OrbitBallOf.inl"
-#include "src/modes/LevelController4.h"
 
-template class OrbitBallOf<Character4, LevelController4>;
+template class OrbitBallOf<Character4>;
 
 void Character4::OnTouched(const eng::GameObject& other) { eng::log().info(other.name); }
 

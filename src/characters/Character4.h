@@ -4,14 +4,13 @@
 #include "engine/core/Math.h"
 #include "src/characters/OrbitBallOf.h"
 
-class LevelController4;
 class Character4;
-extern template class OrbitBallOf<Character4, LevelController4>;
+extern template class OrbitBallOf<Character4>;
 
 // The ball of the fifth mode controller: the classic ball, reporting its contacts to that
 // controller with a word in the log. Its trail goes on while the ball is halted, at a fixed
 // interval, and its shield colours come from the controller's own palette.
-class Character4 : public OrbitBallOf<Character4, LevelController4> {
+class Character4 : public OrbitBallOf<Character4> {
 public:
     eng::Color color;  // the colour reported on contact
 

@@ -8,12 +8,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Animator.h"
 #include "src/characters/CharBase.h"
+#include "src/modes/LevelBase.h"
 
 // What every orbiting ball does the same way: it circles the centre by a fixed step every frame,
 // reverses on every press of the pointer, drops a trail, reports every ring piece it touches to its
 // mode controller (which alone decides between score and death), carries the shield and dies and
 // comes back like every ball (BallDeath.h). A ball derives as
-// `class CharacterN : public OrbitBallOf<CharacterN, LevelControllerN>` and keeps what its mode
+// `class CharacterN : public OrbitBallOf<CharacterN>` and keeps what its mode
 // changes: the colour it reports on contact (GetContactColor), how it takes a colour and a picture,
 // and, where its mode says so, its start, its step and its trail. The call table reaches the ball's
 // own operation where it has one.
@@ -21,14 +22,14 @@
 // The constants a ball may give itself in place of these: kPitchSeconds, kTrailInterval,
 // kTrailScalesWithSpeed (the trail's interval is multiplied by the speed divider) and
 // kTrailWhileHalted (the trail goes on while the run holds the ball still).
-template <class Self, class LevelT>
+template <class Self>
 class OrbitBallOf : public CharOf<Self> {
 public:
     using Core = OrbitBallOf;
 
     eng::ObjectRef trailPos;                        // where trail pieces are dropped (a child)
     eng::Ref<eng::SpriteRenderer> spr;              // the ball's picture; its colour is what shows
-    eng::Ref<LevelT> levelController;
+    eng::Ref<LevelBase> levelController;  // any mode controller: the ball speaks the contract
     eng::Ref<eng::Collider2D> circleCollider;       // off while dead
     bool shieldEnabled = false;
     eng::ObjectRef center;                          // centre of the orbit

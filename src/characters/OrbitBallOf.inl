@@ -9,8 +9,8 @@
 #include "src/modes/PlayServices.h"
 #include "src/rings/RingPiece.h"
 
-template <class S, class L>
-const eng::CallTable* OrbitBallOf<S, L>::calls() const {
+template <class S>
+const eng::CallTable* OrbitBallOf<S>::calls() const {
     static const eng::CallTable table(
         {
             eng::call<&S::LeaveTrail>("LeaveTrail"),
@@ -25,8 +25,8 @@ const eng::CallTable* OrbitBallOf<S, L>::calls() const {
     return &table;
 }
 
-template <class S, class L>
-void OrbitBallOf<S, L>::onCloned(const eng::CloneMap& m) {
+template <class S>
+void OrbitBallOf<S>::onCloned(const eng::CloneMap& m) {
     trailPos.remap(m);
     spr.remap(m);
     levelController.remap(m);
@@ -37,31 +37,31 @@ void OrbitBallOf<S, L>::onCloned(const eng::CloneMap& m) {
     deathAnim.remap(m);
 }
 
-template <class S, class L>
-eng::Vec2 OrbitBallOf<S, L>::OrbitCenter() const {
+template <class S>
+eng::Vec2 OrbitBallOf<S>::OrbitCenter() const {
     auto* c = center.get();
     return c ? c->transform.position().xy() : eng::Vec2{};
 }
 
-template <class S, class L>
-float OrbitBallOf<S, L>::StepDegrees() const {
+template <class S>
+float OrbitBallOf<S>::StepDegrees() const {
     return degreesPerSecond / play::SpeedDivider() * direction.z;
 }
 
-template <class S, class L>
-eng::Color OrbitBallOf<S, L>::GetShownColor() const {
+template <class S>
+eng::Color OrbitBallOf<S>::GetShownColor() const {
     auto* r = spr.get();
     return r ? r->color : eng::Color::clear();
 }
 
-template <class S, class L>
-std::string OrbitBallOf<S, L>::GetSprite() const {
+template <class S>
+std::string OrbitBallOf<S>::GetSprite() const {
     auto* r = spr.get();
     return r ? r->sprite : std::string();
 }
 
-template <class S, class L>
-void OrbitBallOf<S, L>::start() {
+template <class S>
+void OrbitBallOf<S>::start() {
     // A ball reset before it ever died comes back in the colour it started with.
     lastColor = GetShownColor();
     UpdateRadius(radius);
@@ -70,21 +70,21 @@ void OrbitBallOf<S, L>::start() {
     else this->invokeRepeating("LeaveTrail", 0, S::kTrailInterval);
 }
 
-template <class S, class L>
-void OrbitBallOf<S, L>::PlaceOnOrbit() {
+template <class S>
+void OrbitBallOf<S>::PlaceOnOrbit() {
     eng::Vec2 c = OrbitCenter();
     // The y factor is sin 180 in single precision.
     this->transform().setPosition({c.x - radius, c.y + radius * -8.742278e-8f, this->transform().localPosition.z});
 }
 
-template <class S, class L>
-void OrbitBallOf<S, L>::UpdateRadius(float /*updateRadius*/) {
+template <class S>
+void OrbitBallOf<S>::UpdateRadius(float /*updateRadius*/) {
     eng::killTweens(this->gameObject());
     PlaceOnOrbit();
 }
 
-template <class S, class L>
-void OrbitBallOf<S, L>::update() {
+template <class S>
+void OrbitBallOf<S>::update() {
     if (isDead || !play::BallMoving()) return;
     if (this->gameObject().engine().input().pointerDown) {
         direction = {-direction.x, -direction.y, -direction.z};
@@ -94,8 +94,8 @@ void OrbitBallOf<S, L>::update() {
     this->transform().rotateAround(OrbitCenter(), StepDegrees());
 }
 
-template <class S, class L>
-void OrbitBallOf<S, L>::onContact(const eng::Contact& contact) {
+template <class S>
+void OrbitBallOf<S>::onContact(const eng::Contact& contact) {
     if (!contact.other || contact.otherTag != "Circle") return;
     self().OnTouched(*contact.other);
     auto* piece = contact.other->template getComponent<RingPiece>();
@@ -103,8 +103,8 @@ void OrbitBallOf<S, L>::onContact(const eng::Contact& contact) {
     if (piece && lc) lc->CharCollision(*piece, self().GetContactColor());
 }
 
-template <class S, class L>
-void OrbitBallOf<S, L>::UpdateTrail(bool shouldShow, bool shouldUpdateSprite) {
+template <class S>
+void OrbitBallOf<S>::UpdateTrail(bool shouldShow, bool shouldUpdateSprite) {
     if (!shouldShow) {
         if (auto* h = trailHolder.get()) h->setActive(false);
         return;
@@ -118,8 +118,8 @@ void OrbitBallOf<S, L>::UpdateTrail(bool shouldShow, bool shouldUpdateSprite) {
     }
 }
 
-template <class S, class L>
-void OrbitBallOf<S, L>::LeaveTrail() {
+template <class S>
+void OrbitBallOf<S>::LeaveTrail() {
     if (isDead || trailEffect.empty()) return;
     if (!S::kTrailWhileHalted && !play::BallMoving()) return;
     if (trailIndex < 0 || size_t(trailIndex) >= trailEffect.size()) trailIndex = 0;
@@ -138,8 +138,8 @@ void OrbitBallOf<S, L>::LeaveTrail() {
     eng::shakeRotation(po, 0.4f, 90, 10, 90, true);
     // Behind the shield the trail sparkles in the mode's colours.
     auto* lc = levelController.get();
-    if (shieldEnabled && lc && !lc->Palette().empty()) {
-        const auto& palette = lc->Palette();
+    if (shieldEnabled && lc && !lc->PaletteInUse().empty()) {
+        const auto& palette = lc->PaletteInUse();
         int i = this->gameObject().engine().random().range(0, int(palette.size()));
         piece->color = palette[size_t(i)];
     } else {
@@ -147,38 +147,38 @@ void OrbitBallOf<S, L>::LeaveTrail() {
     }
 }
 
-template <class S, class L>
-void OrbitBallOf<S, L>::GameEnd() {
+template <class S>
+void OrbitBallOf<S>::GameEnd() {
     balldeath::GameEnd(self());
 }
 
-template <class S, class L>
-void OrbitBallOf<S, L>::PlayDeathAnim() {
+template <class S>
+void OrbitBallOf<S>::PlayDeathAnim() {
     balldeath::PlayDeathAnim(self());
 }
 
-template <class S, class L>
-void OrbitBallOf<S, L>::ReverseAnim() {
+template <class S>
+void OrbitBallOf<S>::ReverseAnim() {
     balldeath::ReverseAnim(self());
 }
 
-template <class S, class L>
-void OrbitBallOf<S, L>::ClearDeathAnim() {
+template <class S>
+void OrbitBallOf<S>::ClearDeathAnim() {
     balldeath::ClearDeathAnim(self());
 }
 
-template <class S, class L>
-void OrbitBallOf<S, L>::Reset(float spawnDelay) {
+template <class S>
+void OrbitBallOf<S>::Reset(float spawnDelay) {
     balldeath::Reset(self(), spawnDelay);
 }
 
-template <class S, class L>
-void OrbitBallOf<S, L>::DelayedCharSpawn() {
+template <class S>
+void OrbitBallOf<S>::DelayedCharSpawn() {
     this->gameObject().setActive(true);
 }
 
-template <class S, class L>
-void OrbitBallOf<S, L>::CleanUp() {
+template <class S>
+void OrbitBallOf<S>::CleanUp() {
     this->cancelInvoke();
     levelController = nullptr;
     this->gameObject().engine().destroy(&this->gameObject());

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/prefs/RegularFile.h"
 
 using nlohmann::json;
 
@@ -53,31 +55,84 @@ std::string StringAt(const json& j, const char* key, const std::string& def) {
 
 float FloatAt(const json& j, const char* key, float def) {
     auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<float>() : def;
+    // Beyond a float's range the conversion is undefined: such a value keeps the default too.
+    if (it == j.end() || !it->is_number() || !(std::fabs(it->get<double>()) <= FLT_MAX)) return def;
+    return it->get<float>();
 }
 
-std::vector<int> IntsAt(const json& j, const char* key, const std::vector<int>& def) {
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_array()) return def;
-    std::vector<int> out;
-    for (auto& v : *it)
-        if (v.is_number_integer()) out.push_back(v.get<int>());
-    return out.empty() ? def : out;
-}
-
-std::vector<GameConfig::Threshold> ThresholdsAt(const json& j, const char* key,
-                                                const std::vector<GameConfig::Threshold>& def) {
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_array()) return def;
-    std::vector<GameConfig::Threshold> out;
-    for (auto& t : *it) {
-        if (!t.is_object()) continue;
-        auto c = t.find("count");
-        auto id = t.find("id");
-        if (c == t.end() || !c->is_number_integer() || id == t.end() || !id->is_string()) continue;
-        out.push_back({c->get<int>(), id->get<std::string>(), StringAt(t, "name", ""), StringAt(t, "goal", "")});
+// A JSON whole number within [lo, hi], read without wrapping: 4294967296 is not 0, and a number
+// beyond 64 bits is not negative.
+bool WholeIn(const json& v, long long lo, long long hi, int& out) {
+    if (v.is_number_unsigned()) {
+        auto n = v.get<unsigned long long>();
+        if (hi < 0 || n > static_cast<unsigned long long>(hi)) return false;
+        out = static_cast<int>(n);
+        return static_cast<long long>(n) >= lo;
     }
-    return out;
+    if (!v.is_number_integer()) return false;
+    auto n = v.get<long long>();
+    if (n < lo || n > hi) return false;
+    out = static_cast<int>(n);
+    return true;
+}
+
+// An id a game service can be given: some text without spaces or control characters.
+bool UsableId(const json& v) {
+    if (!v.is_string()) return false;
+    const std::string& s = v.get_ref<const std::string&>();
+    if (s.empty() || s.size() > 256) return false;
+    for (unsigned char c : s)
+        if (c <= ' ' || c == 0x7f) return false;
+    return true;
+}
+
+// Prices: a list of whole numbers from 1 up. One bad entry (a negative price would pay the buyer)
+// refuses the list, which keeps the built-in prices.
+std::vector<int> PricesAt(const json& j, const char* key, const std::vector<int>& def, const std::string& source) {
+    auto it = j.find(key);
+    if (it == j.end()) return def;
+    std::vector<int> out;
+    bool ok = it->is_array() && !it->empty();
+    for (size_t i = 0; ok && i < it->size(); ++i) {
+        int price = 0;
+        ok = WholeIn((*it)[i], 1, INT_MAX, price);
+        out.push_back(price);
+    }
+    if (ok) return out;
+    eng::log().warning("Config: " + source + ": " + key + " is not a list of whole numbers from 1 to " +
+                       std::to_string(INT_MAX) + "; using the built-in prices");
+    return def;
+}
+
+// Achievement bands: each a count from 1 up and a usable id. One bad entry refuses the list.
+std::vector<GameConfig::Threshold> ThresholdsAt(const json& j, const char* key,
+                                                const std::vector<GameConfig::Threshold>& def,
+                                                const std::string& source) {
+    auto it = j.find(key);
+    if (it == j.end()) return def;
+    std::vector<GameConfig::Threshold> out;
+    bool ok = it->is_array();
+    for (size_t i = 0; ok && i < it->size(); ++i) {
+        const json& t = (*it)[i];
+        int count = 0;
+        ok = t.is_object() && t.contains("count") && WholeIn(t["count"], 1, INT_MAX, count) && t.contains("id") &&
+             UsableId(t["id"]);
+        if (ok) out.push_back({count, t["id"].get<std::string>(), StringAt(t, "name", ""), StringAt(t, "goal", "")});
+    }
+    if (ok) return out;
+    eng::log().warning("Config: " + source + ": achievements." + key + " needs entries of a count from 1 to " +
+                       std::to_string(INT_MAX) + " and an id without spaces; using the built-in ones");
+    return def;
+}
+
+// An achievement's own id (`key` of j, the achievement `name`): a usable one, or the default with
+// a log line.
+std::string IdAt(const json& j, const char* key, const std::string& def, const std::string& source, const char* name) {
+    auto it = j.find(key);
+    if (it == j.end()) return def;
+    if (UsableId(*it)) return it->get<std::string>();
+    eng::log().warning("Config: " + source + ": achievements." + name + " is not a usable id; using the built-in one");
+    return def;
 }
 
 size_t DistinctColours(const std::vector<eng::Color>& palette) {
@@ -136,14 +191,13 @@ const std::vector<eng::Color>& GameConfig::DefaultPalette() const {
 
 GameConfig GameConfig::Load(const std::filesystem::path& dataDir) {
     auto path = dataDir / "game.json";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        eng::log().warning("Config: " + path.string() + " cannot be read; using the built-in values");
+    std::string text, why;
+    if (eng::readRegularFile(path, text, why, kMaxFileBytes) != eng::ReadStatus::Read) {
+        eng::log().warning("Config: " + path.string() + " cannot be read (" + (why.empty() ? "no such file" : why) +
+                           "); using the built-in values");
         return Defaults();
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return FromJsonText(ss.str(), path.string());
+    return FromJsonText(text, path.string());
 }
 
 GameConfig GameConfig::FromJsonText(const std::string& text, const std::string& source) {
@@ -174,7 +228,7 @@ GameConfig GameConfig::FromJsonText(const std::string& text, const std::string& 
         if (!themes.empty()) c.themes = std::move(themes);
         else eng::log().warning("Config: " + source + " has no usable theme; using the built-in one");
     }
-    c.themePrices = IntsAt(j, "themePrices", c.themePrices);
+    c.themePrices = PricesAt(j, "themePrices", c.themePrices, source);
 
     if (auto l = j.find("links"); l != j.end() && l->is_object()) {
         // Only web addresses: the game opens these, so nothing else may slip in. Empty: not set.
@@ -198,28 +252,30 @@ GameConfig GameConfig::FromJsonText(const std::string& text, const std::string& 
     }
 
     if (auto a = j.find("achievements"); a != j.end() && a->is_object()) {
-        // A single achievement is its id, or an object with its id, name and goal.
+        // A single achievement is its id, or an object with its id, name and goal; an id it
+        // cannot be given keeps the built-in one.
         auto single = [&](const char* key, std::string& id, std::string& name, std::string& goal) {
             auto it = a->find(key);
             if (it == a->end()) return;
-            if (it->is_string()) id = it->get<std::string>();
-            else if (it->is_object()) {
-                id = StringAt(*it, "id", id);
+            if (it->is_object()) {
+                id = IdAt(*it, "id", id, source, key);
                 name = StringAt(*it, "name", name);
                 goal = StringAt(*it, "goal", goal);
+            } else {
+                id = IdAt(*a, key, id, source, key);
             }
         };
         single("tutorialCompleted", c.tutorialCompletedId, c.tutorialCompletedName, c.tutorialCompletedGoal);
         single("playedAllModes", c.playedAllModesId, c.playedAllModesName, c.playedAllModesGoal);
-        c.scoreAchievements = ThresholdsAt(*a, "score", c.scoreAchievements);
-        c.ticTokScore = ThresholdsAt(*a, "ticTokScore", c.ticTokScore);
-        c.inverseScore = ThresholdsAt(*a, "inverseScore", c.inverseScore);
-        c.escapeScore = ThresholdsAt(*a, "escapeScore", c.escapeScore);
-        c.twirqsPassed = ThresholdsAt(*a, "twirqsPassed", c.twirqsPassed);
-        c.gamesPlayed = ThresholdsAt(*a, "gamesPlayed", c.gamesPlayed);
-        c.charactersUnlocked = ThresholdsAt(*a, "charactersUnlocked", c.charactersUnlocked);
-        c.themesBought = ThresholdsAt(*a, "themesBought", c.themesBought);
-        c.gameTime = ThresholdsAt(*a, "gameTime", c.gameTime);
+        c.scoreAchievements = ThresholdsAt(*a, "score", c.scoreAchievements, source);
+        c.ticTokScore = ThresholdsAt(*a, "ticTokScore", c.ticTokScore, source);
+        c.inverseScore = ThresholdsAt(*a, "inverseScore", c.inverseScore, source);
+        c.escapeScore = ThresholdsAt(*a, "escapeScore", c.escapeScore, source);
+        c.twirqsPassed = ThresholdsAt(*a, "twirqsPassed", c.twirqsPassed, source);
+        c.gamesPlayed = ThresholdsAt(*a, "gamesPlayed", c.gamesPlayed, source);
+        c.charactersUnlocked = ThresholdsAt(*a, "charactersUnlocked", c.charactersUnlocked, source);
+        c.themesBought = ThresholdsAt(*a, "themesBought", c.themesBought, source);
+        c.gameTime = ThresholdsAt(*a, "gameTime", c.gameTime, source);
     }
     if (auto lb = j.find("leaderboards"); lb != j.end() && lb->is_array()) {
         for (size_t m = 0; m < 4 && m < lb->size(); ++m) {
@@ -240,6 +296,9 @@ GameConfig GameConfig::FromJsonText(const std::string& text, const std::string& 
         c.advertLength = len > 0 ? len : c.advertLength;
         c.placementName = StringAt(*ad, "placement", c.placementName);
         c.alphaKey = StringAt(*ad, "alphaKey", c.alphaKey);
+        c.bravoKey = StringAt(*ad, "bravoKey", c.bravoKey);
+        c.charlieKey = StringAt(*ad, "charlieKey", c.charlieKey);
+        c.deltaKey = StringAt(*ad, "deltaKey", c.deltaKey);
         c.deltaAppId = StringAt(*ad, "deltaAppId", c.deltaAppId);
         c.deltaInterstitialUnitId = StringAt(*ad, "deltaInterstitialUnitId", c.deltaInterstitialUnitId);
     }
@@ -251,13 +310,14 @@ GameConfig GameConfig::FromJsonText(const std::string& text, const std::string& 
             auto n = e.find("name");
             if (n == e.end() || !n->is_string()) continue;
             auto pr = e.find("price");
-            int price = pr != e.end() && pr->is_number_integer() ? pr->get<int>() : 0;
+            int price = 0;
+            if (pr == e.end() || !WholeIn(*pr, 0, INT_MAX, price)) price = 0;
             auto owned = e.find("owned");
-            chars.push_back({n->get<std::string>(), price < 0 ? 0 : price, owned != e.end() && owned->is_boolean() && owned->get<bool>(),
+            chars.push_back({n->get<std::string>(), price, owned != e.end() && owned->is_boolean() && owned->get<bool>(),
                              StringAt(e, "follow", "")});
         }
         if (!chars.empty()) c.characters = std::move(chars);
     }
-    c.characterPrices = IntsAt(j, "characterPrices", c.characterPrices);
+    c.characterPrices = PricesAt(j, "characterPrices", c.characterPrices, source);
     return c;
 }

@@ -72,12 +72,20 @@ struct GameConfig {
     float adLoadTime = 2.0f;     // seconds a load takes
     float advertLength = 5.0f;   // seconds an advert plays
     std::string placementName = "rewardedVideo";  // network Charlie's rewarded placement
-    std::string alphaKey;        // network Alpha's app key; TWIRQS_ALPHA_KEY overrides it
+    // The networks' keys (TWIRQS_ALPHA_KEY and the like override them). A network without its key
+    // serves nothing; with none set the game shows no advert and makes no offer of a video.
+    std::string alphaKey;
+    std::string bravoKey;
+    std::string charlieKey;
+    std::string deltaKey;
     std::string deltaAppId = "delta-app-desktop";
     std::string deltaInterstitialUnitId = "delta-interstitial-desktop";
 
     std::vector<Character> characters;
     std::vector<int> characterPrices;
+
+    // A larger game.json is refused unread.
+    static constexpr size_t kMaxFileBytes = 16u << 20;
 
     // The built-in values used when the file is missing or unusable.
     static GameConfig Defaults();

@@ -227,7 +227,7 @@ void GameController::GameStart() {
         ui->MainMenuCanvas.setInteractable(false);
         ui->OntapCanvas.setInteractable(false);
     }
-    if (currentGameModeIndex != 1 && CharactersUI::_instance) CharactersUI::_instance->RestoreSprite();
+    if (ModeCatalog::Row(currentGameModeIndex).menuCentre != MenuCentre::hand && CharactersUI::_instance) CharactersUI::_instance->RestoreSprite();
     isGameStarted = true;
     CurrentGameState = CurrentState::Playing;
     if (logoAnimation) logoAnimation->RemoveLogo();
@@ -259,15 +259,7 @@ void GameController::UpdateScore(int scoreOffset, int colorIndex) {
     auto* ac = achievementController.get();
     if (ac) ac->TwirqsAchievement(p->NoOfTwirqsPassed);
     // Equal counts too: a score that ties the best still reaches the score achievements.
-    if (ac && p->currentScore >= p->highScore) {
-        switch (currentGameModeIndex) {
-            case 0: ac->ScoreAchievement(p->currentScore); break;
-            case 1: ac->TicTokMode(p->currentScore); break;
-            case 2: ac->InverseMode(p->currentScore); break;
-            case 3: ac->EscapeMode(p->currentScore); break;
-            default: break;
-        }
-    }
+    if (ac && p->currentScore >= p->highScore) ModeCatalog::ReportBest(currentGameModeIndex, *ac, p->currentScore);
     SpeedIncreaser();
 }
 
@@ -295,7 +287,7 @@ void GameController::GameEnd() {
     eng::engine().sendMessage(LevelObject(levelController), "SpeedReset");
     isGameStarted = false;
     if (pd) pd->GameOver(currentGameModeIndex);
-    if (currentGameModeIndex != 1 && CharactersUI::_instance) CharactersUI::_instance->invoke("RestoreDummy", 0.7f);
+    if (ModeCatalog::Row(currentGameModeIndex).menuCentre != MenuCentre::hand && CharactersUI::_instance) CharactersUI::_instance->invoke("RestoreDummy", 0.7f);
     CAN_TAKE_INPUT = true;
     if (ui) ui->GameEnd();
 }
@@ -406,7 +398,7 @@ void GameController::UpdateSceneParameters() {
         levelController = ModeCatalog::ControllerOn(*obj, currentGameModeIndex);
     }
     UpdateTheme();
-    if (currentGameModeIndex != 1 && uiController) uiController->GetCenterCharAndUpdate();
+    if (ModeCatalog::Row(currentGameModeIndex).menuCentre != MenuCentre::hand && uiController) uiController->GetCenterCharAndUpdate();
 }
 
 void GameController::UpdateTheme() {

@@ -19,3 +19,8 @@ const eng::CallTable& LevelBase::BaseCalls() {
 }
 
 const eng::CallTable* LevelBase::calls() const { return &BaseCalls(); }
+
+const std::vector<eng::Color>& LevelBase::PaletteInUse() const {
+    static const std::vector<eng::Color> none;
+    return none;
+}

@@ -58,6 +58,9 @@ public:
     virtual bool GetFirstRing() const { return false; }
     virtual bool GetStartSpawn() const { return false; }
     virtual std::vector<eng::Color> GetPalette() const { return {}; }
+    // The colours the mode draws its rings from, without a copy (the balls' shield trail reads it
+    // every few frames); empty for a mode without a palette.
+    virtual const std::vector<eng::Color>& PaletteInUse() const;
     // Live rings, front (oldest) first.
     virtual std::vector<RingBase*> GetRings() const { return {}; }
     virtual CharBase* GetCharacter() const { return nullptr; }

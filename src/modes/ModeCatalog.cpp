@@ -1,52 +1,58 @@
 #include "src/modes/ModeCatalog.h"
 
-#include <iterator>
-
-#include "engine/core/GameObject.h"
-#include "src/modes/LevelController0.h"
-#include "src/modes/LevelController1.h"
-#include "src/modes/LevelController2.h"
-#include "src/modes/LevelController3.h"
-#include "src/scenes/ClassicModeScene.h"
-#include "src/scenes/EscapeModeScene.h"
-#include "src/scenes/InverseModeScene.h"
-#include "src/scenes/TikTokModeScene.h"
+#include <vector>
 
 namespace {
 
-template <class Controller>
-LevelBase* Bind(eng::GameObject& o) {
-    return o.getComponent<Controller>();
+std::vector<ModeRow>& Rows() {
+    static std::vector<ModeRow> rows = [] {
+        int n = 0;
+        const ModeRow* own = GameModeRows(n);
+        return std::vector<ModeRow>(own, own + n);
+    }();
+    return rows;
 }
 
-struct Mode {
-    LevelBase* (*bind)(eng::GameObject&);
-    void (*build)(eng::Engine&, const GameConfig&);
-    bool playable;
-};
-
-// Indexed by mode. Mode 4's scene is a classic scene and binds its classic controller; the fifth
-// mode controller plays only in a scene of its own (FifthControllerScene.h), which no mode loads.
-constexpr Mode kModes[] = {
-    {Bind<LevelController0>, buildClassicModeScene, true},
-    {Bind<LevelController1>, buildTikTokModeScene, true},
-    {Bind<LevelController2>, buildInverseModeScene, true},
-    {Bind<LevelController3>, buildEscapeModeScene, true},
-    {Bind<LevelController0>, buildClassicModeScene, false},
-};
+int& OwnCount() {
+    static int n = [] {
+        int count = 0;
+        GameModeRows(count);
+        return count;
+    }();
+    return n;
+}
 
 }  // namespace
 
-int ModeCatalog::Count() { return int(std::size(kModes)); }
+int ModeCatalog::Count() { return int(Rows().size()); }
+
+const ModeRow& ModeCatalog::Row(int mode) {
+    static const ModeRow none{"", "mode", false, MenuCentre::character, nullptr, nullptr, nullptr, nullptr, nullptr};
+    return IsMode(mode) ? Rows()[size_t(mode)] : none;
+}
 
 std::string ModeCatalog::SceneName(int mode) { return "GameMode_" + std::to_string(mode) + "_Scene"; }
 
 LevelBase* ModeCatalog::ControllerOn(eng::GameObject& levelObject, int mode) {
-    return IsMode(mode) ? kModes[mode].bind(levelObject) : nullptr;
+    const ModeRow& row = Row(mode);
+    return row.bind ? row.bind(levelObject) : nullptr;
 }
 
 void ModeCatalog::BuildScene(eng::Engine& engine, const GameConfig& config, int mode) {
-    if (IsMode(mode)) kModes[mode].build(engine, config);
+    const ModeRow& row = Row(mode);
+    if (row.build) row.build(engine, config);
 }
 
-bool ModeCatalog::Playable(int mode) { return IsMode(mode) && kModes[mode].playable; }
+bool ModeCatalog::Playable(int mode) { return Row(mode).offered; }
+
+void ModeCatalog::ReportBest(int mode, AchievementController& achievements, int score) {
+    const ModeRow& row = Row(mode);
+    if (row.reportBest) row.reportBest(achievements, score);
+}
+
+int ModeCatalog::Add(const ModeRow& row) {
+    Rows().push_back(row);
+    return Count() - 1;
+}
+
+void ModeCatalog::RemoveAdded() { Rows().resize(size_t(OwnCount())); }

@@ -7,16 +7,46 @@ class GameObject;
 }  // namespace eng
 struct GameConfig;
 class LevelBase;
+class AchievementController;
+class AutoPlayer;
 
-// The game's modes, one row each: which mode controller a mode's scene carries on its
-// "LevelController" object, which builder makes that scene, and whether the mode panel offers it.
-// The game controller reaches the modes only through here and LevelBase; adding a mode is one row
-// in ModeCatalog.cpp.
+// What stands in the middle of the main menu while a mode is chosen.
+enum class MenuCentre {
+    character,         // the chosen character, still
+    turningCharacter,  // the chosen character, turning (the inverse mode's ball)
+    hand,              // the tik-tok hand, no character
+};
+
+// Everything a mode is, one row each. The game controller, the modes panel, the main menu, the
+// built-in player, the run recording and the scene list read a mode's parts from here and from
+// LevelBase, never by its index. The game's rows are in src/app/GameModes.cpp, the one file that
+// knows every mode's classes; a new mode is a row there, a mode controller (RingModeOf keeps it to
+// its differences) and a scene builder.
+struct ModeRow {
+    const char* title;       // its button on the modes panel and its name on the share card
+    const char* recordName;  // in the names of its kept best replays ("classic")
+    bool offered;            // the modes panel lets the player choose it
+    MenuCentre menuCentre;
+    // The mode's controller on its scene's "LevelController" object, or null when that object has
+    // none of the mode's type.
+    LevelBase* (*bind)(eng::GameObject& levelObject);
+    // Builds the mode's scene.
+    void (*build)(eng::Engine& engine, const GameConfig& config);
+    // Reports a run's score that reached the best to the mode's achievements; null: none.
+    void (*reportBest)(AchievementController& achievements, int score);
+    // The built-in player: whether to tap now, with the bound controller (null: it does not play
+    // the mode this way), and the sense of what a tap turns (it knows its tap has landed when that
+    // changes).
+    bool (*decide)(AutoPlayer& player, eng::Engine& engine, LevelBase& controller);
+    float (*sense)(LevelBase& controller);
+};
+
 class ModeCatalog {
 public:
-    // Modes 0 to 4.
     static int Count();
     static bool IsMode(int mode) { return mode >= 0 && mode < Count(); }
+    // The mode's row; an index that is no mode gives a row that binds, builds and reports nothing.
+    static const ModeRow& Row(int mode);
     // "GameMode_" + mode + "_Scene".
     static std::string SceneName(int mode);
     // The mode's controller on its scene's "LevelController" object; null when that object has
@@ -24,6 +54,16 @@ public:
     static LevelBase* ControllerOn(eng::GameObject& levelObject, int mode);
     // Builds the mode's scene (nothing for an index that is no mode).
     static void BuildScene(eng::Engine& engine, const GameConfig& config, int mode);
-    // Whether the mode panel lets the player choose the mode.
+    // Whether the modes panel lets the player choose the mode.
     static bool Playable(int mode);
+    // Tells the mode's achievements of a score that reached the best.
+    static void ReportBest(int mode, AchievementController& achievements, int score);
+
+    // A mode added after the game's own (tests prove a mode is one row with it); its index.
+    static int Add(const ModeRow& row);
+    // Forgets the added modes.
+    static void RemoveAdded();
 };
+
+// The game's own modes in index order (src/app/GameModes.cpp).
+const ModeRow* GameModeRows(int& count);

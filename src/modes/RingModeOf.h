@@ -92,6 +92,7 @@ public:
     int GetMaxColorsInRing() const override { return maxColorsInRing; }
     bool GetFirstRing() const override { return firstRing; }
     std::vector<eng::Color> GetPalette() const override { return self().Palette(); }
+    const std::vector<eng::Color>& PaletteInUse() const override { return self().Palette(); }
     std::vector<RingBase*> GetRings() const override;
     CharBase* GetCharacter() const override { return character.get(); }
 

@@ -91,10 +91,7 @@ bool ScenarioRunner::frames(long n) {
     return true;
 }
 
-bool ScenarioRunner::changesSurroundings(const std::string& verb) {
-    return verb == "network" || verb == "services" || verb == "ads" || verb == "ad" || verb == "pref" ||
-           verb == "seed" || verb == "call" || verb == "link" || verb == "links";
-}
+bool ScenarioRunner::changesSurroundings(const std::string& verb) { return ScenarioScript::changesSurroundings(verb); }
 
 bool ScenarioRunner::apply(const ScenarioCommand& c) {
     if (!changesSurroundings(c.verb)) return false;

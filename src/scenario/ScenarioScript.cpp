@@ -5,10 +5,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <set>
 #include <sstream>
 
+#include "engine/log/Printable.h"
+#include "engine/prefs/RegularFile.h"
 #include "src/scenario/StateCheck.h"
 
 namespace twq {
@@ -154,13 +155,18 @@ std::string checkCommand(const ScenarioCommand& c) {
             n -= 2;
         }
         if (n != 3) return v + " PATH OP VALUE" + (v == "until" ? " [max SECONDS]" : "");
-        if (!StateCheck::validOp(a[1])) return "unknown operator '" + a[1] + "'";
+        if (!StateCheck::validOp(a[1])) return "unknown operator '" + eng::printable(a[1]) + "'";
         return "";
     }
-    return "unknown command '" + v + "'";
+    return "unknown command '" + eng::printable(v) + "'";
 }
 
 }  // namespace
+
+bool ScenarioScript::changesSurroundings(const std::string& verb) {
+    return verb == "network" || verb == "services" || verb == "ads" || verb == "ad" || verb == "pref" ||
+           verb == "seed" || verb == "call" || verb == "link" || verb == "links";
+}
 
 bool ScenarioScript::wholeNumber(const std::string& word, long long lo, long long hi, long long& out) {
     bool negative = false;
@@ -244,14 +250,13 @@ std::optional<ScenarioScript> ScenarioScript::parse(const std::string& text, std
 }
 
 std::optional<ScenarioScript> ScenarioScript::load(const std::string& path, std::string& error) {
-    std::ifstream f(path);
-    if (!f) {
-        error = "cannot read script " + path;
+    std::string text, why;
+    // A directory, a FIFO or a read error is a script that cannot be read, not an empty one.
+    if (eng::readRegularFile(path, text, why, kMaxScriptBytes) != eng::ReadStatus::Read) {
+        error = "cannot read script " + path + ": " + (why.empty() ? "no such file" : why);
         return std::nullopt;
     }
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return parse(ss.str(), error);
+    return parse(text, error);
 }
 
 }  // namespace twq

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ public:
 
     const std::vector<ScenarioCommand>& commands() const { return commands_; }
 
+    // The verbs that change the game's surroundings rather than play it (network, game services,
+    // adverts, the game's pages, stored settings, the seed, messages by name): a recording keeps
+    // them as commands (see ScenarioRunner).
+    static bool changesSurroundings(const std::string& verb);
+
     // Numbers as a script writes them. A number is taken only when the whole word is one and
     // it fits: no fraction where a whole number belongs, nothing beyond the range, no infinity.
     static bool wholeNumber(const std::string& word, long long lo, long long hi, long long& out);
@@ -33,6 +39,7 @@ public:
     static constexpr double kMaxSeconds = 1'000'000;        // a wait or an until's limit
     static constexpr double kMaxCoordinate = 1'000'000;     // a pointer position
     static constexpr long long kMaxClock = 1LL << 40;       // seconds of the wall clock
+    static constexpr size_t kMaxScriptBytes = 64u << 20;    // a longer file is refused unread
 
 private:
     std::vector<ScenarioCommand> commands_;

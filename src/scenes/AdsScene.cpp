@@ -88,7 +88,9 @@ void buildAdverts(eng::Engine& e, const GameConfig& config) {
 
     // The desktop's networks follow the file; tests and scenarios script theirs.
     bool desktop = AdvertSettings::IsDesktopRun(e.services());
-    if (desktop) AdvertSettings::ApplyToStandIns(e.services(), config);
+    const bool dev = e.developmentMode();
+    ads.networksConfigured = !desktop || dev || AdvertSettings::AnyNetworkConfigured(config);
+    if (desktop) AdvertSettings::ApplyToStandIns(e.services(), config, dev);
     BuildOverlay(e, root, desktop ? config.advertLength : 0.0f);
     e.keepAcrossLoads(&root);
 }

@@ -10,6 +10,8 @@
 #include "src/art/RingArt.h"
 #include "src/art/RingGeometry.h"
 #include "src/game/GameConfig.h"
+#include "src/art/GameArt.h"
+#include "src/rings/Ring.h"
 #include "src/rings/RingPiece.h"
 
 namespace scene_parts {
@@ -108,6 +110,62 @@ eng::Animator& AddDeathBurst(eng::Engine& e, eng::GameObject& ball, eng::Color c
     back.track(eng::AnimProperty::Rotation).withCurve(eng::AnimCurve::Smooth).key(0, kBurstTurn).key(kRewindSeconds, 0);
     burst.setActive(false);
     return death;
+}
+
+}  // namespace scene_parts
+
+namespace scene_parts {
+
+eng::GameObject& ClassicRingTemplate(eng::Engine& e, int slots) {
+    auto& t = e.createTemplate("ringTemplate_" + std::to_string(slots));
+    auto& ring = t.addComponent<Ring>();
+    ring.totalParts = slots;
+    ring.spr = AddNormalPieces(e, t, slots);
+    return t;
+}
+
+eng::GameObject& ClassicRainbowTemplate(eng::Engine& e, const GameConfig& config) {
+    auto& t = e.createTemplate("ringTemplate_rainbow");
+    auto& ring = t.addComponent<Ring>();
+    ring.totalParts = 6;
+    ring.spr = AddRainbowPieces(e, t, config);
+    return t;
+}
+
+namespace {
+constexpr eng::Vec2 kOrbitCenter{0, 0};
+constexpr float kBallScale = 0.6f;
+constexpr float kBallColliderRadius = 0.4f;  // in the 1x1 picture: 0.24 world units at kBallScale
+// The ball starts left of the centre facing up: outward is its -x, a quarter turn counter-clockwise.
+constexpr float kBallMarkTurn = 90;
+constexpr int kTrailPieces = 10;             // a piece lives 0.45 s and one is dropped every 0.078 s
+constexpr eng::Vec2 kTrailAnchor{0, -0.3f};  // behind the ball's picture, which faces +y
+}  // namespace
+
+ClassicBallParts AddClassicBallParts(eng::Engine& e, eng::GameObject& level, eng::Color color, const char* deathState,
+                                     const char* reverseState) {
+    ClassicBallParts p;
+    p.center = &e.createObject("Center", &level);
+    p.center->transform.localPosition = {kOrbitCenter.x, kOrbitCenter.y, 0};
+    // The trail pieces lie in world space, outside the ball.
+    p.trail = &e.createObject("TrailHolder", &level);
+    p.trailPieces = AddTrail(e, *p.trail, kTrailPieces);
+
+    auto& ballObj = e.createObject("Character", &level);
+    p.ball = &ballObj;
+    ballObj.transform.localScale = {kBallScale, kBallScale, kBallScale};
+    const std::string firstCharacter = art::characterNames().empty() ? "" : art::characterNames().front();
+    auto& sprite = ballObj.addComponent<eng::SpriteRenderer>(art::paths::character(firstCharacter), color);
+    p.sprite = &sprite;
+    sprite.sortingOrder = kBallOrder;
+    p.collider = &ballObj.addComponent<eng::Collider2D>(eng::ColliderShape::circle(kBallColliderRadius).setBody(true));
+    // The ball's up is its way ahead, so outward is a quarter turn from it: the mark then stands as
+    // the mark of the piece the ball meets does.
+    ColorMark::Add(e, ballObj, sprite, {0, 0}, kBallMarkTurn, kBallOrder);
+    p.anchor = &e.createObject("TrailPos", &ballObj);
+    p.anchor->transform.localPosition = {kTrailAnchor.x, kTrailAnchor.y, 0};
+    p.death = &AddDeathBurst(e, ballObj, color, deathState, reverseState);
+    return p;
 }
 
 }  // namespace scene_parts

@@ -24,22 +24,6 @@ constexpr float kTipColliderRadius = 0.09f;
 // Counter-clockwise to start with, at the hand's own default speed.
 constexpr eng::Vec3 kStartDirection{0, 0, 1};
 
-eng::GameObject& NormalTemplate(eng::Engine& e, int slots) {
-    auto& t = e.createTemplate("ringTemplate_" + std::to_string(slots));
-    auto& ring = t.addComponent<Ring>();
-    ring.totalParts = slots;
-    ring.spr = scene_parts::AddNormalPieces(e, t, slots);
-    return t;
-}
-
-eng::GameObject& RainbowTemplate(eng::Engine& e, const GameConfig& config) {
-    auto& t = e.createTemplate("ringTemplate_rainbow");
-    auto& ring = t.addComponent<Ring>();
-    ring.totalParts = 6;
-    ring.spr = scene_parts::AddRainbowPieces(e, t, config);
-    return t;
-}
-
 }  // namespace
 
 void buildTikTokModeScene(eng::Engine& e, const GameConfig& config) {
@@ -67,8 +51,8 @@ void buildTikTokModeScene(eng::Engine& e, const GameConfig& config) {
 
     lc.character = &hand;
     lc.colorPaletteNew = palette;
-    lc.ringTemplate_4 = &NormalTemplate(e, 4);
-    lc.ringTemplate_5 = &NormalTemplate(e, 5);
-    lc.ringTemplate_6 = &NormalTemplate(e, 6);
-    lc.ringTemplate_rainbow = &RainbowTemplate(e, config);
+    lc.ringTemplate_4 = &scene_parts::ClassicRingTemplate(e, 4);
+    lc.ringTemplate_5 = &scene_parts::ClassicRingTemplate(e, 5);
+    lc.ringTemplate_6 = &scene_parts::ClassicRingTemplate(e, 6);
+    lc.ringTemplate_rainbow = &scene_parts::ClassicRainbowTemplate(e, config);
 }

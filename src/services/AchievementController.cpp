@@ -133,6 +133,8 @@ void AchievementController::ToturialCompletedAchievement() {
 void AchievementController::UnlockAchievement(const std::string& id) {
     // The development editor reports no achievements.
     if (eng::engine().developmentMode()) return;
+    // Without game data naming it the achievement has no id to report.
+    if (id.empty()) return;
     unlocked.push_back(id);
     eng::engine().services().gameServices().reportProgress(id, 100.0, [](bool ok) {
         eng::log().info(ok ? "Successfully Posted Achievement" : "Error In Posting Achievement");

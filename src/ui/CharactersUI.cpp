@@ -338,7 +338,16 @@ std::string CharactersUI::PriceText(int cost) {
 }
 
 void CharactersUI::WriteCenterCost(CharCard& card) {
-    costText.setText(PriceText(card.cost));
+    costText.setText(PriceText(PriceOf(card)));
+}
+
+bool CharactersUI::UnlocksByFollow(const CharCard& card) {
+    return card.openURLToUnlock && !GameController::SOCIAL_PAGE_LINK.empty();
+}
+
+int CharactersUI::PriceOf(const CharCard& card) {
+    if (!card.openURLToUnlock) return card.cost;
+    return UnlocksByFollow(card) ? 0 : PriceAt(StoredKeys::ReadCount(StoredKeys::LAST_UPDATED_COST_VALUE));
 }
 
 std::string CharactersUI::GetCenterCharName() {
@@ -349,7 +358,7 @@ std::string CharactersUI::GetCenterCharName() {
 void CharactersUI::UpdateUnlockLabel() {
     CharCard* card = CenterCard();
     if (!card) return;
-    unlockLabel.setText(card->isUnlocked == 1 ? "PLAY" : (card->openURLToUnlock ? "FOLLOW" : "UNLOCK"));
+    unlockLabel.setText(card->isUnlocked == 1 ? "PLAY" : (UnlocksByFollow(*card) ? "FOLLOW" : "UNLOCK"));
 }
 
 // ---- Playing and unlocking ----
@@ -367,12 +376,12 @@ void CharactersUI::UnlockChar() {
                 if (auto* img = btn->getComponent<eng::Image>()) img->setEnabled(false);
         return;
     }
-    if (card->openURLToUnlock) {
+    if (UnlocksByFollow(*card)) {
         if (auto* img = charImage.image.get()) img->sprite = card->charSprite;
         if (auto* ui = UIController::_instance) ui->GModeUIPanel_Open(ui->followMenu.get());
         return;
     }
-    if (!gc->PurchaseCharacter(card->cost)) return;
+    if (!gc->PurchaseCharacter(PriceOf(*card))) return;
     costText.FadeTo(0, 0.1f);
     card->UpdateCard(1);
     std::string name = card->GetCharName();
@@ -406,7 +415,7 @@ void CharactersUI::UnlockOnFollow() {
     }
     costText.KillTweens();
     CharCard* card = CenterCard();
-    if (!card || card->isUnlocked == 1 || !card->openURLToUnlock) {
+    if (!card || card->isUnlocked == 1 || !UnlocksByFollow(*card)) {
         if (ui) ui->GModeUIPanel_Close(ui->followMenu.get());
         return;
     }

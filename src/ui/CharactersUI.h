@@ -91,6 +91,10 @@ private:
     CharCard* CardAt(int position) const;
     void WriteUnlocks(CharCard& card);
     void WriteCenterCost(CharCard& card);
+    // A follow card is one only while there is a social page to follow; without one it is sold
+    // for coins at the price step like the others, so no card is out of reach.
+    static bool UnlocksByFollow(const CharCard& card);
+    int PriceOf(const CharCard& card);
     void UpdateUnlockLabel();
     bool priceStepWarned_ = false;
 };

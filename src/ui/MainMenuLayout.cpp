@@ -170,10 +170,13 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     Bind(ui.rateBtn, rate);
     auto& like = RoundButton(rate, "LikePageBtn", kCentre, {0, drawerStep}, drawerButton, "Like", drawerDisc, kBlueInk);
     like.getComponent<eng::Button>()->bindCall(&target, "LikePageBtn");
+    Bind(ui.likeBtn, like);
     // The leaderboards button's twin.
     auto& trophies = RoundButton(rate, "ShowAchievements", kCentre, {0, 2 * drawerStep}, drawerButton, "Achievements",
                                  drawerDisc);
     trophies.getComponent<eng::Button>()->bindCall(&target, "ShowAchievements");
+    Bind(ui.drawerAchievementsBtn, trophies);
+    ui.drawerStep = drawerStep;
 
     // The footer: it waits below the screen until the menu slides it in.
     struct FooterButton {

@@ -1,5 +1,7 @@
 #include "src/ui/ModesPanelLayout.h"
 
+#include <string>
+
 #include "engine/ui/RectTransform.h"
 #include "src/modes/ModeCatalog.h"
 #include "src/ui/GModeUI.h"
@@ -13,32 +15,17 @@ void ModesPanelLayout::Build(UIController& ui, GameObject& canvas, GameObject* c
     auto& modes = Panel(canvas, "gameModeUI", {460, 600}, "MODES");
     ui.gameModeUI = modes.parent()->getComponent<GModeUI>();
     CloseButton(modes, "GameModeBtn").getComponent<eng::Button>()->bindCall(&target, "GameModeBtn", 0);
-    struct Mode {
-        const char* name;
-        const char* title;
-    };
-    const Mode list[] = {
-        {"LoadGameMode_0", "CLASSIC"},
-        {"LoadGameMode_1", "TIK-TOK"},
-        {"LoadGameMode_2", "INVERSE"},
-        {"LoadGameMode_3", "ESCAPE"},
-    };
-    for (int i = 0; i < 4; ++i) {
-        const Mode& m = list[i];
-        const bool ready = ModeCatalog::Playable(i);
-        Vec2 pos{0, (140 - 92.0f * i) / kPanelScale};
-        Color fill = ready ? (i == 0 ? kOrange : kBlue) : kSurfaceOff;
-        auto& b = PillButton(modes, m.name, pos, {300 / kPanelScale, 70 / kPanelScale}, m.title, fill,
-                             ready ? kInk : kInkSoft);
-        if (!ready) {
-            auto* title = b.findChild("Label");
-            if (auto* rt = title ? title->getComponent<eng::RectTransform>() : nullptr) rt->stretch(0, 14 / kPanelScale, 0, 0);
-            auto& soon = widgets::node(b, "Soon", kBottom, {0, 14 / kPanelScale}, {300 / kPanelScale, 20 / kPanelScale});
-            widgets::label(soon, "COMING SOON", 14 / kPanelScale, kInkSoft);
-        }
-        // Modes still to come are shown but cannot be chosen.
-        b.getComponent<eng::Button>()->interactable = ready;
-        if (controllers) b.getComponent<eng::Button>()->bindCall(controllers, "LoadGameMode", i);
+    // One button per mode the panel offers, top down in the catalogue's order.
+    int shown = 0;
+    for (int mode = 0; mode < ModeCatalog::Count(); ++mode) {
+        const ModeRow& row = ModeCatalog::Row(mode);
+        if (!row.offered) continue;
+        Vec2 pos{0, (140 - 92.0f * float(shown)) / kPanelScale};
+        Color fill = shown == 0 ? kOrange : kBlue;
+        const std::string name = "LoadGameMode_" + std::to_string(mode);
+        auto& b = PillButton(modes, name.c_str(), pos, {300 / kPanelScale, 70 / kPanelScale}, row.title, fill, kInk);
+        if (controllers) b.getComponent<eng::Button>()->bindCall(controllers, "LoadGameMode", mode);
+        ++shown;
     }
     // Under the modes, smaller: the first launch's lesson again, for whoever wants it.
     auto& lesson = PillButton(modes, "HowToPlayBtn", {0, -222 / kPanelScale}, {240 / kPanelScale, 52 / kPanelScale},

@@ -42,6 +42,10 @@ public:
     UIWidget settingsDrawer;
     bool isDrawerOpen = false;
     UIWidget rateBtn, SoundBtn;
+    // Above the rate button in the drawer's column: the like button and the achievements button.
+    // A button whose page is not set is not shown and the ones above move down into its place.
+    UIWidget likeBtn, drawerAchievementsBtn;
+    float drawerStep = 78;
     UIWidget watchAdsBtn;
     UIWidget watchAdsImage1;  // the coins face
     UIWidget watchAdsImage2;  // the play face
@@ -231,6 +235,8 @@ private:
     // The open drawer's switch names stand where the carousel, its PLAY and the tap hint are: those
     // dim and take no press until the drawer closes or the run starts.
     void DimBehindDrawer(bool dim);
+    // Shows Rate only with a store page and Like only with a social page, the column closed up.
+    void ArrangeDrawerPageButtons();
     bool hintHiddenByDrawer_ = false;
     InputHandler* Input() const;
     void DropPendingPress();

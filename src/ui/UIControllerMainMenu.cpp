@@ -8,9 +8,13 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "src/access/AccessSettings.h"
+#include "src/ads/Ads_Controller.h"
 #include "src/game/GameController.h"
+#include "src/modes/ModeCatalog.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 #include "src/rewards/GiftsController.h"
@@ -69,8 +73,9 @@ void UIController::SpawnMainMenuBtns() {
 
     auto* gc = GameController::_instance;
     int mode = gc ? gc->currentGameModeIndex : 0;
-    if (mode == 1) centerImageForTickTok.ScaleTo({2, 2, 2}, 0.3f);
-    else if (auto* cui = Carousel()) cui->SpawnCharacterUI(mode == 2);
+    const MenuCentre centre = ModeCatalog::Row(mode).menuCentre;
+    if (centre == MenuCentre::hand) centerImageForTickTok.ScaleTo({2, 2, 2}, 0.3f);
+    else if (auto* cui = Carousel()) cui->SpawnCharacterUI(centre == MenuCentre::turningCharacter);
 
     eng::Color tint = mainMenuOverlay.color();
     tint.a = kOverlayAlpha;
@@ -104,7 +109,8 @@ void UIController::MenuReady() {
         pulse.loopType = eng::LoopType::Yoyo;
         tts.FadeTo(kHintPulseAlpha, 1, pulse);
     }
-    watchAdsBtn.ScaleTo(kMenuButtonScale, 0.3f);
+    // No network to serve a video: no button that offers one.
+    if (Ads_Controller::VideosOffered()) watchAdsBtn.ScaleTo(kMenuButtonScale, 0.3f);
     if (LifeTimePlays() > 9) {
         DayBtn.ScaleTo({1, 1, 1}, 0.3f);
         NightBtn.ScaleTo({1, 1, 1}, 0.3f);
@@ -329,6 +335,7 @@ void UIController::SettingsBtn() {
         SoundBtn.MoveYTo(0, 0.3f);
         settingsDrawer.MoveYTo(footerPosY, 0.4f, Elastic(0.7f, 0.5f));
     } else {
+        ArrangeDrawerPageButtons();
         if (anim) {
             anim->play("FadeIn");
             anim->speed = kDrawerAnimatorSpeed;
@@ -339,6 +346,23 @@ void UIController::SettingsBtn() {
     }
     isDrawerOpen = !isDrawerOpen;
     DimBehindDrawer(isDrawerOpen);
+}
+
+void UIController::ArrangeDrawerPageButtons() {
+    const bool rate = !GameController::GAME_LINK_ANDROID.empty();
+    const bool like = !GameController::SOCIAL_PAGE_LINK.empty();
+    // The rate button carries the column, so without a page it only stops being a button.
+    if (eng::GameObject* r = rateBtn.object.get()) {
+        if (auto* image = r->getComponent<eng::Image>()) image->setEnabled(rate);
+        if (auto* button = r->getComponent<eng::Button>()) button->setEnabled(rate);
+        for (const char* part : {"Rim", "Icon"})
+            if (eng::GameObject* p = r->findChild(part)) p->setActive(rate);
+    }
+    likeBtn.setActive(like);
+    float slot = rate ? 1.0f : 0.0f;
+    likeBtn.setAnchoredPosition({0, slot * drawerStep});
+    if (like) slot += 1;
+    drawerAchievementsBtn.setAnchoredPosition({0, slot * drawerStep});
 }
 
 void UIController::DimBehindDrawer(bool dim) {

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "engine/platform/ScriptedAlphaAds.h"
 #include "engine/ui/InterfaceQuery.h"
 #include "engine/ui/Text.h"
@@ -95,7 +97,7 @@ TEST_F(Ads_Overlay, CountsDownTheAdvertsLengthAndGoesWhenItEnds) {
     GameConfig config = GameConfig::Defaults();
     config.advertLength = 3;
     config.adLoadTime = 0.5f;
-    AdvertSettings::ApplyToStandIns(engine.services(), config);
+    AdvertSettings::ApplyToStandIns(engine.services(), config, true);
     overlay().advertLength = config.advertLength;
     promptText("PromptHeadingText");
     int before = coins();
@@ -119,20 +121,28 @@ TEST_F(Ads_Overlay, CountsDownTheAdvertsLengthAndGoesWhenItEnds) {
     EXPECT_FALSE(overlay().Shown());
 }
 
-TEST(Ads_Settings, TheDesktopNetworksFollowTheFileAndNothingFillsOffline) {
+// A network fills only with its key (or in a development run), online, at a fill of the file's.
+TEST(Ads_Settings, TheDesktopNetworksFollowTheFileAndNothingFillsOfflineOrWithoutAKey) {
     struct Case {
         float fill;
         bool online;
+        const char* key;
+        bool everyNetwork;
         bool filled;
-    } cases[] = {{1, true, true}, {0, true, false}, {0.4f, true, false}, {1, false, false}};
+    } cases[] = {{1, true, "k", false, true},  {0, true, "k", false, false}, {0.4f, true, "k", false, false},
+                 {1, false, "k", false, false}, {1, true, "", false, false}, {1, true, "", true, true}};
+    ::unsetenv(AdvertSettings::kAlphaKeyVariable);
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.fill) + (c.online ? " online" : " offline"));
+        SCOPED_TRACE(std::to_string(c.fill) + (c.online ? " online" : " offline") + " key \"" + c.key + "\"" +
+                     (c.everyNetwork ? " every network" : ""));
         eng::Services s = eng::Services::desktop({.offline = !c.online});
         EXPECT_TRUE(AdvertSettings::IsDesktopRun(s));
         GameConfig config = GameConfig::Defaults();
         config.adFill = c.fill;
         config.adLoadTime = 1.5f;
-        AdvertSettings::ApplyToStandIns(s, config);
+        config.alphaKey = c.key;
+        EXPECT_EQ(AdvertSettings::AnyNetworkConfigured(config), *c.key != 0);
+        AdvertSettings::ApplyToStandIns(s, config, c.everyNetwork);
         auto& alpha = s.alpha();
         EXPECT_EQ(alpha.isReady(eng::AdKind::Rewarded), c.filled) << "what the desktop held to begin with";
         alpha.show(eng::AdKind::Rewarded);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "engine/backend/InputRecorder.h"
@@ -9,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/platform/ScriptedClock.h"
+#include "tests/unit/prefs/TestDir.h"
 
 namespace {
 
@@ -30,7 +34,7 @@ Replay sample() {
     ReplayEvent clock;
     clock.frame = 3;
     clock.kind = ReplayEvent::Kind::Clock;
-    clock.utc = -5;
+    clock.utc = 5;
     ReplayEvent copy;
     copy.frame = 7;
     copy.kind = ReplayEvent::Kind::Clipboard;
@@ -122,8 +126,24 @@ TEST(Backend_Replay, BrokenFilesSayWhatIsWrong) {
         {"frames going back", sealed(body("5 clock 1\n4 clock 2\n")), "comes after frame 5"},
         {"input past the end", sealed(body("10 in d 1 2\n")), "past the end"},
         {"bad clipboard", sealed(body("3 clipboard yes\n")), "0 or 1"},
-        {"bad stored settings", sealed("twirqs-replay 1\nversion 9.9.9\nseed 1\nprefs {\"a\":[1]}\nend 1 {}\n"),
+        {"bad stored settings", sealed("twirqs-replay 1\nversion 9.9.9\nseed 1\nprefs {\"a\":1.5}\nend 1 {}\n"),
          "neither a whole number nor a text"},
+        {"a stored number past 32 bits",
+         sealed("twirqs-replay 1\nversion 9.9.9\nseed 1\nprefs {\"a\":18446744073709551615}\nend 1 {}\n"),
+         "neither a whole number nor a text"},
+        {"nested stored settings", sealed("twirqs-replay 1\nversion 9.9.9\nseed 1\nprefs {\"a\":[1]}\nend 1 {}\n"),
+         "not a JSON object of whole numbers and texts"},
+        // Printing a deeply nested end would recurse once per level: the end is flat data.
+        {"a nested end", sealed(body("", "end 10 {\"score\":" + std::string(52000, '[') + std::string(52000, ']') + "}\n")),
+         "not a JSON object of plain values"},
+        {"a clock before 1970", sealed(body("3 clock -1\n")), "from 0 to 1099511627776"},
+        {"a clock past 2^40", sealed(body("3 clock 1099511627777\n")), "from 0 to 1099511627776"},
+        {"the clock at 2^63-1", sealed(body("3 clock 9223372036854775807\n")), "from 0 to 1099511627776"},
+        {"the clock at -2^63", sealed(body("3 clock -9223372036854775808\n")), "from 0 to 1099511627776"},
+        {"a pointer far away", sealed(body("3 in d 1e7 2\n")), "from -1000000 to 1000000"},
+        {"a line too long", sealed(body("3 cmd " + std::string(Replay::kMaxLineBytes, 'x') + "\n")), "line 5: longer than"},
+        // The file's bytes in a message are escaped: no terminal escape, no line break of any kind.
+        {"control bytes", sealed(body("fly\x1b[2J\x0b\\away\n")), "line 5: unknown line 'fly\\x1b[2J\\x0b\\\\away'"},
         {"no seed", sealed("twirqs-replay 1\nversion 9.9.9\nprefs {}\nend 1 {}\n"), "seed is missing"},
         {"no end", sealed(body("3 clock 1\n", "")), "cut short"},
         {"after the end", sealed(body("", "end 10 {}\nwatch 2\n")), "nothing may follow"},
@@ -135,6 +155,31 @@ TEST(Backend_Replay, BrokenFilesSayWhatIsWrong) {
         std::string error;
         std::string want = std::string(c.name) == "another version" ? "1.0.0" : "9.9.9";
         EXPECT_FALSE(Replay::parse(c.text, want, error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_LT(error.size(), 400u);
+        for (unsigned char ch : error) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << error;
+    }
+}
+
+// A file that is there but cannot be read is refused in a line, never an exception; a FIFO is not
+// waited on.
+TEST(Backend_Replay, FilesThatCannotBeReadAreRefused) {
+    TestDir dir;
+    std::filesystem::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    struct Case {
+        std::filesystem::path file;
+        const char* error;
+    } cases[] = {
+        {"/proc/self/mem", "Input/output error"},
+        {dir / "folder", "is a directory"},
+        {dir / "fifo", "not a regular file"},
+        {dir / "missing", "No such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string error;
+        EXPECT_FALSE(Replay::load(c.file, "", error));
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
 }

@@ -106,6 +106,13 @@ TEST_F(Characters_Carousel, PlayDuringTheBlendLeavesTheButtonShown) {
 TEST_F(Characters_Carousel, AFollowOpensTheAppOrTheWebWithTheAccountEscaped) {
     engine.prefs().setInt("keyIsFirstTimeLaunch", 1);
     boot();
+    // A follow card needs the game's social page.
+    const std::string socialPage = GameController::SOCIAL_PAGE_LINK;
+    GameController::SOCIAL_PAGE_LINK = "https://example.com/twirqs-social";
+    struct Restore {
+        std::string page;
+        ~Restore() { GameController::SOCIAL_PAGE_LINK = page; }
+    } restore{socialPage};
     auto& standIns = engine.services().standIns();
     auto& list = carousel().charactersList;
     auto kitty = std::find_if(list.begin(), list.end(), [](auto& r) { return r->GetCharName() == "Kitty"; });

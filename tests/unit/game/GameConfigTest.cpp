@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -152,6 +153,60 @@ TEST(Game_Config, FieldsOfTheWrongKindKeepTheirDefaults) {
     ASSERT_EQ(ok.themes.size(), 1u);
     EXPECT_EQ(ok.themes[0].day[2], (eng::Color{0, 1, 0, 0.5f}));
     EXPECT_EQ(ok.themes[0].night, ok.themes[0].day);  // no night palette: the day one serves
+}
+
+}  // namespace
+
+namespace {
+
+// Prices, counts and ids that cannot be right are refused with a log line: the built-in values
+// stand. A negative price would pay the buyer, 4294967296 would read as 0 and -2147483648 could
+// not be negated.
+TEST(Game_Config, PricesCountsAndIdsOutOfReasonKeepTheBuiltInValues) {
+    const GameConfig d = GameConfig::Defaults();
+    struct Case {
+        const char* json;
+        const char* logPart;
+        std::function<bool(const GameConfig&)> kept;
+    } cases[] = {
+        {R"({"themePrices": [500, -100]})", "themePrices", [&](const GameConfig& g) { return g.themePrices == d.themePrices; }},
+        {R"({"themePrices": [-2147483648]})", "themePrices", [&](const GameConfig& g) { return g.themePrices == d.themePrices; }},
+        {R"({"themePrices": [4294967296]})", "themePrices", [&](const GameConfig& g) { return g.themePrices == d.themePrices; }},
+        {R"({"themePrices": [0]})", "themePrices", [&](const GameConfig& g) { return g.themePrices == d.themePrices; }},
+        {R"({"themePrices": [1.5]})", "themePrices", [&](const GameConfig& g) { return g.themePrices == d.themePrices; }},
+        {R"({"themePrices": []})", "themePrices", [&](const GameConfig& g) { return g.themePrices == d.themePrices; }},
+        {R"({"characterPrices": [250, 18446744073709551615]})", "characterPrices",
+         [&](const GameConfig& g) { return g.characterPrices == d.characterPrices; }},
+        {R"({"achievements": {"score": [{"count": 5, "id": "a"}, {"count": -1, "id": "b"}]}})", "achievements.score",
+         [&](const GameConfig& g) { return g.scoreAchievements.empty(); }},
+        {R"({"achievements": {"gameTime": [{"count": 0, "id": "a"}]}})", "achievements.gameTime",
+         [&](const GameConfig& g) { return g.gameTime.empty(); }},
+        {R"({"achievements": {"gamesPlayed": [{"count": 10, "id": ""}]}})", "achievements.gamesPlayed",
+         [&](const GameConfig& g) { return g.gamesPlayed.empty(); }},
+        {R"({"achievements": {"themesBought": [{"count": 1, "id": 7}]}})", "achievements.themesBought",
+         [&](const GameConfig& g) { return g.themesBought.empty(); }},
+        {R"({"achievements": {"tutorialCompleted": ""}})", "achievements.tutorialCompleted",
+         [&](const GameConfig& g) { return g.tutorialCompletedId == d.tutorialCompletedId; }},
+        {R"({"achievements": {"playedAllModes": "two words"}})", "achievements.playedAllModes",
+         [&](const GameConfig& g) { return g.playedAllModesId == d.playedAllModesId; }},
+        {R"({"ads": {"advertLength": 1e300}})", "", [&](const GameConfig& g) { return g.advertLength == d.advertLength; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        eng::log().clear();
+        GameConfig g = GameConfig::FromJsonText(c.json, "test.json");
+        EXPECT_TRUE(c.kept(g));
+        if (*c.logPart) {
+            EXPECT_TRUE(logged(c.logPart));
+        }
+    }
+    // The largest price and count an int holds are fine.
+    GameConfig big = GameConfig::FromJsonText(
+        R"({"themePrices": [1, 2147483647], "achievements": {"score": [{"count": 2147483647, "id": "ach_bound"}]}})",
+        "test.json");
+    EXPECT_EQ(big.themePrices, (std::vector<int>{1, 2147483647}));
+    ASSERT_EQ(big.scoreAchievements.size(), 1u);
+    EXPECT_EQ(big.scoreAchievements[0].count, 2147483647);
 }
 
 }  // namespace

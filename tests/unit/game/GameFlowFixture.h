@@ -18,7 +18,7 @@
 #include "src/modes/LevelBase.h"
 #include "src/player/PlayerData.h"
 #include "src/scenes/MainScene.h"
-#include "src/scenes/ModePlaceholderScene.h"
+#include "tests/unit/support/ModePlaceholderScene.h"
 #include "src/rewards/NotificationController.h"
 #include "src/services/AchievementController.h"
 #include "src/themes/DayNightController.h"

@@ -18,7 +18,7 @@
 #include "src/rings/RingPiece.h"
 #include "src/scenes/ClassicModeScene.h"
 #include "src/scenes/MainScene.h"
-#include "src/scenes/ModePlaceholderScene.h"
+#include "tests/unit/support/ModePlaceholderScene.h"
 #include "src/themes/DayNightController.h"
 
 namespace classic {

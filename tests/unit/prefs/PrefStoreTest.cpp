@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <functional>
 #include <thread>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -323,4 +327,74 @@ TEST(Prefs_Broken, SecondBrokenFileGetsItsOwnName) {
     std::vector<std::string> contents{readFile(kept[0]), readFile(kept[1])};
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
+}
+
+namespace {
+
+// Runs fn in a child process; false when it has not finished within the time (the child is
+// killed), so a store that blocks fails the test instead of hanging it.
+bool finishesWithin(std::chrono::seconds limit, const std::function<void()>& fn) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        fn();
+        ::_exit(0);
+    }
+    auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    return false;
+}
+
+}  // namespace
+
+// A file that is there but cannot be read is not damaged: nothing is moved or written over it, the
+// game plays on from defaults in memory and says so once. A FIFO does not block the start.
+TEST(Prefs_Unreadable, AFileOutOfReachIsLeftAsItIs) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"a symlink loop", [](const fs::path& f) { fs::create_symlink(f.filename(), f); }},
+        {"a disk error", [](const fs::path& f) { fs::create_symlink("/proc/self/mem", f); }},  // reads fail with EIO
+        {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }},
+        {"a directory", [](const fs::path& f) { fs::create_directory(f); }},
+        {"no permission",
+         [](const fs::path& f) {
+             writeFile(f, R"({"version":1,"values":{"currency":140}})");
+             fs::permissions(f, fs::perms::none);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name) == "no permission" && ::geteuid() == 0) continue;  // root reads anyway
+        TestDir dir;
+        const fs::path file = dir / "prefs.json";
+        c.make(file);
+        const auto type = fs::symlink_status(file).type();
+        ASSERT_TRUE(finishesWithin(std::chrono::seconds(10), [&] { PrefStore store(dir.path()); }));
+        eng::log().clear();
+        {
+            PrefStore store(dir.path());
+            EXPECT_TRUE(store.entries().empty());
+            EXPECT_FALSE(store.savingEnabled());
+            EXPECT_FALSE(store.canSave());
+            EXPECT_EQ(countLogLinesContaining("saving nothing this session"), 1);
+            store.setInt("currency", 9);
+            EXPECT_EQ(store.getInt("currency"), 9);
+            EXPECT_FALSE(store.flush());
+        }
+        EXPECT_EQ(fs::symlink_status(file).type(), type);
+        EXPECT_TRUE(brokenFiles(dir.path()).empty());
+        EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+        if (type == fs::file_type::regular) {
+            fs::permissions(file, fs::perms::owner_all);
+            PrefStore readable(dir.path());
+            EXPECT_EQ(readable.getInt("currency"), 140);
+        }
+    }
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <fstream>
 
 #include <cstdio>
 #include <filesystem>
@@ -99,6 +101,50 @@ TEST(Replay_Run, ABestRunIsKeptAndReplays) {
     EXPECT_GE(end["prefs"]["highScoreFalse"].get<int>(), 12);
 }
 
+// A crash after a new best was stored but before its replay was written leaves the stored best
+// ahead of the kept replay: the next run that beats the kept replay is kept, one that does not
+// leaves it be.
+TEST(Replay_Run, AStoredBestWithoutItsReplayIsKeptAgain) {
+    const std::string script = std::string(TWIRQS_TEST_DIR) + "/scenarios/classic_run_to_death.twq";
+    // The score in a replay's end line: "end FRAMES {...}".
+    auto endScore = [](const std::string& text) {
+        size_t at = text.rfind("\nend ");
+        if (at == std::string::npos) return -1;
+        std::string line = text.substr(at + 5, text.find('\n', at + 1) - at - 5);
+        json end = json::parse(line.substr(line.find(' ') + 1), nullptr, false);
+        return end.is_object() ? end.value("score", -1) : -1;
+    };
+    struct Case {
+        const char* name;
+        int keptScore;  // of the kept replay before the run; 0: none
+        bool rewritten;
+    } cases[] = {{"no kept replay", 0, true}, {"a kept replay of a lower score", 3, true},
+                 {"a kept replay of a higher score", 5000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDir dir;
+        auto data = dir / "data";
+        std::filesystem::create_directories(data / "replays");
+        // The best stored before the crash, far above what the script's run scores.
+        writeFile(data / "prefs.json", R"({"version":1,"values":{"keyIsFirstTimeLaunch":1,"highScoreFalse":100000}})");
+        auto kept = data / "replays" / "best-classic-normal.replay";
+        const std::string before =
+            sealed("twirqs-replay 1\nversion 0.1.0\nseed 1\nprefs {}\nend 1 {\"score\":" + std::to_string(c.keptScore) + "}\n");
+        if (c.keptScore) writeFile(kept, before);
+        GameRun run = game("--headless --script " + script + " --data-dir " + data.string(), dir);
+        ASSERT_EQ(run.code, 0) << run.err;
+        ASSERT_TRUE(std::filesystem::exists(kept));
+        std::string after = readFile(kept);
+        if (c.rewritten) {
+            EXPECT_GE(endScore(after), 12) << after.substr(after.rfind("\nend "));
+            EXPECT_EQ(game("--headless --replay " + kept.string(), dir).code, 0);
+        } else {
+            EXPECT_EQ(after, before);
+        }
+        EXPECT_NE(readFile(data / "prefs.json").find("\"highScoreFalse\": 100000"), std::string::npos);
+    }
+}
+
 TEST(Replay_Run, AReplayThatEndsElsewhereOrCannotBeReadSaysSo) {
     TestDir dir;
     std::string file = (dir / "run.replay").string();
@@ -110,29 +156,64 @@ TEST(Replay_Run, AReplayThatEndsElsewhereOrCannotBeReadSaysSo) {
     std::string text = readFile(file);
     std::string body = text.substr(0, text.rfind("sum "));
 
+    auto withLine = [&](const std::string& before, const std::string& line) {
+        return sealed(body.substr(0, body.find(before)) + line + body.substr(body.find(before)));
+    };
+    auto replaced = [&](const std::string& what, const std::string& with) {
+        std::string b = body;
+        b.replace(b.find(what), what.size(), with);
+        return sealed(b);
+    };
+    const std::string deep = std::string(52000, '[') + std::string(52000, ']');
+    ASSERT_EQ(::mkfifo((dir / "fifo.replay").c_str(), 0644), 0);
+
     struct Case {
         const char* name;
-        std::string text;
+        std::string text;  // written to bad.replay; empty: play `file`
         int code;
         const char* message;
+        std::string file = "";
+        const char* extra = "";
     } cases[] = {
-        {"another end", sealed(body.substr(0, body.find("\"score\":")) + "\"score\":999" +
-                               body.substr(body.find(',', body.find("\"score\":")))),
+        {"another end", replaced("\"score\":", "\"score\":999,\"was\":"), 2, "checks 'was'"},
+        {"another score", sealed(body.substr(0, body.find("\"score\":")) + "\"score\":999" +
+                                 body.substr(body.find(',', body.find("\"score\":")))),
          1, "the replay went another way: score 999 recorded"},
         {"cut short", text.substr(0, text.size() / 2), 2, "cut short"},
         {"another version", sealed("twirqs-replay 1\nversion 0.0.0-old\n" + body.substr(body.find("seed"))), 2,
          "recorded by twirqs 0.0.0-old"},
-        {"a command no recording makes", sealed(body.substr(0, body.find("end ")) + "599 cmd frames 100000\n" +
-                                                body.substr(body.find("end "))),
-         2, "not a command a replay plays"},
+        // From outside a replay holds what a run needs, nothing that changes the surroundings.
+        {"a command", withLine("end ", "599 cmd link store https://example.com/\n"), 2, "a replay holds no commands"},
+        {"a call by name", withLine("end ", "599 cmd call GameController Quit\n"), 2, "a replay holds no commands"},
+        {"a command no recording makes", withLine("end ", "599 cmd frames 100000\n"), 2,
+         "not a command a replay plays", "", "--script-commands"},
+        {"a setting a run does not read", withLine("prefs ", "set store https://example.com/\n"), 2,
+         "the setting 'store' is not one a replay holds"},
+        {"services of another kind", replaced("set services scripted", "set services remote"), 2,
+         "services takes desktop or scripted"},
+        {"a setting twice", withLine("prefs ", "set dev 1\n"), 2, "dev is given twice"},
+        {"an end without its digest", replaced("\"digest\":", "\"digests\":"), 2, "checks 'digests'"},
+        // Printed when it differs, a deep end would overflow the stack.
+        {"a deeply nested end", replaced("\"score\":", "\"score\":" + deep + ",\"x\":"), 2, "plain values"},
+        {"a clock at 2^63", withLine("end ", "599 clock 9223372036854775807\n"), 2, "the clock needs whole seconds"},
+        {"an escape sequence", withLine("end ", "\x1b]0;owned\x07\n"), 2, "unknown line '\\x1b]0;owned\\x07'"},
+        {"a read error", "", 2, "Input/output error", "/proc/self/mem"},
+        {"a FIFO", "", 2, "not a regular file", (dir / "fifo.replay").string()},
+        {"a folder", "", 2, "is a directory", dir.path().string()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeFile(dir / "bad.replay", c.text);
-        GameRun r = game("--headless --replay " + (dir / "bad.replay").string(), dir);
+        std::string path = c.file.empty() ? (dir / "bad.replay").string() : c.file;
+        if (c.file.empty()) writeFile(path, c.text);
+        GameRun r = game("--headless --replay " + path + " " + c.extra, dir);
         EXPECT_EQ(r.code, c.code) << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        // One line of printable text.
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        for (unsigned char ch : r.err) EXPECT_TRUE(ch == '\n' || (ch >= 0x20 && ch < 0x7f)) << r.err;
     }
+    // The file itself plays, and so does a script's recording with its commands, as one.
+    EXPECT_EQ(game("--headless --replay " + file, dir).code, 0);
 }
 
 }  // namespace

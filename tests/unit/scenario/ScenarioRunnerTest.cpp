@@ -157,3 +157,38 @@ TEST(Scenario_Runner, QuittingPrintsTheQuitLineThenTheLastState) {
 }
 
 }  // namespace
+
+namespace {
+
+// A script that cannot be read runs nothing: exit 2 and the reason, never a quiet 0.
+TEST(Scenario_Runner, AScriptThatCannotBeReadIsRefused) {
+    auto dir = std::filesystem::temp_directory_path() / ("twirqs-unreadable-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "a-folder");
+    std::filesystem::create_symlink("/proc/self/mem", dir / "eio.twq");  // reads fail with EIO
+    std::filesystem::create_symlink("loop.twq", dir / "loop.twq");
+    struct Case {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {(dir / "a-folder").string(), "is a directory"},
+        {(dir / "missing.twq").string(), "No such file"},
+        {(dir / "eio.twq").string(), "Input/output error"},
+        {(dir / "loop.twq").string(), "symbolic links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto err = dir / "err.txt";
+        std::string cmd = std::string(TWIRQS_BINARY) + " --headless --script " + c.path + " --data-dir " +
+                          (dir / "data").string() + " >/dev/null 2>" + err.string();
+        int status = std::system(cmd.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+        std::ifstream in(err);
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_NE(text.find("cannot read script"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

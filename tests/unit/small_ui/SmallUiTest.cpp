@@ -19,6 +19,7 @@
 #include "src/ui/AnimatorSpeed.h"
 #include "src/ui/BackgroundScalar.h"
 #include "src/ui/LogoAnimation.h"
+#include "src/game/GameController.h"
 #include "src/ui/RateUsController.h"
 #include "src/ui/UIScalar.h"
 
@@ -262,7 +263,11 @@ struct SmallUi_RatePrompt : SmallUiFixture {
     void SetUp() override {
         SmallUiFixture::SetUp();
         rate = &BuildRatePrompt(engine, *canvas);
+        storePage_ = GameController::GAME_LINK_ANDROID;
+        GameController::GAME_LINK_ANDROID = "https://example.com/twirqs";
     }
+    void TearDown() override { GameController::GAME_LINK_ANDROID = storePage_; }
+    std::string storePage_;
     bool shown() { return rate->panel->activeSelf(); }
     bool dimmed() { return rate->overlay->activeSelf(); }
     int stored(const char* key) { return engine.prefs().getInt(key, 0); }
@@ -315,6 +320,17 @@ TEST_F(SmallUi_RatePrompt, OfflineRequestsCountButNeverShow) {
     rate->ShowRateUI();
     EXPECT_TRUE(shown());
     EXPECT_EQ(stored("KEY_NextTimeShow"), 80);
+}
+
+TEST_F(SmallUi_RatePrompt, WithoutAStorePageRequestsCountButNeverShow) {
+    engine.prefs().setInt("KEY_NextTimeShow", 30);
+    engine.prefs().setInt("KEY_ShowRateUI", 30);
+    GameController::GAME_LINK_ANDROID.clear();
+    rate->ShowRateUI();
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(dimmed());
+    EXPECT_EQ(stored("KEY_ShowRateUI"), 31);
+    EXPECT_EQ(stored("KEY_NextTimeShow"), 30);
 }
 
 TEST_F(SmallUi_RatePrompt, ButtonsHideThePanelAtOnceAndTheOverlayASecondLater) {

@@ -1,4 +1,4 @@
-#include "src/scenes/ModePlaceholderScene.h"
+#include "tests/unit/support/ModePlaceholderScene.h"
 
 #include "engine/core/Engine.h"
 

@@ -59,7 +59,7 @@ run_case() {
     if [ ! -s "$dir/$way.replay" ]; then
       echo "FAIL $name ($way): no replay recorded"; tail -n 3 "$dir/$way.recorded.err"; fail=1; continue
     fi
-    if ! timeout 600 "${play[@]}" --headless --replay "$dir/$way.replay" >"$dir/$way.played" 2>"$dir/$way.played.err"; then
+    if ! timeout 600 "${play[@]}" --headless --replay "$dir/$way.replay" --script-commands >"$dir/$way.played" 2>"$dir/$way.played.err"; then
       echo "FAIL $name ($way): the replay did not reach the recorded end"; tail -n 3 "$dir/$way.played.err"; fail=1; continue
     fi
     if ! python3 "$root/tests/cross/compare_dumps.py" "$dir/$way.recorded" "$dir/$way.played"; then

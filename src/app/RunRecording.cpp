@@ -8,8 +8,10 @@
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/FileWriter.h"
 #include "src/app/GameApp.h"
+#include "src/characters/CharBase.h"
 #include "src/game/GameController.h"
 #include "src/modes/ModeCatalog.h"
+#include "src/modes/LevelBase.h"
 #include "src/player/PlayerData.h"
 #include "src/scenario/StateDump.h"
 
@@ -21,7 +23,7 @@ namespace {
 }  // namespace
 
 RunRecording::RunRecording(std::filesystem::path dataDir, bool writeInPlace)
-    : dataDir_(std::move(dataDir)), writeInPlace_(writeInPlace), recorder_(eng::Replay{}) {}
+    : dataDir_(std::move(dataDir)), writeInPlace_(writeInPlace), recorder_(eng::Replay{}), tracks_(dataDir_) {}
 
 RunRecording::~RunRecording() = default;
 
@@ -38,6 +40,7 @@ void RunRecording::begin(GameApp& app) {
     recorder_.setHeader(header);
     for (int m = 0; m < 5; ++m)
         for (int f = 0; f < 2; ++f) best_[m][f] = keptScore(bestRunFile(dataDir_, m, f == 1));
+    tracks_.load();
 }
 
 int RunRecording::keptScore(const std::filesystem::path& file) {
@@ -55,9 +58,22 @@ void RunRecording::afterFrame(GameApp& app, uint64_t frame) {
     GameController* gc = GameController::_instance;
     if (!gc) return;
     bool started = gc->isGameStarted;
+    const int score = PlayerData::instance ? PlayerData::instance->currentScore : 0;
     // A continue starts again with its score; only a run from nothing starts a run.
-    if (started && !wasStarted_ && (!PlayerData::instance || PlayerData::instance->currentScore == 0))
-        runStart_ = frame;
+    const bool newRun = started && !wasStarted_ && score == 0;
+    if (newRun) runStart_ = frame;
+    RunTracks::Frame tf;
+    tf.playing = started;
+    tf.newRun = newRun;
+    tf.mode = gc->currentGameModeIndex;
+    tf.fast = gc->isFastMode;
+    tf.score = score;
+    LevelBase* level = gc->levelController.get();
+    if (CharBase* ch = level ? level->GetCharacter() : nullptr) {
+        tf.ball = ch->gameObject().transform.position().xy();
+        tf.ballObject = &ch->gameObject();
+    }
+    tracks_.afterFrame(app.engine(), tf);
     if (!started && wasStarted_) {
         int mode = gc->currentGameModeIndex;
         if (mode >= 0 && mode < 5) keepBestRun(app, mode, gc->isFastMode);
@@ -78,16 +94,27 @@ void RunRecording::keepBestRun(GameApp& app, int mode, bool fast) {
     uint64_t watch = runStart_ > kWatchLeadFrames ? runStart_ - kWatchLeadFrames : 0;
     auto replay = std::make_shared<eng::Replay>(recorder_.finish(app.engine().frameCount(), std::move(end), watch));
     std::filesystem::path file = bestRunFile(dataDir_, mode, fast);
+    write(file, [replay] { return replay->toText(); });
+    if (auto track = tracks_.keepBest(mode, fast))
+        write(RunTrack::besideReplay(file), [track] { return track->toText(); });
+    eng::log().info("Best run kept: " + bestRunFile(dataDir_, mode, fast).filename().string());
+}
+
+void RunRecording::keepTrackBeside(const std::filesystem::path& replayFile) {
+    auto track = std::make_shared<const RunTrack>(tracks_.current());
+    write(RunTrack::besideReplay(replayFile), [track] { return track->toText(); });
+}
+
+void RunRecording::write(const std::filesystem::path& file, std::function<std::string()> text) {
     if (writeInPlace_) {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
         std::string error;
-        if (!eng::writeFileAtomically(file.parent_path(), file, replay->toText(), error)) eng::log().error(error);
+        if (!eng::writeFileAtomically(file.parent_path(), file, text(), error)) eng::log().error(error);
     } else {
         if (!writer_) writer_ = std::make_unique<eng::FileWriter>();
-        writer_->write(file, [replay] { return replay->toText(); });
+        writer_->write(file, std::move(text));
     }
-    eng::log().info("Best run kept: " + bestRunFile(dataDir_, mode, fast).filename().string());
 }
 
 eng::Replay RunRecording::finish(GameApp& app) const {
@@ -105,7 +132,9 @@ std::filesystem::path RunRecording::bestRunFile(const std::filesystem::path& dat
 
 json RunRecording::check(GameApp& app) {
     json s = StateDump::build(app);
+    // The log, and the pace and ghost (from other runs' files, which a replay does not hold).
     s.erase("log");
+    s.erase("track");
     std::string whole = s.dump(-1, ' ', false, json::error_handler_t::replace);
     char digest[17];
     std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(eng::Replay::checksum(whole)));

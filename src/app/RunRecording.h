@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "engine/backend/InputRecorder.h"
 #include "engine/backend/Replay.h"
 #include "engine/input/FrameInput.h"
+#include "src/track/RunTracks.h"
 
 namespace eng {
 class FileWriter;
@@ -46,6 +48,11 @@ public:
     // Waits until the best runs handed to the writer are on disk.
     void drain();
 
+    // The run tracks (RunTracks): the track of the run under way, the kept bests, pace and ghost.
+    RunTracks& tracks() { return tracks_; }
+    // Writes the last run's track beside a replay kept of it (<name>.track), away from the frame.
+    void keepTrackBeside(const std::filesystem::path& replayFile);
+
     // replays/best-classic-normal.replay and so on; mode 0 to 4.
     static std::filesystem::path bestRunFile(const std::filesystem::path& dataDir, int mode, bool fast);
     // The score at the end of a kept replay, or -1 when there is none that reads.
@@ -63,7 +70,10 @@ private:
     std::filesystem::path dataDir_;
     bool writeInPlace_ = false;
     eng::InputRecorder recorder_;
+    void write(const std::filesystem::path& file, std::function<std::string()> text);
+
     std::unique_ptr<eng::FileWriter> writer_;  // made with the first best run
+    RunTracks tracks_;
     // The score of each mode and speed's kept replay; -1 where none reads.
     std::array<std::array<int, 2>, 5> best_{};
     bool wasStarted_ = false;

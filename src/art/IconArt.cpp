@@ -105,6 +105,18 @@ void motionCalm(ShapeBuilder& b) {
     b.line({-0.36f, -0.24f}, {0.36f, -0.24f}, 0.07f, W);
 }
 
+// Two balls, the one behind faint (the ghost ball and the pace mark on), or struck through (off).
+void ghostOn(ShapeBuilder& b) {
+    b.disc({-0.15f, 0.04f}, 0.2f, {1, 1, 1, 0.45f}, 28);
+    b.disc({0.15f, -0.04f}, 0.2f, W, 28);
+}
+
+void ghostOff(ShapeBuilder& b) {
+    b.disc({-0.15f, 0.04f}, 0.2f, {kOff.r, kOff.g, kOff.b, 0.45f}, 28);
+    b.disc({0.15f, -0.04f}, 0.2f, kOff, 28);
+    b.line({-0.38f, 0.38f}, {0.38f, -0.38f}, 0.09f, W);
+}
+
 void speaker(ShapeBuilder& b, Color col) {
     b.roundedRect({-0.3f, 0}, 0.18f, 0.26f, 0.03f, col);
     b.quad({-0.24f, -0.13f}, {0.02f, -0.32f}, {0.02f, 0.32f}, {-0.24f, 0.13f}, col);
@@ -326,7 +338,7 @@ const IconDef kIcons[] = {
     {"Follow", follow},     {"Bell", bell},            {"Clock", clock},
     {"Heart", heart},       {"Plus", plus},
     {"ShapesOn", shapesOn}, {"ShapesOff", shapesOff},  {"MotionFull", motionFull},
-    {"MotionCalm", motionCalm},
+    {"MotionCalm", motionCalm}, {"GhostOn", ghostOn},   {"GhostOff", ghostOff},
 };
 
 }  // namespace

@@ -36,6 +36,7 @@ public:
     static constexpr std::string_view lastGiftCollectionTime = "lastGiftCollectionTime";
     static constexpr std::string_view KEY_ColorShapes = "KEY_ColorShapes";
     static constexpr std::string_view KEY_ReduceMotion = "KEY_ReduceMotion";
+    static constexpr std::string_view KEY_GhostAndPace = "KEY_GhostAndPace";
 
     // A count, score or balance: 0 or more. A negative stored value reads as def (logged).
     static int ReadCount(std::string_view key, int def = 0);

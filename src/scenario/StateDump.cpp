@@ -1,3 +1,4 @@
+#include "src/track/RunTracks.h"
 #include "src/scenario/StateDump.h"
 
 #include "engine/audio/AudioClip.h"
@@ -61,6 +62,7 @@ json StateDump::build(GameApp& app) {
     s["camera"] = GameStateDump::camera(e);
     s["tutorial"] = GameStateDump::tutorial();
     s["gift"] = GameStateDump::gift();
+    s["track"] = twq::RunTracks::instance ? twq::RunTracks::instance->dump() : nlohmann::json(nullptr);
     s["prefs"] = prefsJson(e.prefs());
     s["audio"] = audioJson(e.audio());
     s["platform"] = e.services().stateJson();

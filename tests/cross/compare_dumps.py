@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-# Compares the final state dumps (the last line of each output) field by field, the log aside;
+# Compares the final state dumps (the last line of each output) field by field, the log and the
+# run tracks' pace and ghost aside;
 # prints the first differing paths.
 import json
 import sys
@@ -11,6 +12,7 @@ def last_dump(path):
         sys.exit(f"{path}: no state dump")
     d = json.loads(lines[-1])
     d.pop("log", None)
+    d.pop("track", None)  # pace and ghost: from other runs' files, not in a replay
     return d
 
 

@@ -1,7 +1,8 @@
 // The yardstick for the game's window: a bare SDL2 window of the same size and renderer that
 // only clears and presents, paced to 60 images a second like the game's loop. Prints the CPU
 // time its drawn frames took and its resident memory, in the same words as the game's
-// `--measure N` so the two can be set side by side (tools/measure-window.sh).
+// `--measure N` so the two can be set side by side (tools/measure-window.sh), and a line after its
+// first image like the game's `--frames N` (tools/measure-launch.sh).
 #include <SDL.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -61,6 +62,11 @@ int main(int argc, char** argv) {
         SDL_SetRenderDrawColor(r, 242, 242, 242, 255);
         SDL_RenderClear(r);
         SDL_RenderPresent(r);
+        if (i == 0) {
+            // What tools/measure-launch.sh waits for, as it waits for the game's own line.
+            std::printf("first-frame\n");
+            std::fflush(stdout);
+        }
         next += step;
         std::this_thread::sleep_until(next);
     }

@@ -17,6 +17,7 @@ void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     if (!object_ || destroyed_) return;
+    if (kind_ == ComponentKind::Canvas) object_->componentsChanged(kind_);
     Engine& e = object_->engine();
     if (on) e.activate(this);
     else e.deactivate(this);

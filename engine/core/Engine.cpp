@@ -116,6 +116,7 @@ void Engine::cloneTree(const GameObject& src, GameObject* parent, int scene, Clo
         registerComponent(raw);
         map.components.emplace_back(c.get(), raw);
     }
+    o.updateHierarchyState();
     for (auto* ch : src.children_)
         if (!ch->destroyed_) cloneTree(*ch, &o, scene, map);
 }
@@ -125,8 +126,14 @@ GameObject* Engine::instantiate(const GameObject& original, GameObject* parent) 
     CloneMap map;
     int scene = parent ? parent->scene_ : (buildingScene_ >= 0 ? buildingScene_ : original.scene_);
     if (scene < 0) scene = scenes_.activeScene();
-    cloneTree(original, parent, scene, map);
+    // The copy joins its parent once it is whole: a parent inside the original would otherwise be
+    // copied into itself without end.
+    cloneTree(original, nullptr, scene, map);
     GameObject* root = map.objects.front().second;
+    if (parent) {
+        root->parent_ = parent;
+        parent->children_.push_back(root);
+    }
     // A copy of a template is in play.
     root->template_ = false;
     root->updateHierarchyState();
@@ -152,6 +159,7 @@ void Engine::markDestroyed(Component* c) {
     timers_.cancelAll(c->ref_);
     sequences_.stopAll(c->ref_);
     componentDestroyQueue_.push_back(c);
+    if (!c->object_->destroyed_) c->object_->componentsChanged(c->kind_);
 }
 
 void Engine::markDestroyed(GameObject* obj) {

@@ -40,6 +40,9 @@ public:
 
     static Engine& current();
     static bool hasCurrent();
+    // A number no other engine of this process had: what keeps a cache from an earlier engine (at
+    // the same address, say) from being taken for this one's.
+    uint64_t id() const { return id_; }
 
     // Time. Game time is unscaled time times the time scale.
     uint64_t frameCount() const { return frame_; }
@@ -176,6 +179,7 @@ private:
     void releaseCurrent();
     void destroyEverything();
 
+    uint64_t id_ = 0;
     uint64_t frame_ = 0;
     double time_ = 0, unscaledTime_ = 0;
     float deltaTime_ = 0;

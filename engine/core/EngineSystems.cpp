@@ -1,4 +1,6 @@
 // The engine's subsystems and the frame steps that drive them.
+#include <atomic>
+
 #include "engine/audio/Mixer.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
@@ -11,6 +13,8 @@
 namespace eng {
 
 Engine::Engine() {
+    static std::atomic<uint64_t> engines{0};
+    id_ = ++engines;
     previous_ = hasCurrent() ? &current() : nullptr;
     makeCurrent();
     objects_.push_back({});  // index 0 is the null handle

@@ -9,12 +9,24 @@
 namespace eng {
 
 void GameObject::updateHierarchyState() {
-    bool inPlay = active_ && !template_ && (!parent_ || parent_->inPlay_);
-    bool inTemplate = template_ || (parent_ && parent_->inTemplate_);
-    if (inPlay == inPlay_ && inTemplate == inTemplate_) return;
+    const GameObject* p = parent_;
+    const bool inPlay = active_ && !template_ && (!p || p->inPlay_);
+    const bool inTemplate = template_ || (p && p->inTemplate_);
+    const bool layout = (p && p->layoutChain_) || componentOfKind(ComponentKind::RectTransform) ||
+                        componentOfKind(ComponentKind::CanvasGroup);
+    const Component* canvas = componentOfKind(ComponentKind::Canvas);
+    const bool inCanvas = (p && p->canvasChain_) || (canvas && canvas->enabled());
+    if (inPlay == inPlay_ && inTemplate == inTemplate_ && layout == layoutChain_ && inCanvas == canvasChain_) return;
     inPlay_ = inPlay;
     inTemplate_ = inTemplate;
+    layoutChain_ = layout;
+    canvasChain_ = inCanvas;
     for (auto* ch : children_) ch->updateHierarchyState();
+}
+
+void GameObject::componentsChanged(ComponentKind k) {
+    if (k == ComponentKind::RectTransform || k == ComponentKind::CanvasGroup || k == ComponentKind::Canvas)
+        updateHierarchyState();
 }
 
 void GameObject::setActive(bool on) {
@@ -92,6 +104,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
     ++componentsVersion_;
     engine_->registerComponent(raw);
+    componentsChanged(raw->kind_);
     if (activeInHierarchy()) engine_->activate(raw);
 }
 

@@ -28,6 +28,12 @@ public:
     bool activeInHierarchy() const { return inPlay_ && !destroyed_; }
     // Is this object a template or inside one?
     bool insideTemplate() const { return inTemplate_; }
+    // Does this object or a parent carry a layout rectangle or a widget group (what the interface
+    // reads above an object)? False means the interface sees the plain canvas above it.
+    bool layoutInChain() const { return layoutChain_; }
+    // Is the first canvas of this object or of a parent enabled (is anything below it inside a
+    // canvas's tree)?
+    bool canvasInChain() const { return canvasChain_; }
     void setActive(bool on);
     bool isTemplate() const { return template_; }
     bool destroyed() const { return destroyed_; }
@@ -93,6 +99,7 @@ public:
 
 private:
     friend class Engine;
+    friend class Component;
     template <class T>
     T* findInChildren() const {
         if (auto* t = getComponent<T>()) return t;
@@ -101,8 +108,11 @@ private:
         return nullptr;
     }
     void attach(std::unique_ptr<Component> c);
-    // Works out inPlay_ and inTemplate_ again for this object and, where they changed, below it.
+    // Works out the states kept for the hierarchy (in play, in a template, the interface's chains)
+    // again for this object and, where they changed, below it.
     void updateHierarchyState();
+    // A component of this kind came, went or was switched on or off here.
+    void componentsChanged(ComponentKind k);
     GameObject* findDescendant(std::string_view childName) const;
     bool sendMessageSlow(Name op, const Arg& arg, bool requireReceiver);
     void refreshActive(bool wasActive);
@@ -116,6 +126,8 @@ private:
     bool keepAcrossLoads_ = false;
     bool inPlay_ = true;        // this object and every parent are active and no template
     bool inTemplate_ = false;   // this object or a parent is a template
+    bool layoutChain_ = false;  // layoutInChain()
+    bool canvasChain_ = false;  // canvasInChain()
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -7,10 +7,8 @@
 namespace eng {
 
 bool Canvas::isRoot() const {
-    ++frameCounters().hierarchyWalks;
-    for (GameObject* p = gameObject().parent(); p; p = p->parent())
-        if (Canvas* c = p->getComponent<Canvas>(); c && c->enabled()) return false;
-    return true;
+    const GameObject* p = gameObject().parent();
+    return !p || !p->canvasInChain();
 }
 
 void Canvas::onEnable() {

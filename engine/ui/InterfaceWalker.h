@@ -20,7 +20,9 @@ public:
             Canvas* c = reg.canvases[i];
             if (!c->isActiveAndEnabled() || !c->isRoot()) continue;
             GameObject& root = c->gameObject();
-            UiNode above = root.parent() ? nodeOf(*root.parent()) : UiNode{};
+            // Only layout rectangles and widget groups above a canvas change what it sits in.
+            GameObject* p = root.parent();
+            UiNode above = p && p->layoutInChain() ? nodeOf(*p) : UiNode{};
             above.canvas = c;
             visit(root, above, f);
         }

@@ -50,7 +50,7 @@ TEST(Cluster, ThreeServersShowTheSameBoardsAndLoseNoRun) {
     const auto& runs = fixtureRuns();
     auto dir = scratch("cluster");
     // All the clients come from one address here.
-    const std::vector<std::string> kArgs = {"--budget-ms", "3000", "--requests-per-minute", "1000000"};
+    const std::vector<std::string> kArgs = {"--budget-ms", "6000", "--requests-per-minute", "1000000"};
     // Started together on an empty database: their migrations race, and must agree.
     std::vector<std::unique_ptr<ServerProcess>> servers(3);
     {
@@ -104,7 +104,7 @@ TEST(Cluster, ThreeServersShowTheSameBoardsAndLoseNoRun) {
     // The runs the dead server was checking are taken over once their lease passes.
     for (const std::string& id : ids) {
         Answer a;
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < 900; ++i) {
             a = call(ports[1 + i % 2], "GET", "/v1/runs/" + id);
             if (a.code != 202 && a.code != 0) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -1,6 +1,8 @@
 #include "server/tests/Fixtures.h"
 
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -77,10 +79,47 @@ std::filesystem::path scratch(const std::string& name) {
 
 const std::vector<FixtureRun>& fixtureRuns() {
     static const std::vector<FixtureRun> runs = [] {
-        std::vector<std::future<FixtureRun>> made;
-        for (int target : {6, 12, 20}) made.push_back(std::async(std::launch::async, record, target));
+        // Made once per build of the game, not once per test program: the test programs of one
+        // ctest run share them through a folder in the build tree, one at a time.
+        std::filesystem::path cache = TWIRQS_FIXTURE_DIR;
+        std::error_code ec;
+        std::filesystem::create_directories(cache, ec);
+        int lock = open((cache / ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+        if (lock >= 0) flock(lock, LOCK_EX);
+        auto game = std::filesystem::last_write_time(TWIRQS_BINARY, ec);
+        const int targets[] = {6, 12, 20};
         std::vector<FixtureRun> out;
-        for (auto& f : made) out.push_back(f.get());
+        bool fresh = true;
+        for (int t : targets) {
+            auto f = cache / ("run-" + std::to_string(t) + ".replay");
+            std::error_code e2;
+            if (!std::filesystem::exists(f, e2) || std::filesystem::last_write_time(f, e2) < game) fresh = false;
+        }
+        if (fresh) {
+            for (int t : targets) {
+                FixtureRun run;
+                run.board = "classic-normal";
+                run.replay = readFile(cache / ("run-" + std::to_string(t) + ".replay"));
+                std::string error;
+                auto replay = eng::Replay::parse(run.replay, "", error);
+                if (!replay) {
+                    fresh = false;
+                    out.clear();
+                    break;
+                }
+                run.score = replay->check.value("score", int64_t(-1));
+                out.push_back(std::move(run));
+            }
+        }
+        if (!fresh) {
+            std::vector<std::future<FixtureRun>> made;
+            for (int t : targets) made.push_back(std::async(std::launch::async, record, t));
+            for (size_t i = 0; i < made.size(); ++i) {
+                out.push_back(made[i].get());
+                std::ofstream(cache / ("run-" + std::to_string(targets[i]) + ".replay"), std::ios::binary) << out.back().replay;
+            }
+        }
+        if (lock >= 0) close(lock);
         return out;
     }();
     return runs;

@@ -20,6 +20,8 @@
 #include "src/autoplay/AutoPlayer.h"
 #include "src/game/GameController.h"
 #include "src/scenario/StateDump.h"
+#include "src/scores/ScoreClient.h"
+#include "engine/net/HttpTransport.h"
 #include "src/scenes/SceneCatalog.h"
 #include "src/ui/UIController.h"
 #include "src/sounds/SoundBank.h"
@@ -131,6 +133,14 @@ GameApp::GameApp(const AppOptions& options, const eng::Replay* replay) : options
         if (replaying_) so.clipboard = [this](std::string_view) { return replayClipboard_ && replayClipboard_(); };
         e.setServices(std::make_unique<eng::Services>(eng::Services::desktop(so)));
     }
+    // The score server's client: not in a replay, which sends nothing.
+    const std::string& server = config_.scoresServer;
+    if (!replaying_ && !server.empty()) {
+        if (server == "/" && !options.mainThreadSaves)
+            eng::log().warning("Config: scores.server \"/\" names the page's own origin, which only the browser build has");
+        else
+            scores_ = std::make_unique<ScoreClient>(dataDir_, server, eng::HttpTransport::make(), options.mainThreadSaves);
+    }
     art::registerGameArt(e.sprites());
     SceneCatalog::Register(e, config_);
     autoplay_ = options.autoplay && !replaying_;
@@ -138,6 +148,7 @@ GameApp::GameApp(const AppOptions& options, const eng::Replay* replay) : options
 
 GameApp::~GameApp() {
     if (recording_) recording_->drain();
+    scores_.reset();
     if (engine_) {
         engine_->prefs().flush();
         audioDevice_.reset();
@@ -235,6 +246,7 @@ void GameApp::step(eng::FrameInput in) {
         ReturnFreedMemory();
     }
     if (recording_) recording_->afterFrame(*this, frame);
+    if (scores_) scores_->Update(millisecondsSinceStart() / 1000.0);
 }
 
 int GameApp::runHeadless(long frames) {

@@ -20,6 +20,9 @@ class SoundBank;
 namespace twq {
 
 class RunRecording;
+}  // namespace twq
+class ScoreClient;
+namespace twq {
 
 // The game put together: the engine with its stored settings, platform services, pictures, sounds,
 // interface and scenes. The same assembly serves the window, headless scripts, screenshots and
@@ -103,6 +106,7 @@ private:
     uint64_t seed_ = 0;
     bool replaying_ = false;
     std::unique_ptr<RunRecording> recording_;
+    std::unique_ptr<ScoreClient> scores_;  // with scores.server set
     std::function<bool()> replayClipboard_;
 };
 

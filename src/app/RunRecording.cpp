@@ -14,6 +14,7 @@
 #include "src/modes/LevelBase.h"
 #include "src/player/PlayerData.h"
 #include "src/scenario/StateDump.h"
+#include "src/scores/ScoreClient.h"
 
 namespace twq {
 
@@ -98,6 +99,8 @@ void RunRecording::keepBestRun(GameApp& app, int mode, bool fast) {
     if (auto track = tracks_.keepBest(mode, fast))
         write(RunTrack::besideReplay(file), [track] { return track->toText(); });
     eng::log().info("Best run kept: " + bestRunFile(dataDir_, mode, fast).filename().string());
+    // With a score server, the new best goes to its global board too.
+    if (ScoreClient::instance) ScoreClient::instance->Submit(ScoreClient::BoardName(mode, fast), score, replay);
 }
 
 void RunRecording::keepTrackBeside(const std::filesystem::path& replayFile) {

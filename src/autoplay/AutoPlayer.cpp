@@ -94,14 +94,37 @@ bool AutoPlayer::decide(eng::Engine& e) {
     auto* gc = GameController::_instance;
     if (gc && gc->CurrentGameState != GameController::CurrentState::Playing) return false;
     if (!play::BallMoving() || !play::CanTakeInput()) return false;
+    const Bound& d = controllers(e).decider;
+    const ModeRow& row = ModeCatalog::Row(d.mode);
+    if (!d.controller || !e.alive(d.ref) || !row.decide) return false;
+    return !d.controller->gameEnd && row.decide(*this, e, *d.controller);
+}
+
+const AutoPlayer::Controllers& AutoPlayer::controllers(eng::Engine& e) {
+    auto* gc = GameController::_instance;
+    const std::uint64_t binding = gc ? gc->levelController.handle().packed() : 0;
+    Controllers& f = found_;
+    const eng::GameObject* held = f.engine == e.id() ? e.resolveObject(f.holderRef) : nullptr;
+    if (held && held->activeInHierarchy() && f.binding == binding) return f;
+    f = {};
+    f.engine = e.id();
+    f.binding = binding;
     eng::GameObject* holder = e.find("LevelController");
-    if (!holder) return false;
-    for (int mode = 0; mode < ModeCatalog::Count(); ++mode) {
-        const ModeRow& row = ModeCatalog::Row(mode);
-        if (!row.decide || !row.bind) continue;
-        if (LevelBase* lc = row.bind(*holder)) return !lc->gameEnd && row.decide(*this, e, *lc);
-    }
-    return false;
+    if (!holder) return f;
+    f.holderRef = holder->ref();
+    auto first = [&](auto has) {
+        Bound b;
+        for (int mode = 0; mode < ModeCatalog::Count() && !b.controller; ++mode) {
+            const ModeRow& row = ModeCatalog::Row(mode);
+            if (!has(row) || !row.bind) continue;
+            if (LevelBase* lc = row.bind(*holder)) b = {mode, lc, lc->ref()};
+        }
+        return b;
+    };
+    f.decider = first([](const ModeRow& row) { return row.decide != nullptr; });
+    f.senser = first([](const ModeRow& row) { return row.sense != nullptr; });
+    if ((f.escape = holder->getComponent<LevelController3>())) f.escapeRef = f.escape->ref();
+    return f;
 }
 
 bool AutoPlayer::decideClassic(eng::Engine& e, LevelController0& lc) {
@@ -214,14 +237,9 @@ bool AutoPlayer::decideInverse(eng::Engine& e, LevelController2& lc) {
 }
 
 float AutoPlayer::Sense(eng::Engine& e) {
-    eng::GameObject* holder = e.find("LevelController");
-    if (!holder) return 0;
-    for (int mode = 0; mode < ModeCatalog::Count(); ++mode) {
-        const ModeRow& row = ModeCatalog::Row(mode);
-        if (!row.sense || !row.bind) continue;
-        if (LevelBase* lc = row.bind(*holder)) return row.sense(*lc);
-    }
-    return 0;
+    const Bound& s = controllers(e).senser;
+    const ModeRow& row = ModeCatalog::Row(s.mode);
+    return s.controller && e.alive(s.ref) && row.sense ? row.sense(*s.controller) : 0;
 }
 
 AutoPlayer& AutoPlayer::Shared() {
@@ -252,8 +270,7 @@ bool AutoPlayer::wantsTap(eng::Engine& e) {
         if (lesson->phase() == TutorialManager::Phase::Taps) return e.frameCount() % 30 == 0;
         if (lesson->phase() == TutorialManager::Phase::Halted) return false;
     }
-    if (auto* holder = e.find("LevelController"))
-        if (auto* escape = holder->getComponent<LevelController3>()) return escape_.wantsTap(e, *escape);
+    if (const Controllers& c = controllers(e); c.escape && e.alive(c.escapeRef)) return escape_.wantsTap(e, *c.escape);
     // A new engine (a new run of the app or a test) starts afresh.
     if (e.frameCount() < tapFrame_) pending_ = false;
     // A tap asked for is in flight until what it turns has turned, or for a few frames.

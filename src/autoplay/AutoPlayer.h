@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "src/autoplay/EscapeAutoPlayer.h"
 
@@ -11,6 +12,8 @@ struct FrameInput;
 class LevelController0;
 class LevelController1;
 class LevelController2;
+class LevelController3;
+class LevelBase;
 
 // A built-in player for every mode (the escape mode through EscapeAutoPlayer). In the ring modes it
 // looks ahead at the front ring, works out where the ball
@@ -66,7 +69,26 @@ private:
 
     bool decide(eng::Engine& e);
     // What a tap changes: the sense of the ball, the hand or the front ring (0 without one).
-    static float Sense(eng::Engine& e);
+    float Sense(eng::Engine& e);
+    // What plays on the scene's active "LevelController" object: the controller the mode
+    // catalogue's first row with a decider (and with a sense) binds there, and the escape
+    // controller. Looked up by name and type only when the game binds another controller or the
+    // object goes out of play, not every frame; a controller destroyed meanwhile reads as none.
+    struct Bound {
+        int mode = -1;  // its row in the catalogue
+        LevelBase* controller = nullptr;
+        eng::Handle ref;
+    };
+    struct Controllers {
+        Bound decider, senser;
+        LevelController3* escape = nullptr;
+        eng::Handle escapeRef;
+        eng::Handle holderRef;
+        std::uint64_t engine = 0;   // the engine's id
+        std::uint64_t binding = 0;  // the game controller's bound controller when they were found
+    };
+    const Controllers& controllers(eng::Engine& e);
+    Controllers found_;
     Outlook outlook_;
     EscapeAutoPlayer escape_;  // plays the escape mode
     // The tik-tok ring being watched and the game time it was first seen.

@@ -251,6 +251,17 @@ GameConfig GameConfig::FromJsonText(const std::string& text, const std::string& 
         else eng::log().warning("Config: links.socialAppUserPage is not a plain app link; using the built-in one");
     }
 
+    if (auto sc = j.find("scores"); sc != j.end() && sc->is_object()) {
+        // An address of its own and nothing else: no path, query or credentials to carry along.
+        std::string v = StringAt(*sc, "server", "");
+        while (v.size() > 1 && v.back() == '/') v.pop_back();
+        auto after = v.find("://");
+        bool scheme = v.rfind("https://", 0) == 0 || v.rfind("http://", 0) == 0;
+        bool plain = after != std::string::npos && v.find_first_of("/?#@ \"\n", after + 3) == std::string::npos;
+        if (v.empty() || v == "/" || (scheme && plain && v.size() > after + 3)) c.scoresServer = v;
+        else eng::log().warning("Config: scores.server is not an http(s) address of a server; no score server is used");
+    }
+
     if (auto a = j.find("achievements"); a != j.end() && a->is_object()) {
         // A single achievement is its id, or an object with its id, name and goal; an id it
         // cannot be given keeps the built-in one.

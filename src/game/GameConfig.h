@@ -47,6 +47,10 @@ struct GameConfig {
     std::string socialAppUserPage = "socialapp://user";
     std::string socialWebProfile = "https://example.com/social/";
 
+    // The score server's address ("https://scores.example.org", or "/" for the page's own origin
+    // in the browser); empty: no global boards, nothing is sent.
+    std::string scoresServer;
+
     // Game-service ids.
     std::string tutorialCompletedId;
     std::string playedAllModesId;

@@ -161,6 +161,10 @@ void buildNativeScreens(eng::Engine& e, const GameConfig& config) {
               "No achievements yet", true);
     BuildList(root, overlay.leaderboards, "Leaderboards", "Leaderboard", "Leaderboards", kBlue, "Leaderboards",
               "No leaderboards yet", false);
+    // With a score server, the key for another display name, across from the close key.
+    if (eng::GameObject* window = root.findChild("LeaderboardsWindow"))
+        overlay.nameKey = &RoundKey(*window, root, "LeaderboardsNameBtn", {0, 1}, {46, -46}, 56, "Retry", "ChooseName");
+    if (eng::GameObject* key = overlay.nameKey.get()) key->setActive(false);
     BuildShare(root, overlay);
     BuildSignInNote(root, overlay);
     e.keepAcrossLoads(&root);

@@ -1,5 +1,9 @@
 #include "src/services/NativeScreensOverlay.h"
 
+#include "src/daily/DailySeed.h"
+#include "src/game/GameController.h"
+#include "src/scores/ScoreClient.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +24,7 @@ const eng::CallTable* NativeScreensOverlay::calls() const {
         eng::call<&NativeScreensOverlay::Close>("Close"),
         eng::call<&NativeScreensOverlay::NextPage>("NextPage"),
         eng::call<&NativeScreensOverlay::PreviousPage>("PreviousPage"),
+        eng::call<&NativeScreensOverlay::ChooseName>("ChooseName"),
     };
     return &table;
 }
@@ -97,6 +102,11 @@ void NativeScreensOverlay::OpenAchievements() {
 }
 
 void NativeScreensOverlay::OpenLeaderboards() {
+    if (ScoreClient* sc = ScoreClient::instance) {
+        const GameController* gc = GameController::_instance;
+        sc->RefreshBoards({ScoreClient::BoardName(gc ? gc->currentGameModeIndex : 0, gc && gc->isFastMode),
+                           ScoreClient::DailyBoardName(gameObject().engine().services().clock().utcSeconds())});
+    }
     Show(Screen::Leaderboards);
     leaderboards.FirstPage();
     Refresh(true);
@@ -126,6 +136,10 @@ void NativeScreensOverlay::PreviousPage() {
     if (NativeListView* l = OpenList()) l->Turn(-1);
 }
 
+void NativeScreensOverlay::ChooseName() {
+    if (ScoreClient* sc = ScoreClient::instance) sc->ChooseNextName();
+}
+
 NativeListView* NativeScreensOverlay::OpenList() {
     if (open_ == Screen::Achievements) return &achievements;
     if (open_ == Screen::Leaderboards) return &leaderboards;
@@ -139,6 +153,7 @@ void NativeScreensOverlay::Show(Screen s) {
     };
     set(achievements.screen.get(), s == Screen::Achievements);
     set(leaderboards.screen.get(), s == Screen::Leaderboards);
+    set(nameKey.get(), s == Screen::Leaderboards && ScoreClient::instance);
     set(shareScreen.get(), s == Screen::Share);
 }
 
@@ -148,16 +163,32 @@ void NativeScreensOverlay::Refresh(bool force) {
     if (!list || !gs) return;
     bool achievementsOpen = open_ == Screen::Achievements;
     std::size_t reports = achievementsOpen ? gs->achievements().size() : gs->leaderboards().size();
-    if (!force && reports == listedReports_) return;
+    std::uint64_t scores = ScoreClient::instance && !achievementsOpen ? ScoreClient::instance->Version() : 0;
+    if (!force && reports == listedReports_ && scores == listedScores_) return;
     listedReports_ = reports;
+    listedScores_ = scores;
     if (achievementsOpen) {
         list->Fill(AchievementEntries(named, gs->achievements()));
         return;
     }
     eng::PrefStore& prefs = gameObject().engine().prefs();
-    list->Fill(LeaderboardEntries(boards, gs->leaderboards(), [&prefs](const Board& b) {
+    auto local = LeaderboardEntries(boards, gs->leaderboards(), [&prefs](const Board& b) {
         return std::int64_t(prefs.getInt(PlayerData::HighScoreKey(b.mode, b.fast), 0));
-    }));
+    });
+    if (ScoreClient* sc = ScoreClient::instance) {
+        const GameController* gc = GameController::_instance;
+        int mode = gc ? gc->currentGameModeIndex : 0;
+        bool fast = gc && gc->isFastMode;
+        std::string chosenName = ScoreClient::BoardName(mode, fast);
+        for (const Board& b : boards)
+            if (b.mode == mode && b.fast == fast) chosenName = b.name;
+        int64_t now = gameObject().engine().services().clock().utcSeconds();
+        auto global = GlobalEntries(*sc, ScoreClient::BoardName(mode, fast), chosenName, ScoreClient::DailyBoardName(now),
+                                    "Daily " + twq::DailySeed::shortName(twq::DailySeed::dateAt(now)));
+        global.insert(global.end(), local.begin(), local.end());
+        local = std::move(global);
+    }
+    list->Fill(std::move(local));
 }
 
 void NativeScreensOverlay::TakeKeys() {
@@ -209,6 +240,33 @@ std::vector<NativeListView::Entry> NativeScreensOverlay::LeaderboardEntries(
             if (r.id == b.id) best = std::max(best, r.score);
         out.push_back({b.name, "", "Best " + std::to_string(best), false});
     }
+    return out;
+}
+
+std::vector<NativeListView::Entry> NativeScreensOverlay::GlobalEntries(const ScoreClient& client,
+                                                                       const std::string& chosen,
+                                                                       const std::string& chosenName,
+                                                                       const std::string& daily,
+                                                                       const std::string& dailyName) {
+    std::vector<NativeListView::Entry> out;
+    auto board = [&](const std::string& id, const std::string& title) {
+        const ScoreClient::Board* b = client.BoardOf(id);
+        if (!b) return;
+        out.push_back({"World: " + title, "", b->me ? "Rank " + std::to_string(b->me->rank) : "No run yet", false});
+        for (const ScoreClient::Entry& e : b->top)
+            out.push_back({std::to_string(e.rank) + ". " + (e.name.empty() ? "Nameless" : e.name), "",
+                           std::to_string(e.score), e.mine});
+    };
+    board(chosen, chosenName);
+    board(daily, dailyName);
+    if (out.empty()) {
+        if (client.Version() > 0 && !client.Reachable())
+            out.push_back({"World boards: no answer", "", "", false});
+        return out;
+    }
+    std::string note = client.NameNote();
+    out.push_back({"You: " + (client.Name().empty() ? std::string("no name yet") : client.Name()), "",
+                   note.empty() ? "" : note, false});
     return out;
 }
 

@@ -16,6 +16,7 @@
 namespace eng {
 class Text;
 }
+class ScoreClient;
 
 // The desktop's stand-ins for the platform's own screens, which a phone draws over the game: the
 // game services' achievements and leaderboards screens, listing what was reported, their sign-in
@@ -36,6 +37,8 @@ public:
     eng::Ref<eng::Text> shareTitle, shareSubject, shareText, shareStatus;
     eng::ObjectRef shareCopiedMark;
     eng::ObjectRef signInNote;
+    // The leaderboards' key for another display name, shown with a score server.
+    eng::ObjectRef nameKey;
     eng::Ref<eng::Text> signInText;
     // Unscaled seconds a sign-in answer stays on the note; a sign-in that has not been answered
     // keeps its note up to kSignInWait.
@@ -71,6 +74,8 @@ public:
     // The page buttons of the open list.
     void NextPage();
     void PreviousPage();
+    // The name key: asks the score server for the next suggested name.
+    void ChooseName();
 
     Screen Open() const { return open_; }
 
@@ -83,6 +88,12 @@ public:
     static std::vector<NativeListView::Entry> LeaderboardEntries(
         const std::vector<Board>& boards, const std::vector<eng::ScriptedGameServices::Score>& reports,
         const std::function<std::int64_t(const Board&)>& storedBest);
+    // The score server's boards, for the board chosen now and today's daily board: a head row with
+    // the player's rank, then the top 10; then the player's display name. Empty when the server
+    // has not answered (the local boards then stand alone, as without a server).
+    static std::vector<NativeListView::Entry> GlobalEntries(const ScoreClient& client, const std::string& chosen,
+                                                            const std::string& chosenName, const std::string& daily,
+                                                            const std::string& dailyName);
     // "100%", "42.5%".
     static std::string Percent(double progress);
     // Breaks lines longer than `length` characters at spaces (a longer word on a line of its own
@@ -102,5 +113,6 @@ private:
 
     Screen open_ = Screen::None;
     std::size_t listedReports_ = 0;  // reports the open list was filled from
+    std::uint64_t listedScores_ = 0;  // the score client's version it was filled from
     double noteUntil_ = -1;
 };

@@ -38,7 +38,7 @@ void Themes::SelectTheme(int index) {
         UpdateValues();
         return;
     }
-    if (auto* ui = UIController::_instance) ui->OpenMenu(ui->CoinsShop.get());
+    if (auto* ui = UIController::_instance) ui->OfferCoinShop(themes->CurrentPrice);
 }
 
 void Themes::UpdateValues() {

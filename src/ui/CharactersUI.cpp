@@ -277,6 +277,23 @@ void CharactersUI::MoveLeft(bool updatePos) {
     if (updatePos) UpdatePos();
 }
 
+bool CharactersUI::TapAt(eng::Vec2 canvasPoint) {
+    if (!isShowing) return false;
+    // The nearest cards first: a card further out may lie under a nearer one's edge.
+    for (int off : {1, -1, 2, -2}) {
+        CharCard* card = CardAt(centerIndex + off);
+        eng::RectTransform* rect = card ? RectOf(*card) : nullptr;
+        if (!rect || card->gameObject().transform.localScale.x <= 0.05f || !rect->contains(canvasPoint)) continue;
+        for (int step = 0; step < (off < 0 ? -off : off); ++step) {
+            bool last = step + 1 == (off < 0 ? -off : off);
+            if (off > 0) MoveRight(last);
+            else MoveLeft(last);
+        }
+        return true;
+    }
+    return false;
+}
+
 void CharactersUI::UpdatePos() {
     for (int i = 0; i < int(charactersList.size()); ++i) {
         CharCard* card = CardAt(i);
@@ -381,7 +398,10 @@ void CharactersUI::UnlockChar() {
         if (auto* ui = UIController::_instance) ui->GModeUIPanel_Open(ui->followMenu.get());
         return;
     }
-    if (!gc->PurchaseCharacter(PriceOf(*card))) return;
+    if (!gc->PurchaseCharacter(PriceOf(*card))) {
+        if (auto* ui = UIController::_instance) ui->OfferCoinShop(PriceOf(*card));
+        return;
+    }
     costText.FadeTo(0, 0.1f);
     card->UpdateCard(1);
     std::string name = card->GetCharName();

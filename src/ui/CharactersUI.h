@@ -61,6 +61,9 @@ public:
     void RemoveCharacterUI();
     void MoveRight(bool updatePos);
     void MoveLeft(bool updatePos);
+    // A tap at a canvas point: on a side card it turns that card to the centre and returns true
+    // (the tap is taken, no run starts); anywhere else it returns false.
+    bool TapAt(eng::Vec2 canvasPoint);
     void UpdatePos();
     void UpdateCard(int index);
     // The centre card's character when it is owned, else "LOCKED".

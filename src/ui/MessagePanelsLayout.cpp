@@ -13,7 +13,7 @@ void MessagePanelsLayout::Build(UIController& ui, GameObject& canvas) {
     ui.CoinsShop = broke.parent()->getComponent<GModeUI>();
     // It shrinks away as it closes.
     CloseButton(broke, "ClosePanel").getComponent<eng::Button>()->bindCall(&target, "ClosePanel", std::string("CoinsShop"));
-    Note(broke, "Info", {0, 20}, {400, 80}, "Watch a video for free coins.", 26);
+    Note(broke, "CoinsShopInfo", {0, 20}, {420, 90}, "Watch a video for free coins.", 26);
     PillButton(broke, "WatchAds", {0, -100 / kPanelScale}, {300 / kPanelScale, 70 / kPanelScale}, "FREE COINS", kGreen)
         .getComponent<eng::Button>()
         ->bindCall(&target, "WatchAds");

@@ -10,6 +10,7 @@
 #include "src/startup/AudioController.h"
 #include "src/ui/CharactersUI.h"
 #include "src/ui/GModeUI.h"
+#include "src/ui/RateUsController.h"
 #include "src/ui/UITweens.h"
 
 // The controller's core: its call table, lifecycle, frame and the back key. The main menu, the
@@ -100,9 +101,13 @@ void UIController::onDestroy() {
 // The panel's main button, topmost first: the dialog's OK, the prompt's COOL (or CLOSE), the
 // try-fast card's COOL, the pause menu's Ready, the save-me offer's NO THANKS.
 bool UIController::PressMainButton() {
-    static const char* const kMainButtons[] = {"DialogOk", "BtnCool", "BtnClose", "TryFastCancel", "ReadyBtn", "CancelBtn"};
+    static const char* const kMainButtons[] = {"DialogOk",  "BtnCool",        "BtnClose", "TryFastCancel",
+                                               "ReadyBtn",  "CancelBtn",      "gotItBtn", "UnlockOnFollow",
+                                               "ruleCardBtn"};
     for (const char* name : kMainButtons) {
         eng::GameObject* o = gameObject().findChild(name);
+        // The lesson's and the rule card's buttons stand on their own canvas.
+        if (!o) o = gameObject().engine().findAny(name);
         if (!o || !o->activeInHierarchy()) continue;
         auto* button = o->getComponent<eng::Button>();
         if (!button || !button->isClickable()) continue;
@@ -128,7 +133,9 @@ void UIController::TakeKeys() {
         }
         return;
     }
-    if (!PressMainButton()) return;
+    // With something open over the menu and no main button on it, the key presses nothing: it
+    // never starts a run under a panel or the drawer.
+    if (!PressMainButton() && !(OnTheMenu() && AnythingOpenOverMenu())) return;
     keyTaken_ = true;
     in.keyPress = false;
     in.pointerDown = false;
@@ -170,35 +177,103 @@ void UIController::BackKey() {
         else gc->PauseGame();
         return;
     }
-    if (!CurrentPanel.empty()) {
-        GModeUI* top = CurrentPanel.back().get();
-        CurrentPanel.pop_back();
-        HidePanel(top);
+    if (CloseTopmost()) {
+        isFirstClick = false;
+        quitHint.setActive(false);
         return;
     }
-    if (!GModeUIPanel.empty()) {
-        GModeUI* top = GModeUIPanel.back().get();
-        GModeUIPanel.pop_back();
-        GModeUIPanel_Close(top);
+    if (isFirstClick) {
+        gameObject().engine().quit();
         return;
     }
-    if (isGameModeBtn) {
-        GameModeBtn(0);
-        isGameModeBtn = false;
-    } else if (isShopBtn) {
-        ShopBtn(0);
-        isShopBtn = false;
-    } else if (isPromptPanel) {
+    isFirstClick = true;
+    CurrentTime = 0;
+    quitHint.setActive(true);
+}
+
+namespace {
+bool Shown(const eng::Ref<GModeUI>& panel) {
+    auto* p = panel.get();
+    return p && p->gameObject().activeInHierarchy();
+}
+// The last shown panel of a stack, dropping the ones closed some other way.
+GModeUI* TopShown(std::vector<eng::Ref<GModeUI>>& stack) {
+    while (!stack.empty()) {
+        GModeUI* top = stack.back().get();
+        if (top && top->gameObject().activeInHierarchy()) return top;
+        stack.pop_back();
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool UIController::OnTheMenu() const {
+    auto* gc = GameController::_instance;
+    return gc && gc->CurrentGameState == GameController::CurrentState::MainMenu && !gc->isGameStarted;
+}
+
+bool UIController::AnythingOpenOverMenu() const {
+    if (isDrawerOpen || dialogGo.shown()) return true;
+    for (const auto* p : {&PromptPanel, &RewardedNotAvailable, &ShopUI, &gameModeUI, &followMenu, &CoinsShop,
+                          &TryFastMenu, &btnCoolTryFast})
+        if (Shown(*p)) return true;
+    for (const auto& stack : {&CurrentPanel, &GModeUIPanel})
+        for (const auto& p : *stack)
+            if (Shown(p)) return true;
+    auto* gc = GameController::_instance;
+    auto* rate = gc ? gc->_rateUsController.get() : nullptr;
+    return rate && rate->panel.get() && rate->panel->activeInHierarchy();
+}
+
+bool UIController::CloseTopmost() {
+    // One thing per press, the topmost first: messages, then the panels opened over others, then
+    // the shop and the modes panel, then the drawer.
+    if (dialogGo.shown()) {
+        DialogClose();
+        return true;
+    }
+    if (Shown(PromptPanel)) {
         PromptPanelMenu(0, false);
         isPromptPanel = false;
-    } else if (isRewardedPanel) {
+        return true;
+    }
+    if (Shown(RewardedNotAvailable)) {
         RewardedBtnMode(0);
         isRewardedPanel = false;
-    } else if (isFirstClick) {
-        gameObject().engine().quit();
-    } else {
-        isFirstClick = true;
+        return true;
     }
+    auto* gc = GameController::_instance;
+    if (auto* rate = gc ? gc->_rateUsController.get() : nullptr; rate && rate->panel.get() && rate->panel->activeInHierarchy()) {
+        rate->CancelButton();
+        return true;
+    }
+    if (GModeUI* top = TopShown(CurrentPanel)) {
+        CurrentPanel.pop_back();
+        HidePanel(top);
+        return true;
+    }
+    if (GModeUI* top = TopShown(GModeUIPanel)) {
+        GModeUIPanel.pop_back();
+        GModeUIPanel_Close(top);
+        return true;
+    }
+    if (Shown(ShopUI)) {
+        ShopBtn(0);
+        isShopBtn = false;
+        return true;
+    }
+    if (Shown(gameModeUI)) {
+        GameModeBtn(0);
+        isGameModeBtn = false;
+        return true;
+    }
+    if (isDrawerOpen) {
+        SettingsBtn();
+        return true;
+    }
+    // Flags of panels closed by their own buttons: nothing is left to close.
+    isGameModeBtn = isShopBtn = isPromptPanel = isRewardedPanel = false;
+    return false;
 }
 
 // The back key: pause or resume a run, close the last panel, or on the bare main menu quit on a
@@ -210,6 +285,7 @@ void UIController::update() {
     if (isFirstClick && CurrentTime > timeForClick) {
         isFirstClick = false;
         CurrentTime = 0;
+        quitHint.setActive(false);
     } else if (isFirstClick) {
         CurrentTime += e.deltaTime();
     }

@@ -70,7 +70,9 @@ public:
     bool isRewardedPanel = false;
     bool isFirstClick = false;
     float CurrentTime = 0;
-    float timeForClick = 0.5f;
+    // Long enough to read the "press again" line that the first press shows.
+    float timeForClick = 2.0f;
+    UIWidget quitHint;
     eng::Ref<GModeUI> TryFastMenu;
     eng::Ref<GModeUI> btnCoolTryFast;
     eng::Ref<eng::Button> TryFastCancel;
@@ -195,6 +197,14 @@ public:
     void PromptPanelMenu(int state);
     void RewardedBtnMode(int state);
     void WatchAds();
+    // Something over the menu that a tap or a key must not start a run under: a panel, a message,
+    // the drawer.
+    bool AnythingOpenOverMenu() const;
+    // A purchase the coins do not cover: the coin shop says how many are missing and offers what
+    // can earn them (a video only where a network can serve one).
+    void OfferCoinShop(int price);
+    static std::string MissingCoinsLine(int missing);
+    bool OnTheMenu() const;
     void GiftsBtn();
     void SettingsBtn();
     void ToggleSoundBtn();
@@ -244,6 +254,8 @@ private:
     void DimBehindDrawer(bool dim);
     // Shows Rate only with a store page and Like only with a social page, the column closed up.
     void ArrangeDrawerPageButtons();
+    // The back key on the menu: closes the topmost thing; false when the menu is bare.
+    bool CloseTopmost();
     bool hintHiddenByDrawer_ = false;
     InputHandler* Input() const;
     void DropPendingPress();

@@ -15,6 +15,7 @@
 #include "src/access/AccessSettings.h"
 #include "src/ads/Ads_Controller.h"
 #include "src/game/GameController.h"
+#include "src/input/InputHandler.h"
 #include "src/modes/ModeCatalog.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
@@ -236,6 +237,14 @@ void UIController::ShowCoinsBtn(float delay) {
 }
 
 void UIController::OnTap() {
+    // A tap beside a panel, a message or the open drawer is not a start.
+    if (AnythingOpenOverMenu()) return;
+    // A tap on a side card turns it to the centre instead.
+    auto* input = Input();
+    if (auto* cui = Carousel(); cui && input && OnTheMenu() && cui->TapAt(input->secondPressPos)) {
+        PlayEffect("scrollSound", 0.7f);
+        return;
+    }
     if (canStartGame && GameController::_instance) GameController::_instance->GameStart();
 }
 

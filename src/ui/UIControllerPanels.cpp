@@ -4,9 +4,11 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Text.h"
 #include "src/ads/Ads_Controller.h"
 #include "src/game/GameController.h"
 #include "src/input/InputHandler.h"
+#include "src/player/PlayerData.h"
 #include "src/startup/AudioController.h"
 #include "src/tutorial/TutorialManager.h"
 #include "src/ui/GModeUI.h"
@@ -199,6 +201,24 @@ void UIController::RewardedBtnMode(int state) {
         HidePanel(RewardedNotAvailable.get());
     }
     DropPendingPress();
+}
+
+std::string UIController::MissingCoinsLine(int missing) {
+    return "You need " + TextFormat::FormatThousands(missing) + (missing == 1 ? " more coin." : " more coins.");
+}
+
+void UIController::OfferCoinShop(int price) {
+    GModeUI* shop = CoinsShop.get();
+    if (!shop) return;
+    int have = PlayerData::instance ? PlayerData::instance->currency : 0;
+    int missing = price > have ? price - have : 0;
+    const bool videos = Ads_Controller::VideosOffered();
+    eng::GameObject& root = shop->gameObject();
+    if (eng::GameObject* info = root.findChild("CoinsShopInfo"))
+        if (auto* t = info->getComponent<eng::Text>())
+            t->text = MissingCoinsLine(missing) + (videos ? "\nWatch a video for free coins." : "\nEvery point of a run is a coin.");
+    if (eng::GameObject* watch = root.findChild("WatchAds")) watch->setActive(videos);
+    OpenMenu(shop);
 }
 
 void UIController::WatchAds() {

@@ -27,6 +27,7 @@ struct Outcome {
     int saveMeFrames = 0;
     int watchButtonFrames = 0;
     size_t advertsShown = 0;
+    bool coinShopOffersVideo = false;
 };
 
 Outcome FortyGames(bool dev) {
@@ -70,6 +71,11 @@ Outcome FortyGames(bool dev) {
             if (PlayerData::instance) out.games = PlayerData::instance->lifeTimePlays;
         }
         out.advertsShown = app.engine().services().standIns().adScreen->shown().size();
+        if (auto* ui = UIController::_instance) {
+            ui->OfferCoinShop(1000000);
+            eng::GameObject* watch = app.engine().findAny("WatchAds");
+            out.coinShopOffersVideo = watch && watch->activeInHierarchy();
+        }
     }
     std::error_code ec;
     std::filesystem::remove_all(options.dataDir, ec);
@@ -94,6 +100,7 @@ TEST(Ads_NoNetwork, FortyGamesShowNoAdvertAndMakeNoOfferOfAVideo) {
     EXPECT_EQ(o.advertsShown, 0u);
     EXPECT_EQ(o.saveMeFrames, 0);
     EXPECT_EQ(o.watchButtonFrames, 0);
+    EXPECT_FALSE(o.coinShopOffersVideo);
 }
 
 // A key, or a development run, brings the schedule's adverts and offers back as they were.
@@ -105,6 +112,7 @@ TEST(Ads_NoNetwork, AKeyOrADevelopmentRunBringsTheAdvertsBack) {
     EXPECT_GT(keyed.advertsShown, 0u);
     EXPECT_GT(keyed.saveMeFrames, 0);
     EXPECT_GT(keyed.watchButtonFrames, 0);
+    EXPECT_TRUE(keyed.coinShopOffersVideo);
     ::unsetenv(AdvertSettings::kCharlieKeyVariable);
 
     Outcome dev = FortyGames(true);

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/InterfaceQuery.h"
+#include "engine/ui/Text.h"
 #include "src/input/InputHandler.h"
 #include "src/ui/GModeUI.h"
 #include "src/ui/MenuKit.h"
@@ -157,53 +158,60 @@ TEST_F(Ui_Menu, APanelSwellsToItsRestingScaleAndHidesBackToOne) {
     EXPECT_FLOAT_EQ(p.gameObject().transform.localScale.x, 1);
 }
 
-TEST_F(Ui_Menu, TheBackKeyUnwindsThePanelStacksBeforeItQuits) {
+// One press closes one thing, the topmost first; on the bare menu the first press says a second
+// one quits, and only a second within the window does.
+TEST_F(Ui_Menu, TheBackKeyClosesTheTopmostThingOnePerPressThenAsksBeforeItQuits) {
     bootMenu(3);
-    // OpenMenu's stack first.
+    ui().SettingsBtn();
+    ui().ShopBtn(1);
     ui().OpenMenu(ui().CoinsShop.get());
-    ui().GModeUIPanel_Open(ui().TryFastMenu.get());
-    pressBack();
-    EXPECT_FALSE(open("CoinsShop"));
-    EXPECT_TRUE(open("TryFastMenu"));
-    EXPECT_TRUE(ui().CurrentPanel.empty());
-    // A panel closed by its own button stays on its stack: the next press hides it again and
-    // takes it off, and only the press after that reaches the quit logic.
-    ui().GModeUIPanel_Close(ui().TryFastMenu.get());
-    ASSERT_EQ(ui().GModeUIPanel.size(), 1u);
-    pressBack();
-    EXPECT_TRUE(ui().GModeUIPanel.empty());
-    EXPECT_FALSE(ui().isFirstClick);
-    EXPECT_FALSE(engine.quitRequested());
+    ui().PromptPanelMenu(1, false);
+    struct Step {
+        const char* closes;
+        bool drawerOpen;
+    } steps[] = {{"PromptPanel", true}, {"CoinsShop", true}, {"ShopUI", true}, {"settingsDrawer", false}};
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.closes);
+        pressBack();
+        if (std::string(st.closes) != "settingsDrawer") {
+            EXPECT_FALSE(open(st.closes));
+        }
+        EXPECT_EQ(ui().isDrawerOpen, st.drawerOpen);
+        EXPECT_FALSE(ui().isFirstClick);
+        EXPECT_FALSE(ui().quitHint.active());
+    }
+    EXPECT_TRUE(ui().headerHolder.active());
+    // A panel closed by its own button leaves nothing for the back key.
+    ui().GameModeBtn(1);
+    ui().GameModeBtn(0);
     pressBack();
     EXPECT_TRUE(ui().isFirstClick);
-    seconds(0.3);
+    EXPECT_TRUE(ui().quitHint.active());
+    EXPECT_EQ(engine.findAny("quitHint")->getComponentInChildren<eng::Text>()->text, "Press back again to quit");
+    // The line goes with the window; a press after it only asks again.
+    seconds(2.2);
+    EXPECT_FALSE(ui().quitHint.active());
+    EXPECT_FALSE(ui().isFirstClick);
+    pressBack();
+    EXPECT_FALSE(engine.quitRequested());
+    seconds(1.5);
     pressBack();
     EXPECT_TRUE(engine.quitRequested());
 }
 
-TEST_F(Ui_Menu, TheBackKeyClosesTheFlaggedPanelsInTheirOrder) {
+// Messages sit over the panels: the no-video panel closes before the shop under it.
+TEST_F(Ui_Menu, TheBackKeyClosesAMessageBeforeThePanelUnderIt) {
     bootMenu(3);
     ui().ShopBtn(1);
     ui().RewardedBtnMode(1);
-    EXPECT_TRUE(open("ShopUI"));
-    EXPECT_TRUE(open("RewardedNotAvailable"));
-    EXPECT_FALSE(ui().headerHolder.active());
-    pressBack();  // the shop before the no-video panel
-    EXPECT_FALSE(open("ShopUI"));
-    EXPECT_FALSE(ui().isShopBtn);
-    EXPECT_TRUE(ui().headerHolder.active());
-    EXPECT_TRUE(ui().tts.active());
-    EXPECT_TRUE(open("RewardedNotAvailable"));
     pressBack();
     EXPECT_FALSE(open("RewardedNotAvailable"));
     EXPECT_FALSE(ui().isRewardedPanel);
-    EXPECT_FALSE(ui().isFirstClick);
-    // The mode panel closed by its own button keeps its flag; the back key closes it again.
-    ui().GameModeBtn(1);
-    ui().GameModeBtn(0);
-    EXPECT_TRUE(ui().isGameModeBtn);
+    EXPECT_TRUE(open("ShopUI"));
     pressBack();
-    EXPECT_FALSE(ui().isGameModeBtn);
+    EXPECT_FALSE(open("ShopUI"));
+    EXPECT_FALSE(ui().isShopBtn);
+    EXPECT_TRUE(ui().tts.active());
     EXPECT_FALSE(ui().isFirstClick);
 }
 

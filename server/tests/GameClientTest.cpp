@@ -1,0 +1,115 @@
+// The game's side against a real server: a run waits on disk until the server has it, survives a
+// restart of the game while the server is away, is sent once, and the boards and the chosen name
+// come back.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "engine/net/HttpTransport.h"
+#include "server/tests/Fixtures.h"
+#include "server/tests/ServerProcess.h"
+#include "src/scores/ScoreClient.h"
+
+namespace twq::server {
+namespace {
+
+using test::fixtureRuns;
+using test::scratch;
+using test::ServerProcess;
+
+double seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Frames of the game until `done`, at most 30 seconds of them.
+bool runUntil(ScoreClient& c, const std::function<bool()>& done) {
+    auto until = seconds() + 30;
+    while (seconds() < until) {
+        c.Update(seconds());
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+std::unique_ptr<ScoreClient> client(const std::filesystem::path& data, int port) {
+    return std::make_unique<ScoreClient>(data, "http://127.0.0.1:" + std::to_string(port), eng::HttpTransport::make(), false);
+}
+
+size_t outboxFiles(const std::filesystem::path& data) {
+    size_t n = 0;
+    for (auto& e : std::filesystem::directory_iterator(data))
+        n += e.path().filename().string().rfind(ScoreClient::kOutboxPrefix, 0) == 0;
+    return n;
+}
+
+TEST(GameClient, ARunWaitsOnDiskUntilTheServerHasItAndGoesOnce) {
+    const auto& run = fixtureRuns()[1];
+    auto data = scratch("client-data");
+    int port = test::freePort();
+    {
+        // No server yet: the run is kept.
+        auto c = client(data, port);
+        c->SubmitText("classic-normal", int(run.score), run.replay);
+        c->Update(seconds());
+        EXPECT_TRUE(runUntil(*c, [&] { return c->Version() > 1 && !c->Reachable(); }));
+        EXPECT_EQ(c->Waiting(), 1u);
+    }
+    EXPECT_EQ(outboxFiles(data), 1u);
+
+    // The game starts again with the server there: the run goes, and leaves the outbox.
+    ServerProcess s("sqlite:" + (scratch("client-db") / "scores.db").string(), scratch("client-db"), {}, port);
+    auto c = client(data, port);
+    EXPECT_EQ(c->Waiting(), 1u);
+    ASSERT_TRUE(runUntil(*c, [&] { return c->Waiting() == 0; }));
+    EXPECT_TRUE(c->Reachable());
+    // The file goes on the transport's thread right after the answer.
+    ASSERT_TRUE(runUntil(*c, [&] { return outboxFiles(data) == 0; }));
+
+    // The same run kept again (a second copy of a best) is the same run on the server.
+    c->SubmitText("classic-normal", int(run.score), run.replay);
+    ASSERT_TRUE(runUntil(*c, [&] { return c->Waiting() == 0; }));
+
+    c->ChooseNextName();
+    ASSERT_TRUE(runUntil(*c, [&] { return !c->Name().empty(); }));
+    c->RefreshBoards({"classic-normal", "daily-2027-01-02"});
+    ASSERT_TRUE(runUntil(*c, [&] {
+        auto* b = c->BoardOf("classic-normal");
+        return b && !b->top.empty() && c->BoardOf("daily-2027-01-02");
+    }));
+    const ScoreClient::Board* b = c->BoardOf("classic-normal");
+    // Checked and accepted: one entry, the player's own, under the chosen name.
+    ASSERT_EQ(b->top.size(), 1u);
+    EXPECT_EQ(b->top[0].score, run.score);
+    EXPECT_EQ(b->top[0].name, c->Name());
+    ASSERT_TRUE(b->me);
+    EXPECT_EQ(b->me->rank, 1);
+    EXPECT_TRUE(c->BoardOf("daily-2027-01-02")->top.empty());
+}
+
+TEST(GameClient, KeepsOneKeyAndTellsADamagedOneApart) {
+    auto data = scratch("client-key");
+    { ScoreClient c(data, "http://127.0.0.1:9", eng::HttpTransport::make(), true); }
+    auto read = [&] {
+        std::ifstream in(data / ScoreClient::kKeyFile);
+        std::string k;
+        in >> k;
+        return k;
+    };
+    std::string first = read();
+    EXPECT_EQ(first.size(), 64u);
+    { ScoreClient c(data, "http://127.0.0.1:9", eng::HttpTransport::make(), true); }
+    EXPECT_EQ(read(), first);
+    EXPECT_EQ(std::filesystem::status(data / ScoreClient::kKeyFile).permissions() & std::filesystem::perms::others_read,
+              std::filesystem::perms::none);
+    std::ofstream(data / ScoreClient::kKeyFile) << "not a key";
+    { ScoreClient c(data, "http://127.0.0.1:9", eng::HttpTransport::make(), true); }
+    EXPECT_EQ(read().size(), 64u);
+    EXPECT_NE(read(), first);
+}
+
+}  // namespace
+}  // namespace twq::server

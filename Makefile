@@ -72,6 +72,7 @@ cross-test: build web-node
 SERVE_PORT ?= 8787
 serve: build web
 	@mkdir -p build/serve
+	@echo "Open http://$(HOST):$(SERVE_PORT)/?scores to play with the global boards"
 	$(BUILD)/server/twirqs-server --listen $(HOST):$(SERVE_PORT) --db sqlite:build/serve/scores.db --web build/web
 
 serve-web: web

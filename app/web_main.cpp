@@ -15,7 +15,8 @@
 
 namespace {
 
-// ?seed=N fixes the random seed; autoplay, mute and dev are switches. Anything else is ignored.
+// ?seed=N fixes the random seed; autoplay, mute, dev and scores (the score server that serves the
+// page) are switches. Anything else is ignored.
 twq::AppOptions optionsFromQuery(std::string_view q) {
     twq::AppOptions o;
     if (!q.empty() && q.front() == '?') q.remove_prefix(1);
@@ -34,6 +35,10 @@ twq::AppOptions optionsFromQuery(std::string_view q) {
             o.mute = true;
         } else if (key == "dev") {
             o.dev = true;
+        } else if (key == "scores") {
+            // Only the page's own origin: an address from a link could send the player's runs and
+            // key anywhere.
+            o.scoresFromPage = true;
         }
     }
     return o;

@@ -66,7 +66,7 @@ void InterfaceDump::fill(Engine& e, json& ui) {
 
     json text = json::object(), active = json::object(), shown = json::object(), alpha = json::object(),
          pos = json::object(), scale = json::object(), interactable = json::object(),
-         clickable = json::object(), fillAmount = json::object();
+         clickable = json::object(), fillAmount = json::object(), colour = json::object();
     for (GameObject* o : order) {
         const std::string& n = o->name;
         auto* rt = o->getComponent<RectTransform>();
@@ -91,6 +91,7 @@ void InterfaceDump::fill(Engine& e, json& ui) {
             interactable[n] = group->interactable;
         }
         if (img && img->fillType == ImageFill::Radial360) fillAmount[n] = number(img->fillAmount());
+        if (img) colour[n] = json::array({number(img->color.r), number(img->color.g), number(img->color.b), number(img->color.a)});
     }
     ui["text"] = std::move(text);
     ui["active"] = std::move(active);
@@ -101,6 +102,7 @@ void InterfaceDump::fill(Engine& e, json& ui) {
     ui["interactable"] = std::move(interactable);
     ui["clickable"] = std::move(clickable);
     ui["fill"] = std::move(fillAmount);
+    ui["colour"] = std::move(colour);
 }
 
 }  // namespace eng

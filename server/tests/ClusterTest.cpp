@@ -50,7 +50,7 @@ TEST(Cluster, ThreeServersShowTheSameBoardsAndLoseNoRun) {
     const auto& runs = fixtureRuns();
     auto dir = scratch("cluster");
     // All the clients come from one address here.
-    const std::vector<std::string> kArgs = {"--budget-ms", "6000", "--requests-per-minute", "1000000"};
+    const std::vector<std::string> kArgs = {"--requests-per-minute", "1000000"};
     // Started together on an empty database: their migrations race, and must agree.
     std::vector<std::unique_ptr<ServerProcess>> servers(3);
     {

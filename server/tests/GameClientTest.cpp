@@ -24,9 +24,9 @@ double seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// Frames of the game until `done`, at most 30 seconds of them.
-bool runUntil(ScoreClient& c, const std::function<bool()>& done) {
-    auto until = seconds() + 30;
+// Frames of the game until `done`, at most `limit` seconds of them.
+bool runUntil(ScoreClient& c, const std::function<bool()>& done, double limit = 30) {
+    auto until = seconds() + limit;
     while (seconds() < until) {
         c.Update(seconds());
         if (done()) return true;
@@ -75,11 +75,16 @@ TEST(GameClient, ARunWaitsOnDiskUntilTheServerHasItAndGoesOnce) {
 
     c->ChooseNextName();
     ASSERT_TRUE(runUntil(*c, [&] { return !c->Name().empty(); }));
-    c->RefreshBoards({"classic-normal", "daily-2027-01-02"});
-    ASSERT_TRUE(runUntil(*c, [&] {
-        auto* b = c->BoardOf("classic-normal");
-        return b && !b->top.empty() && c->BoardOf("daily-2027-01-02");
-    }));
+    // The run may still be checked (202): the screen asks again each time it opens.
+    bool shown = false;
+    for (int i = 0; i < 60 && !shown; ++i) {
+        c->RefreshBoards({"classic-normal", "daily-2027-01-02"});
+        shown = runUntil(*c, [&] {
+            auto* b = c->BoardOf("classic-normal");
+            return b && !b->top.empty() && c->BoardOf("daily-2027-01-02");
+        }, 1);
+    }
+    ASSERT_TRUE(shown);
     const ScoreClient::Board* b = c->BoardOf("classic-normal");
     // Checked and accepted: one entry, the player's own, under the chosen name.
     ASSERT_EQ(b->top.size(), 1u);

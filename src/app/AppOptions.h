@@ -30,6 +30,9 @@ struct AppOptions {
     // Not from the command line: no threads (the browser build), so the stored settings are saved
     // by the loop between frames.
     bool mainThreadSaves = false;
+    // Not from the command line: the browser page's ?scores, the score server on the page's own
+    // origin (what make serve runs) when game.json names none.
+    bool scoresFromPage = false;
     std::string record;          // write a replay of this run here
     std::string replay;          // play this replay instead of taking input
     bool scriptCommands = false; // the replay is a scenario script's recording: play its commands

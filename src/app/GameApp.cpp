@@ -134,7 +134,7 @@ GameApp::GameApp(const AppOptions& options, const eng::Replay* replay) : options
         e.setServices(std::make_unique<eng::Services>(eng::Services::desktop(so)));
     }
     // The score server's client: not in a replay, which sends nothing.
-    const std::string& server = config_.scoresServer;
+    const std::string server = config_.scoresServer.empty() && options.scoresFromPage ? "/" : config_.scoresServer;
     if (!replaying_ && !server.empty()) {
         if (server == "/" && !options.mainThreadSaves)
             eng::log().warning("Config: scores.server \"/\" names the page's own origin, which only the browser build has");

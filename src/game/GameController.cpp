@@ -23,6 +23,7 @@
 #include "src/themes/DayNightController.h"
 #include "src/tutorial/TutorialManager.h"
 #include "src/ui/CharactersUI.h"
+#include "src/ui/RuleCard.h"
 #include "src/ui/GModeUI.h"
 #include "src/ui/LogoAnimation.h"
 #include "src/ui/RateUsController.h"
@@ -222,6 +223,11 @@ void CallOnLevel(const eng::Ref<LevelBase>& lc, eng::Name op) {
 void GameController::GameStart() {
     if (DayNightController::_instance && DayNightController::_instance->IsLerping) return;
     if (isGameStarted) return;
+    // A mode's first run opens with its rule; the run starts when the card is taken away.
+    if (!IS_TUTORIAL_MODE && RuleCard::instance && RuleCard::Due(currentGameModeIndex)) {
+        if (!RuleCard::instance->Shown()) RuleCard::instance->Show(currentGameModeIndex, true);
+        return;
+    }
     auto* ui = uiController.get();
     if (ui) {
         ui->MainMenuCanvas.setInteractable(false);
@@ -352,6 +358,7 @@ void GameController::LoadGameMode(int index) {
     if (ui) {
         ui->isGameModeBtn = false;
         ui->GameModeBtn(0);
+        ui->ShowChosenMode(index);
     }
     if (levelController && ui) {
         // Tik-tok shows its centre picture instead of the carousel; the carousel turns in mode 2.

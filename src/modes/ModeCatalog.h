@@ -39,6 +39,9 @@ struct ModeRow {
     // changes).
     bool (*decide)(AutoPlayer& player, eng::Engine& engine, LevelBase& controller);
     float (*sense)(LevelBase& controller);
+    // The one line that tells a newcomer the mode's rule before its first run (the rule card);
+    // null: none (classic has its lesson).
+    const char* rule = nullptr;
 };
 
 class ModeCatalog {

@@ -37,6 +37,8 @@ public:
     static constexpr std::string_view KEY_ColorShapes = "KEY_ColorShapes";
     static constexpr std::string_view KEY_ReduceMotion = "KEY_ReduceMotion";
     static constexpr std::string_view KEY_GhostAndPace = "KEY_GhostAndPace";
+    // With a mode's record name: 1 once that mode's rule card was seen.
+    static constexpr std::string_view RuleCardSeenPrefix = "RuleCardSeen_";
 
     // A count, score or balance: 0 or more. A negative stored value reads as def (logged).
     static int ReadCount(std::string_view key, int def = 0);

@@ -31,6 +31,7 @@
 #include "src/ui/GiftOverlayLayout.h"
 #include "src/ui/MainMenuLayout.h"
 #include "src/ui/MessagePanelsLayout.h"
+#include "src/ui/RuleCardLayout.h"
 #include "src/ui/ModesPanelLayout.h"
 #include "src/ui/PlayDisplayLayout.h"
 #include "src/ui/RunPanelsLayout.h"
@@ -69,6 +70,7 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
     ModesPanelLayout::Build(ui, canvas, &controllers);
     auto themeCards = ThemeShopLayout::Build(ui, canvas, config);
     MessagePanelsLayout::Build(ui, canvas);
+    RuleCardLayout::Build(canvas);
     // The tutorial's widgets over the play field and the menu, under the panels that can come
     // up during it (the pause menu).
     auto& tutorial = e.createObject("TutorialManager").addComponent<TutorialManager>();

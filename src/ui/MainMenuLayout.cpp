@@ -73,10 +73,17 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     auto& last = widgets::node(menu, "lastScoreText", kTop, {0, -312}, {420, 50});
     Rim(widgets::label(last, "Score 0", 34, {kInkSoft.r, kInkSoft.g, kInkSoft.b, 0}), 3);
     Bind(ui.lastScoreText, last);
-    // The first back press on the bare menu says what a second one does.
-    auto& quit = widgets::node(menu, "quitHint", kBottom, {0, 200}, {460, 44});
-    Rim(widgets::label(quit, "Press back again to quit", 26, kInk), 3);
+    // The first back press on the bare menu says what a second one does, between PLAY and the hint.
+    auto& quit = widgets::node(menu, "quitHint", kBottom, {0, 347}, {460, 36});
+    Rim(widgets::label(quit, "Press back again to quit", 24, kInk), 3);
     Bind(ui.quitHint, quit, false);
+    // The chosen mode, named over the modes button; the speed's mark beside it when fast.
+    auto& modeName = widgets::node(menu, "modeNameText", kBottom, {0, 193}, {200, 30});
+    Rim(widgets::label(modeName, "CLASSIC", 22, kInk), 2);
+    Bind(ui.modeNameText, modeName, false);
+    auto& fastMark = widgets::node(modeName, "modeFastMark", kCentre, {74, 0}, {26, 26});
+    widgets::picture(fastMark, Icon("FastSpeed"), kOrangeInk);
+    Bind(ui.modeFastMark, fastMark, false);
     auto& badge = widgets::node(menu, "newRecordText", kTop, {0, -362}, {320, 46});
     Rim(widgets::label(badge, "NEW RECORD!", 32, kOrangeInk), 3);
     Bind(ui.newRecordText, badge, false);

@@ -10,6 +10,7 @@
 #include "src/startup/AudioController.h"
 #include "src/ui/CharactersUI.h"
 #include "src/ui/GModeUI.h"
+#include "src/ui/RuleCard.h"
 #include "src/ui/RateUsController.h"
 #include "src/ui/UITweens.h"
 
@@ -214,6 +215,7 @@ bool UIController::OnTheMenu() const {
 
 bool UIController::AnythingOpenOverMenu() const {
     if (isDrawerOpen || dialogGo.shown()) return true;
+    if (RuleCard::instance && RuleCard::instance->Shown()) return true;
     for (const auto* p : {&PromptPanel, &RewardedNotAvailable, &ShopUI, &gameModeUI, &followMenu, &CoinsShop,
                           &TryFastMenu, &btnCoolTryFast})
         if (Shown(*p)) return true;
@@ -228,6 +230,10 @@ bool UIController::AnythingOpenOverMenu() const {
 bool UIController::CloseTopmost() {
     // One thing per press, the topmost first: messages, then the panels opened over others, then
     // the shop and the modes panel, then the drawer.
+    if (RuleCard::instance && RuleCard::instance->Shown()) {
+        RuleCard::instance->Close();
+        return true;
+    }
     if (dialogGo.shown()) {
         DialogClose();
         return true;

@@ -73,6 +73,8 @@ public:
     // Long enough to read the "press again" line that the first press shows.
     float timeForClick = 2.0f;
     UIWidget quitHint;
+    // Over the modes button while the menu is up: the chosen mode's name, and a mark at fast speed.
+    UIWidget modeNameText, modeFastMark;
     eng::Ref<GModeUI> TryFastMenu;
     eng::Ref<GModeUI> btnCoolTryFast;
     eng::Ref<eng::Button> TryFastCancel;
@@ -197,6 +199,8 @@ public:
     void PromptPanelMenu(int state);
     void RewardedBtnMode(int state);
     void WatchAds();
+    // Names the mode (and speed) on the menu and marks its button on the modes panel.
+    void ShowChosenMode(int mode);
     // Something over the menu that a tap or a key must not start a run under: a panel, a message,
     // the drawer.
     bool AnythingOpenOverMenu() const;

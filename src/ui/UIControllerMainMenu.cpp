@@ -25,6 +25,7 @@
 #include "src/themes/DayNightController.h"
 #include "src/ui/CharactersUI.h"
 #include "src/ui/GModeUI.h"
+#include "src/ui/MenuKit.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UITweens.h"
 
@@ -62,6 +63,8 @@ void UIController::SpawnMainMenuBtns() {
         SpawnMainMenuForFirstSession();
         return;
     }
+    if (auto* gc = GameController::_instance) ShowChosenMode(gc->currentGameModeIndex);
+    modeNameText.setActive(true);
     leaderboardsBtn.MoveYTo(footerPosY, 0.5f, E1(0.35f));
     shopBtn.MoveYTo(footerPosY, 0.5f, E1(0.25f));
     modesBtn.MoveYTo(footerPosY + 18, 0.5f, E1(0.15f));
@@ -147,6 +150,8 @@ void UIController::RemoveMainMenuBtns() {
     ClearMainMenuBtnAnims();
     canStartGame = false;
     tts.setActive(false);
+    modeNameText.setActive(false);
+    quitHint.setActive(false);
 
     shopBtn.MoveYTo(kFooterAway, 0.5f, E1(0.15f));
     leaderboardsBtn.MoveYTo(kFooterAway, 0.5f, E1(0.15f));
@@ -280,6 +285,7 @@ void UIController::NormalMode() {
     FastModeBtn.setAsLastSibling();
     FastModeBtn.setInteractable(true);
     NormalModeBtn.setInteractable(false);
+    if (auto* gc = GameController::_instance) ShowChosenMode(gc->currentGameModeIndex);
 }
 
 void UIController::FastMode() {
@@ -294,6 +300,22 @@ void UIController::FastMode() {
     NormalModeBtn.setAsLastSibling();
     FastModeBtn.setInteractable(false);
     NormalModeBtn.setInteractable(true);
+    if (auto* gc = GameController::_instance) ShowChosenMode(gc->currentGameModeIndex);
+}
+
+void UIController::ShowChosenMode(int mode) {
+    const ModeRow& row = ModeCatalog::Row(mode);
+    modeNameText.setText(row.title ? row.title : "");
+    auto* gc = GameController::_instance;
+    modeFastMark.setActive(gc && gc->isFastMode);
+    // The chosen mode's button stands out on the modes panel; the others share one colour.
+    GModeUI* panel = gameModeUI.get();
+    if (!panel) return;
+    for (int m = 0; m < ModeCatalog::Count(); ++m) {
+        eng::GameObject* b = panel->gameObject().findChild("LoadGameMode_" + std::to_string(m));
+        auto* image = b ? b->getComponent<eng::Image>() : nullptr;
+        if (image) image->color = m == mode ? menukit::kOrange : menukit::kBlue;
+    }
 }
 
 void UIController::OnClick_ChangeMode() {

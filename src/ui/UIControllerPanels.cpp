@@ -12,6 +12,7 @@
 #include "src/startup/AudioController.h"
 #include "src/tutorial/TutorialManager.h"
 #include "src/ui/GModeUI.h"
+#include "src/ui/RuleCard.h"
 #include "src/ui/TextFormat.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UITweens.h"
@@ -148,9 +149,16 @@ void UIController::GameModeBtn(int state) {
 }
 
 void UIController::HowToPlayBtn() {
-    // The tutorial's restart reloads the main scene and runs it again, skippable this time.
     GameController* gc = gameController.get();
     if (!gc) gc = GameController::_instance;
+    // A mode with a rule card shows it over the menu; classic's lesson is the tutorial.
+    if (gc && RuleCard::instance && !RuleCard::RuleOf(gc->currentGameModeIndex).empty()) {
+        GameModeBtn(0);
+        isGameModeBtn = false;
+        RuleCard::instance->Show(gc->currentGameModeIndex, false);
+        return;
+    }
+    // The tutorial's restart reloads the main scene and runs it again, skippable this time.
     if (auto* tutorial = gc ? gc->_tutorialManager.get() : nullptr) tutorial->TutorialReset();
 }
 

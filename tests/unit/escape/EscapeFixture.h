@@ -72,6 +72,9 @@ struct GameFixture : ::testing::Test {
     void boot(bool fast = false) {
         engine.prefs().setInt("keyIsFirstTimeLaunch", 1);
         engine.prefs().setInt("isFastMode", fast ? 1 : 0);
+        // The modes' rule cards were seen; their own tests show them.
+        for (const char* seen : {"RuleCardSeen_tiktok", "RuleCardSeen_inverse", "RuleCardSeen_escape"})
+            engine.prefs().setInt(seen, 1);
         auto& s = engine.scenes();
         s.add({1, "MainScene", [this](eng::Engine& e) { buildMainScene(e, config); }});
         for (int m = 0; m < ModeCatalog::Count(); ++m)

@@ -56,6 +56,9 @@ struct GameFlowFixture : ::testing::Test {
         // A returning player, whose tutorial is done; the tutorial's own tests store 0.
         engine.prefs().setInt("keyIsFirstTimeLaunch", 1);
         GameController::IS_TUTORIAL_START_USING_BTN = false;
+        // The modes' rule cards were seen; their own tests show them.
+        for (const char* seen : {"RuleCardSeen_tiktok", "RuleCardSeen_inverse", "RuleCardSeen_escape"})
+            engine.prefs().setInt(seen, 1);
     }
 
     void registerScenesOn(eng::Engine& e) {

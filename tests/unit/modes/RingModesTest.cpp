@@ -37,6 +37,9 @@ struct RingModes : ::testing::Test {
         eng::log().clear();
         engine.prefs().setInt("keyIsFirstTimeLaunch", 1);
         SceneCatalog::Register(engine, config);
+        // The modes' rule cards were seen; their own tests show them.
+        for (const char* seen : {"RuleCardSeen_tiktok", "RuleCardSeen_inverse", "RuleCardSeen_escape"})
+            engine.prefs().setInt(seen, 1);
         engine.scenes().load(1, eng::LoadMode::Single);
         frames(4);
         if (DayNightController::_instance) DayNightController::_instance->IsLerping = false;

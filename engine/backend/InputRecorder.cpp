@@ -21,9 +21,23 @@ InputRecorder::InputRecorder(Replay header) : replay_(std::move(header)) {
 
 void InputRecorder::setHeader(const Replay& header) {
     replay_.version = header.version;
+    replay_.rules = header.rules;
     replay_.seed = header.seed;
     replay_.settings = header.settings;
     replay_.prefs = header.prefs;
+}
+
+void InputRecorder::restart(const Replay& header) {
+    std::vector<ReplayEvent> events = std::move(replay_.events);
+    events.clear();
+    replay_ = header;
+    replay_.events = std::move(events);
+    replay_.watchFrom.reset();
+    replay_.frames = 0;
+    last_ = FrameInput{};
+    clockKnown_ = false;
+    clockSeconds_ = 0;
+    clockFraction_ = 0;
 }
 
 bool InputRecorder::same(const FrameInput& a, const FrameInput& b) {
@@ -95,7 +109,13 @@ void InputRecorder::command(uint64_t frame, std::string text) {
 Replay InputRecorder::finish(uint64_t frames, nlohmann::json check, std::optional<uint64_t> watchFrom) const {
     Replay r;
     r.version = replay_.version;
+    r.rules = replay_.rules;
     r.seed = replay_.seed;
+    r.runMode = replay_.runMode;
+    r.runSpeed = replay_.runSpeed;
+    r.daily = replay_.daily;
+    r.autoplay = replay_.autoplay;
+    r.start = replay_.start;
     r.settings = replay_.settings;
     r.prefs = replay_.prefs;
     // Commands after the last frame still changed what the end shows; input there never reached

@@ -19,6 +19,8 @@ public:
     explicit InputRecorder(Replay header = {});
     // Sets the header later (the stored settings are known at boot; commands may come before).
     void setHeader(const Replay& header);
+    // Starts again with this header and no events, as if new (the events' room is kept).
+    void restart(const Replay& header);
 
     void input(uint64_t frame, const FrameInput& in);
     // After the frame: the whole seconds the clock showed during it.

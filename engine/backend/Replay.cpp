@@ -58,6 +58,13 @@ std::string floatText(float v) {
     return buf;
 }
 
+// Seventeen significant digits read back as the same double.
+std::string doubleText(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return buf;
+}
+
 template <class T>
 bool readNumber(std::string_view s, T& out) {
     if (s.empty()) return false;
@@ -110,7 +117,14 @@ std::string Replay::toText() const {
     out.reserve(256 + events.size() * 24);
     out += std::string(kMagic) + " " + std::to_string(kFormat) + "\n";
     out += "version " + version + "\n";
+    if (rules) out += "rules " + std::to_string(*rules) + "\n";
     out += "seed " + std::to_string(seed) + "\n";
+    if (isRun()) out += "run " + runMode + " " + runSpeed + "\n";
+    if (!daily.empty()) out += "daily " + daily + "\n";
+    if (autoplay) out += "autoplay\n";
+    if (start)
+        out += "start " + std::to_string(start->frame) + " " + doubleText(start->time) + " " +
+               doubleText(start->unscaledTime) + " " + doubleText(start->fixedPhase) + "\n";
     for (const auto& [k, v] : settings) out += "set " + k + " " + v + "\n";
     json p = json::object();
     for (const auto& [k, v] : prefs) {

@@ -38,9 +38,15 @@ struct ReplayEvent {
 //
 //     twirqs-replay 1
 //     version 0.1.0                    the program that recorded it
+//     rules 2                          optional: the game's rules version that recorded it
 //     seed 42
+//     run MODE SPEED                   optional: the replay holds one run, from its own start
+//     daily YYYY-MM-DD                 optional: that run is the day's daily run
+//     autoplay                         optional: the built-in player played (part of) it
+//     start FRAME TIME UNSCALED PHASE  with run: the engine's clocks at the run's first frame
 //     set KEY VALUE                    the app's own settings (any number)
 //     prefs {"currency":140}           the stored settings at the first frame
+//   (in a run replay every frame below counts from the run's first frame, which is 0)
 //     <frame> in <flags> <x> <y>       a frame whose input is not quiet: flags are letters of
 //                                      d(own) u(p) h(eld) k(ey press) b(ack) l(ost focus)
 //                                      f(ocus) p(ause) r(esume) q(uit), or - for none
@@ -59,6 +65,13 @@ struct ReplayEvent {
 // bounded: the file's size, each line's length, the numbers (frames, clock, pointer), and the JSON
 // of the stored settings and of the end, which is flat (a value inside is never an object or list).
 // A file is read as a stream (ReplayReader), so checking one costs little memory whatever its size.
+// The engine's clocks where a run replay begins (see Engine::Clocks).
+struct ReplayStart {
+    uint64_t frame = 0;
+    double time = 0, unscaledTime = 0, fixedPhase = 0;
+    bool operator==(const ReplayStart&) const = default;
+};
+
 struct Replay {
     static constexpr int kFormat = 1;
     static constexpr std::string_view kMagic = "twirqs-replay";
@@ -78,7 +91,13 @@ struct Replay {
     static constexpr uint64_t kChecksumStart = 14695981039346656037ull;
 
     std::string version;
+    std::optional<int> rules;
     uint64_t seed = 0;
+    // A run replay: its mode and speed as the app names them (both empty for a whole session).
+    std::string runMode, runSpeed;
+    std::string daily;      // the day of a daily run, YYYY-MM-DD, else empty
+    bool autoplay = false;  // the built-in player played
+    std::optional<ReplayStart> start;
     std::vector<std::pair<std::string, std::string>> settings;
     std::vector<std::pair<std::string, PrefValue>> prefs;
     std::vector<ReplayEvent> events;  // in the order they happened, frames never decreasing
@@ -86,6 +105,7 @@ struct Replay {
     uint64_t frames = 0;
     nlohmann::json check = nlohmann::json::object();
 
+    bool isRun() const { return !runMode.empty(); }
     // The value of a `set` line, or def.
     std::string setting(std::string_view key, std::string_view def = {}) const;
 

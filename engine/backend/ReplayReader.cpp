@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -34,6 +36,25 @@ std::pair<std::string_view, std::string_view> splitFirst(std::string_view s) {
     size_t sp = s.find(' ');
     if (sp == std::string_view::npos) return {s, {}};
     return {s.substr(0, sp), s.substr(sp + 1)};
+}
+
+bool readDouble(std::string_view s, double& out) {
+    if (s.empty() || s.size() > 39 || s.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return false;
+    char buf[40];
+    s.copy(buf, s.size());
+    buf[s.size()] = 0;
+    char* end = nullptr;
+    out = std::strtod(buf, &end);
+    return end == buf + s.size() && std::isfinite(out) && out >= 0;
+}
+
+// A word of letters, digits, '-' and '_' (a mode, a speed, a date).
+bool plainWord(std::string_view s) {
+    if (s.empty() || s.size() > 32) return false;
+    for (char c : s)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'))
+            return false;
+    return true;
 }
 
 std::string hex64(uint64_t v) {
@@ -215,7 +236,39 @@ std::optional<Replay> ReplayReader::check(std::string_view wantVersion, std::str
         if (tooLong_) return fault("longer than " + std::to_string(Replay::kMaxLineBytes) + " bytes");
         if (haveEnd) return fault("nothing may follow the end line but the checksum");
         auto [head, rest] = splitFirst(line);
-        if (head == "seed") {
+        if (head == "rules") {
+            int n = 0;
+            if (r.rules || haveSeed || !readNumber(rest, n) || n < 0) return fault("rules N belongs once, before the seed");
+            r.rules = n;
+        } else if (head == "run") {
+            auto [mode, speed] = splitFirst(rest);
+            if (r.isRun() || eventCount_ || !plainWord(mode) || !plainWord(speed))
+                return fault("run MODE SPEED belongs once at the top");
+            r.runMode = std::string(mode);
+            r.runSpeed = std::string(speed);
+        } else if (head == "daily") {
+            if (!r.daily.empty() || eventCount_ || !plainWord(rest)) return fault("daily DATE belongs once at the top");
+            r.daily = std::string(rest);
+        } else if (head == "autoplay") {
+            if (r.autoplay || eventCount_ || !rest.empty()) return fault("autoplay belongs once at the top");
+            r.autoplay = true;
+        } else if (head == "start") {
+            std::string_view w[4];
+            std::string_view left = rest;
+            size_t n = 0;
+            while (!left.empty() && n < 5) {
+                auto [word, more] = splitFirst(left);
+                if (n < 4) w[n] = word;
+                ++n;
+                left = more;
+            }
+            ReplayStart st;
+            if (r.start || eventCount_ || n != 4 || !readNumber(w[0], st.frame) || !readDouble(w[1], st.time) ||
+                !readDouble(w[2], st.unscaledTime) || !readDouble(w[3], st.fixedPhase) || st.frame > (uint64_t(1) << 40) ||
+                st.time > 1e10 || st.unscaledTime > 1e10 || st.fixedPhase > 1)
+                return fault("start FRAME TIME UNSCALED PHASE belongs once at the top, with clocks in range");
+            r.start = st;
+        } else if (head == "seed") {
             if (haveSeed || eventCount_) return fault("the seed belongs once at the top");
             if (!readNumber(rest, r.seed)) return fault("the seed is not a whole number");
             haveSeed = true;
@@ -273,6 +326,7 @@ std::optional<Replay> ReplayReader::check(std::string_view wantVersion, std::str
     if (!haveSeed) return refuse("the seed is missing");
     if (!havePrefs) return refuse("the stored settings are missing");
     if (!haveEnd) return refuse(kCutShort);
+    if (r.isRun() != r.start.has_value()) return refuse("a run replay needs both its run line and its start");
     // Commands may follow the last frame; nothing else does.
     if (eventCount_ && (lastFrame > r.frames || (lastFrame == r.frames && !lastFrameOnlyCommands)))
         return refuse("an event at frame " + std::to_string(lastFrame) + " lies past the end (" +

@@ -51,6 +51,19 @@ public:
     float deltaTime() const { return deltaTime_; }
     float unscaledDeltaTime() const { return float(kFrameTime); }
     float timeScale() const { return timeScale_; }
+    // The clocks as they stand between frames. A run replayed from its own start sets them to what
+    // they read when it was recorded, so every timer, tween and physics step falls on the same sums.
+    struct Clocks {
+        uint64_t frame = 0;
+        double time = 0, unscaledTime = 0, fixedPhase = 0;
+    };
+    Clocks clocks() const { return {frame_, time_, unscaledTime_, fixedAccumulator_}; }
+    void setClocks(const Clocks& c) {
+        frame_ = c.frame;
+        time_ = c.time;
+        unscaledTime_ = c.unscaledTime;
+        fixedAccumulator_ = c.fixedPhase;
+    }
     void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
 
     // Objects.

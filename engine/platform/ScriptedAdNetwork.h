@@ -32,6 +32,23 @@ public:
     void setAdvertLength(double seconds) { advertLength_ = seconds; }
 
     bool loaded(AdKind kind) const { return slot(kind).loaded; }
+    // A kind's whole state (a run replay carries it from the run's start).
+    struct SlotState {
+        bool loaded = false, loading = false, fill = false;
+        double loadTime = kDefaultLoadTime, loadLeft = 0;
+    };
+    SlotState slotState(AdKind kind) const {
+        const Slot& s = slot(kind);
+        return {s.loaded, s.loading, s.fill, s.loadTime, s.loadLeft};
+    }
+    void setSlotState(AdKind kind, const SlotState& st) {
+        Slot& s = slot(kind);
+        s.loaded = st.loaded;
+        s.loading = st.loading;
+        s.fill = st.fill;
+        s.loadTime = st.loadTime;
+        s.loadLeft = st.loadLeft;
+    }
     bool loading(AdKind kind) const { return slot(kind).loading; }
 
 protected:

@@ -90,13 +90,15 @@ TEST(RunVerifier, RefusesEveryLieWithItsReason) {
                  if (e.kind == eng::ReplayEvent::Kind::Input && e.frame > 300) {
                      e.frame += 7;  // the same taps a few frames late: the run goes elsewhere
                  }
+             std::stable_sort(r.events.begin(), r.events.end(),
+                              [](const eng::ReplayEvent& a, const eng::ReplayEvent& b) { return a.frame < b.frame; });
          }),
          normal, "does not reach its own end"},
         // An end emptied so that nothing differs is refused before it plays: an end checks all.
-        {"a menu without a run", "classic-normal", 0,
+        {"a run cut short with its end emptied", "classic-normal", 0,
          rewritten(text, [](eng::Replay& r) {
              r.events.erase(std::remove_if(r.events.begin(), r.events.end(),
-                                           [](const eng::ReplayEvent& e) { return e.kind == eng::ReplayEvent::Kind::Input; }),
+                                           [](const eng::ReplayEvent& e) { return e.frame >= 300; }),
                             r.events.end());
              r.frames = 300;
              r.check = nlohmann::json::object();

@@ -57,6 +57,13 @@ void AdvertOverlay::Close() {
     Sync();
 }
 
+void AdvertOverlay::ForgetShown() {
+    if (hasAdvert_) return;
+    if (eng::Text* t = title.get()) t->text.clear();
+    if (eng::Text* c = countdown.get()) c->text.clear();
+    secondsShown_ = -1;
+}
+
 void AdvertOverlay::Sync() {
     eng::GameObject* s = screen.get();
     eng::ScriptedAdScreen* ad = AdScreen();

@@ -33,6 +33,8 @@ public:
 
     // Shows or hides the overlay as the ad screen stands now, and writes its texts.
     void Sync();
+    // With no advert up, the texts of the last one go (a run's start: as on a launch).
+    void ForgetShown();
     // The close button: ends the advert on screen early.
     void Close();
     bool Shown() const;

@@ -16,6 +16,7 @@
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/PrefStore.h"
 #include "src/app/RunRecording.h"
+#include "src/app/RunStart.h"
 #include "src/art/GameArt.h"
 #include "src/autoplay/AutoPlayer.h"
 #include "src/game/GameController.h"
@@ -121,7 +122,7 @@ GameApp::GameApp(const AppOptions& options, const eng::Replay* replay) : options
         e.setPrefs(std::make_unique<eng::PrefStore>(dataDir_, eng::PrefStore::kDefaultSaveDelay,
                                                      options.mainThreadSaves ? eng::PrefStore::Writer::Caller
                                                                              : eng::PrefStore::Writer::Thread));
-        recording_ = std::make_unique<RunRecording>(dataDir_, options.mainThreadSaves);
+        recording_ = std::make_unique<RunRecording>(dataDir_, options.mainThreadSaves, !options.record.empty());
     }
     e.random().seed(seed_);
     if (!desktop) {
@@ -144,9 +145,11 @@ GameApp::GameApp(const AppOptions& options, const eng::Replay* replay) : options
     art::registerGameArt(e.sprites());
     SceneCatalog::Register(e, config_);
     autoplay_ = options.autoplay && !replaying_;
+    GameController::deferRunStarts = true;
 }
 
 GameApp::~GameApp() {
+    GameController::deferRunStarts = false;
     if (recording_) recording_->drain();
     scores_.reset();
     if (engine_) {
@@ -232,11 +235,23 @@ void GameApp::autoStart(eng::FrameInput& in) {
     }
 }
 
+void GameApp::startPendingRun(uint64_t frame) {
+    GameController* gc = GameController::_instance;
+    if (!gc || !gc->runStartPending) return;
+    gc->runStartPending = false;
+    if (!gc->CanStartRun()) return;
+    uint64_t seed = RunStart::DrawSeed(*this);
+    if (recording_) recording_->runStarting(*this, frame, seed);
+    RunStart::Begin(*this, seed);
+}
+
 void GameApp::step(eng::FrameInput in) {
     if (!booted_) boot();
+    uint64_t frame = engine_->frameCount();
+    // A run asked for in the last frame starts on this frame's edge, before anything of it.
+    startPendingRun(frame);
     if (autoplay_) injectAutoplay(in);
     // The input as the frame gets it, the built-in player's taps included, is what a replay needs.
-    uint64_t frame = engine_->frameCount();
     if (recording_) recording_->input(frame, in);
     engine_->frame(in);
     // Once the start-up scene has made way for the main one, what it and the building of the

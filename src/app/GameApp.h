@@ -89,6 +89,7 @@ private:
     // Since the process started, for the first frame's time.
     static double millisecondsSinceStart();
     void injectAutoplay(eng::FrameInput& in);
+    void startPendingRun(uint64_t frame);
     void autoStart(eng::FrameInput& in);
 
     bool trimmed_ = false;

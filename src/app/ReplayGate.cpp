@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "engine/log/Printable.h"
+#include "src/app/RunStart.h"
+#include "src/daily/DailySeed.h"
 #include "src/scenario/ScenarioScript.h"
 
 namespace twq {
@@ -29,6 +31,8 @@ const SettingRow kSettings[] = {
     {"services", [](std::string_view v) { return oneOf(v, {"desktop", "scripted"}); }, "desktop or scripted"},
     {"offline", [](std::string_view v) { return oneOf(v, {"0", "1"}); }, "0 or 1"},
     {"dev", [](std::string_view v) { return oneOf(v, {"0", "1"}); }, "0 or 1"},
+    // A run replay's surroundings at its start (RunStart::Surroundings).
+    {"surroundings", RunStart::SurroundingsValid, "the numbers a run's start writes"},
 };
 
 // The fields of the end's check (RunRecording::check), every one required: an end that checks
@@ -64,6 +68,27 @@ constexpr size_t kMaxStoredTextBytes = 16u << 10;
 }  // namespace
 
 bool ReplayGate::header(const eng::Replay& replay, std::string& error) const {
+    if (replay.rules && *replay.rules != RunStart::kRulesVersion) {
+        error = "the replay was played under rules " + std::to_string(*replay.rules) + "; this twirqs plays rules " +
+                std::to_string(RunStart::kRulesVersion);
+        return false;
+    }
+    if (replay.isRun()) {
+        int mode = RunStart::ModeFromName(replay.runMode);
+        if (mode < 0 || !(replay.runSpeed == "normal" || replay.runSpeed == "fast")) {
+            error = "the run's mode or speed ('" + eng::printable(replay.runMode) + " " + eng::printable(replay.runSpeed) +
+                    "') is not one of this game's";
+            return false;
+        }
+        if (replay.setting("surroundings").empty()) {
+            error = "a run replay needs its surroundings";
+            return false;
+        }
+    }
+    if (!replay.daily.empty() && (!DailySeed::parse(replay.daily) || !replay.isRun())) {
+        error = "the daily date '" + eng::printable(replay.daily) + "' is not a day of a run";
+        return false;
+    }
     for (size_t i = 0; i < replay.settings.size(); ++i) {
         const auto& [key, value] = replay.settings[i];
         const SettingRow* row = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/platform/Services.h"
 #include "src/app/GameApp.h"
 #include "src/app/RunRecording.h"
+#include "src/app/RunStart.h"
 #include "src/scenario/ScenarioScript.h"
 #include "src/scenario/StateDump.h"
 
@@ -48,7 +49,28 @@ std::unique_ptr<eng::ReplayReader> ReplayPlayer::open(const std::filesystem::pat
     return reader;
 }
 
-bool ReplayPlayer::done() const { return quit_ || replayer_.finished(app_.engine().frameCount()); }
+bool ReplayPlayer::start(std::string& error) {
+    if (started_) return true;
+    started_ = true;
+    if (!replay_.isRun()) return true;
+    if (!RunStart::ReachMenu(app_, replay_, error)) {
+        quit_ = true;
+        return false;
+    }
+    RunStart::RestoreStored(app_, replay_);
+    if (!RunStart::SetSurroundings(app_, replay_.setting("surroundings"))) {
+        error = "the run's surroundings line is missing or not one this game writes";
+        quit_ = true;
+        return false;
+    }
+    const eng::ReplayStart& s = *replay_.start;
+    app_.engine().setClocks({s.frame, s.time, s.unscaledTime, s.fixedPhase});
+    offset_ = s.frame;
+    RunStart::Begin(app_, replay_.seed);
+    return true;
+}
+
+bool ReplayPlayer::done() const { return quit_ || replayer_.finished(app_.engine().frameCount() - offset_); }
 
 void ReplayPlayer::apply(const eng::ReplayEvent& e) {
     if (e.kind == eng::ReplayEvent::Kind::Clock) {
@@ -64,19 +86,21 @@ void ReplayPlayer::apply(const eng::ReplayEvent& e) {
 }
 
 void ReplayPlayer::stepFrame() {
+    if (!started_ && !start(startError_)) return;
     if (done()) {
         if (!finished_ && !quit_) replayer_.finish([this](const eng::ReplayEvent& e) { apply(e); });
         finished_ = true;
         return;
     }
-    eng::FrameInput in = replayer_.beginFrame(app_.engine().frameCount(), [this](const eng::ReplayEvent& e) { apply(e); });
+    eng::FrameInput in =
+        replayer_.beginFrame(app_.engine().frameCount() - offset_, [this](const eng::ReplayEvent& e) { apply(e); });
     app_.step(in);
     runner_.afterFrame();
     if (app_.engine().quitRequested()) quit_ = true;
 }
 
 std::string ReplayPlayer::differences() {
-    nlohmann::json now = RunRecording::check(app_);
+    nlohmann::json now = RunRecording::check(app_, replay_.isRun());
     std::string out;
     for (auto it = replay_.check.begin(); it != replay_.check.end(); ++it) {
         auto here = now.find(it.key());
@@ -91,6 +115,11 @@ std::string ReplayPlayer::differences() {
 }
 
 int ReplayPlayer::runHeadless(std::ostream& out, std::ostream& err) {
+    std::string why;
+    if (!start(why)) {
+        err << "twirqs: the replay cannot start: " << why << "\n";
+        return 2;
+    }
     while (!done()) stepFrame();
     stepFrame();  // what came after the last frame
     std::string diff = differences();
@@ -104,6 +133,11 @@ int ReplayPlayer::runHeadless(std::ostream& out, std::ostream& err) {
 }
 
 int ReplayPlayer::runWindow(std::ostream& err) {
+    std::string why;
+    if (!start(why)) {
+        err << "twirqs: the replay cannot start: " << why << "\n";
+        return 2;
+    }
     uint64_t from = replay_.watchFrom.value_or(0);
     if (from > 0) eng::log().info("Replay: running the " + std::to_string(from) + " frames before the run");
     while (!done() && app_.engine().frameCount() < from) stepFrame();

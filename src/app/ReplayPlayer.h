@@ -15,7 +15,9 @@ namespace twq {
 
 class GameApp;
 
-// Plays a replay on an app made from it (GameApp(options, &replay)): frame by frame, the
+// Plays a replay on an app made from it (GameApp(options, &replay)). A run replay first boots
+// to the menu of its mode and starts its run from the recorded start (see RunStart). Then, frame
+// by frame, the
 // recorded clock and commands before each frame, then its input. Headless it runs every frame
 // back to back and checks the end against the recording; in a window it first runs, without
 // drawing, up to where the replay says watching starts, then shows the rest at the game's pace.
@@ -36,6 +38,13 @@ public:
     static std::unique_ptr<eng::ReplayReader> open(const std::filesystem::path& file, eng::Replay& replay,
                                                    std::string& error,
                                                    ReplayGate::Origin origin = ReplayGate::Origin::Outside);
+
+    // A run replay reaches its menu and starts the run from the recorded start; a whole
+    // session's replay needs nothing. Called by the runs below when not yet; false with `error`
+    // set when the run cannot start.
+    bool start(std::string& error);
+    // Why start() failed (the first stepFrame() calls it when nobody did).
+    const std::string& startError() const { return startError_; }
 
     bool done() const;
     // The next frame; once done, the commands given after the last frame, once.
@@ -64,6 +73,10 @@ private:
     ScenarioRunner runner_;
     bool quit_ = false;
     bool finished_ = false;
+    bool started_ = false;
+    std::string startError_;
+    // A run replay's frames count from the run's first frame.
+    uint64_t offset_ = 0;
 };
 
 }  // namespace twq

@@ -8,9 +8,9 @@
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/FileWriter.h"
 #include "src/app/GameApp.h"
+#include "src/app/RunStart.h"
 #include "src/characters/CharBase.h"
 #include "src/game/GameController.h"
-#include "src/modes/ModeCatalog.h"
 #include "src/modes/LevelBase.h"
 #include "src/player/PlayerData.h"
 #include "src/scenario/StateDump.h"
@@ -20,25 +20,33 @@ namespace twq {
 
 using nlohmann::json;
 
-namespace {
-}  // namespace
-
-RunRecording::RunRecording(std::filesystem::path dataDir, bool writeInPlace)
-    : dataDir_(std::move(dataDir)), writeInPlace_(writeInPlace), recorder_(eng::Replay{}), tracks_(dataDir_) {}
+RunRecording::RunRecording(std::filesystem::path dataDir, bool writeInPlace, bool wholeSession)
+    : dataDir_(std::move(dataDir)), writeInPlace_(writeInPlace), wholeSession_(wholeSession),
+      session_(eng::Replay{}), run_(eng::Replay{}), tracks_(dataDir_) {}
 
 RunRecording::~RunRecording() = default;
 
+namespace {
+std::vector<std::pair<std::string, std::string>> settingsOf(GameApp& app) {
+    eng::Engine& e = app.engine();
+    bool desktop = e.services().isDesktop();
+    return {{"services", desktop ? "desktop" : "scripted"},
+            {"offline", desktop && app.options().offline ? "1" : "0"},
+            {"dev", e.developmentMode() ? "1" : "0"}};
+}
+}  // namespace
+
 void RunRecording::begin(GameApp& app) {
     eng::Engine& e = app.engine();
-    eng::Replay header;
-    header.version = TWIRQS_VERSION;
-    header.seed = app.seed();
-    bool desktop = e.services().isDesktop();
-    header.settings = {{"services", desktop ? "desktop" : "scripted"},
-                       {"offline", desktop && app.options().offline ? "1" : "0"},
-                       {"dev", e.developmentMode() ? "1" : "0"}};
-    header.prefs = e.prefs().entries();
-    recorder_.setHeader(header);
+    if (wholeSession_) {
+        eng::Replay header;
+        header.version = TWIRQS_VERSION;
+        header.rules = RunStart::kRulesVersion;
+        header.seed = app.seed();
+        header.settings = settingsOf(app);
+        header.prefs = e.prefs().entries();
+        session_.setHeader(header);
+    }
     for (int m = 0; m < 5; ++m)
         for (int f = 0; f < 2; ++f) best_[m][f] = keptScore(bestRunFile(dataDir_, m, f == 1));
     tracks_.load();
@@ -54,18 +62,44 @@ int RunRecording::keptScore(const std::filesystem::path& file) {
     return score != kept->check.end() && score->is_number_integer() ? score->get<int>() : -1;
 }
 
-void RunRecording::afterFrame(GameApp& app, uint64_t frame) {
-    recorder_.clockRead(frame, app.engine().services().clock().utcSeconds());
+void RunRecording::input(uint64_t frame, const eng::FrameInput& in) {
+    if (wholeSession_) session_.input(frame, in);
+    if (!inRun_) return;
+    run_.input(frame - runStart_, in);
+}
+
+void RunRecording::runStarting(GameApp& app, uint64_t frame, uint64_t seed) {
+    GameController* gc = GameController::_instance;
+    eng::Engine& e = app.engine();
+    eng::Replay header;
+    header.version = TWIRQS_VERSION;
+    header.rules = RunStart::kRulesVersion;
+    header.seed = seed;
+    int mode = gc ? gc->currentGameModeIndex : 0;
+    bool fast = gc && gc->isFastMode;
+    header.runMode = RunStart::ModeName(mode);
+    header.runSpeed = RunStart::SpeedName(fast);
+    auto c = e.clocks();
+    header.start = eng::ReplayStart{c.frame, c.time, c.unscaledTime, c.fixedPhase};
+    header.settings = settingsOf(app);
+    header.settings.emplace_back("surroundings", RunStart::Surroundings(app));
+    header.prefs = RunStart::StoredForRun(app);
+    run_.restart(header);
+    inRun_ = true;
+    runStart_ = frame;
+    runAutoplay_ = app.autoplay();
+    runsEnded_ = gc ? gc->runsEnded : 0;
+}
+
+void RunRecording::trackFrame(GameApp& app) {
     GameController* gc = GameController::_instance;
     if (!gc) return;
-    bool started = gc->isGameStarted;
+    const bool started = gc->isGameStarted;
     const int score = PlayerData::instance ? PlayerData::instance->currentScore : 0;
-    // A continue starts again with its score; only a run from nothing starts a run.
-    const bool newRun = started && !wasStarted_ && score == 0;
-    if (newRun) runStart_ = frame;
     RunTracks::Frame tf;
     tf.playing = started;
-    tf.newRun = newRun;
+    // A continue starts again with its score; only a run from nothing starts a run.
+    tf.newRun = started && !trackWasStarted_ && score == 0;
     tf.mode = gc->currentGameModeIndex;
     tf.fast = gc->isFastMode;
     tf.score = score;
@@ -75,40 +109,73 @@ void RunRecording::afterFrame(GameApp& app, uint64_t frame) {
         tf.ballObject = &ch->gameObject();
     }
     tracks_.afterFrame(app.engine(), tf);
-    if (!started && wasStarted_) {
-        int mode = gc->currentGameModeIndex;
-        if (mode >= 0 && mode < 5) keepBestRun(app, mode, gc->isFastMode);
-    }
-    wasStarted_ = started;
+    trackWasStarted_ = started;
 }
 
-void RunRecording::keepBestRun(GameApp& app, int mode, bool fast) {
+void RunRecording::afterFrame(GameApp& app, uint64_t frame) {
+    trackFrame(app);
+    int64_t utc = app.engine().services().clock().utcSeconds();
+    if (wholeSession_) session_.clockRead(frame, utc);
+    if (!inRun_) return;
+    run_.clockRead(frame - runStart_, utc);
+    if (app.autoplay()) runAutoplay_ = true;
+    GameController* gc = GameController::_instance;
+    if (!gc) {
+        inRun_ = false;  // the game went away under the run (a tutorial restart): nothing to keep
+        return;
+    }
+    if (gc->runsEnded != runsEnded_) runEnded(app, frame);
+}
+
+void RunRecording::clipboard(uint64_t frame, bool copied) {
+    if (wholeSession_) session_.clipboard(frame, copied);
+    if (inRun_) run_.clipboard(frame - runStart_, copied);
+}
+
+void RunRecording::command(uint64_t frame, std::string text) {
+    if (inRun_ && frame >= runStart_) run_.command(frame - runStart_, text);
+    if (wholeSession_) session_.command(frame, std::move(text));
+}
+
+void RunRecording::runEnded(GameApp& app, uint64_t frame) {
+    inRun_ = false;
+    lastRunState_ = runState(app);
+    ++runsRecorded_;
+    auto replay = std::make_shared<eng::Replay>(run_.finish(frame - runStart_ + 1, checkOf(lastRunState_)));
+    replay->autoplay = runAutoplay_;
+    lastRun_ = std::make_unique<eng::Replay>(*replay);
+    GameController* gc = GameController::_instance;
+    int mode = gc ? gc->currentGameModeIndex : -1;
+    if (mode < 0 || mode >= 5) return;
+    bool fast = gc->isFastMode;
     // Kept when it beats the kept replay, not the stored best: the best is stored at once and its
     // replay a moment later, so a crash between the two leaves a best without its replay, and
     // then the best run there is a replay of takes its place until a run reaches the best again.
-    json end = check(app);
-    auto scored = end.find("score");
-    int score = scored != end.end() && scored->is_number_integer() ? scored->get<int>() : 0;
+    auto scored = replay->check.find("score");
+    int score = scored != replay->check.end() && scored->is_number_integer() ? scored->get<int>() : 0;
     int& best = best_[mode][fast ? 1 : 0];
     if (score <= 0 || score <= best) return;
     best = score;
-    uint64_t watch = runStart_ > kWatchLeadFrames ? runStart_ - kWatchLeadFrames : 0;
-    auto replay = std::make_shared<eng::Replay>(recorder_.finish(app.engine().frameCount(), std::move(end), watch));
-    std::filesystem::path file = bestRunFile(dataDir_, mode, fast);
-    write(file, [replay] { return replay->toText(); });
+    write(bestRunFile(dataDir_, mode, fast), replay);
     if (auto track = tracks_.keepBest(mode, fast))
-        write(RunTrack::besideReplay(file), [track] { return track->toText(); });
+        writeText(RunTrack::besideReplay(bestRunFile(dataDir_, mode, fast)), [track] { return track->toText(); });
     eng::log().info("Best run kept: " + bestRunFile(dataDir_, mode, fast).filename().string());
-    // With a score server, the new best goes to its global board too.
-    if (ScoreClient::instance) ScoreClient::instance->Submit(ScoreClient::BoardName(mode, fast), score, replay);
+    // With a score server, the new best goes to its global board too; a run the built-in player
+    // played is not the player's own.
+    if (ScoreClient::instance && !replay->autoplay)
+        ScoreClient::instance->Submit(ScoreClient::BoardName(mode, fast), score, replay);
+}
+
+void RunRecording::write(const std::filesystem::path& file, std::shared_ptr<eng::Replay> replay) {
+    writeText(file, [replay] { return replay->toText(); });
 }
 
 void RunRecording::keepTrackBeside(const std::filesystem::path& replayFile) {
     auto track = std::make_shared<const RunTrack>(tracks_.current());
-    write(RunTrack::besideReplay(replayFile), [track] { return track->toText(); });
+    writeText(RunTrack::besideReplay(replayFile), [track] { return track->toText(); });
 }
 
-void RunRecording::write(const std::filesystem::path& file, std::function<std::string()> text) {
+void RunRecording::writeText(const std::filesystem::path& file, std::function<std::string()> text) {
     if (writeInPlace_) {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
@@ -121,7 +188,7 @@ void RunRecording::write(const std::filesystem::path& file, std::function<std::s
 }
 
 eng::Replay RunRecording::finish(GameApp& app) const {
-    return recorder_.finish(app.engine().frameCount(), check(app));
+    return session_.finish(app.engine().frameCount(), check(app));
 }
 
 void RunRecording::drain() {
@@ -129,15 +196,32 @@ void RunRecording::drain() {
 }
 
 std::filesystem::path RunRecording::bestRunFile(const std::filesystem::path& dataDir, int mode, bool fast) {
-    const char* name = ModeCatalog::Row(mode).recordName;
-    return dataDir / "replays" / (std::string("best-") + name + (fast ? "-fast" : "-normal") + ".replay");
+    return dataDir / "replays" / (std::string("best-") + RunStart::ModeName(mode) + "-" + RunStart::SpeedName(fast) + ".replay");
 }
 
-json RunRecording::check(GameApp& app) {
+json RunRecording::runState(GameApp& app) {
     json s = StateDump::build(app);
-    // The log, and the pace and ghost (from other runs' files, which a replay does not hold).
+    // The pace and ghost come from other runs' files, which a replay does not hold.
     s.erase("log");
     s.erase("track");
+    s.erase("platform");
+    json& prefs = s["prefs"];
+    for (auto it = prefs.begin(); it != prefs.end();) {
+        if (RunStart::RunReads(it.key())) ++it;
+        else it = prefs.erase(it);
+    }
+    return s;
+}
+
+json RunRecording::check(GameApp& app, bool run) {
+    if (run) return checkOf(runState(app));
+    json s = StateDump::build(app);
+    s.erase("log");
+    s.erase("track");
+    return checkOf(s);
+}
+
+json RunRecording::checkOf(const json& s) {
     std::string whole = s.dump(-1, ' ', false, json::error_handler_t::replace);
     char digest[17];
     std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(eng::Replay::checksum(whole)));

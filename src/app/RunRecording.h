@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -21,63 +22,94 @@ namespace twq {
 
 class GameApp;
 
-// The recording every run of the game keeps, except a replay's own: what --record writes at the
-// end, and the replay of each new best run of a mode and speed, kept in the data directory
-// (replays/best-<mode>-<speed>.replay, written away from the frame; a run is kept when it scores
-// more than the kept replay of its mode and speed, read at boot). A best run's replay holds
-// the whole session up to the end of that run, since only the session's start is a state a replay
-// can begin from; it marks where the run began so that watching can skip to it.
+// The recordings every session of the game keeps, except a replay's own.
+//
+// The run recording holds the run in play, from its own start (see RunStart): when the run ends
+// it is closed, kept as the last run (for sharing), and written to the data directory when it
+// scores more than the kept replay of its mode and speed, read at boot (replays/best-<mode>-
+// <speed>.replay, away from the frame: a best stored just before a crash, without its replay,
+// gets one again from the next run that reaches it).
+// Only the current run's events are held, so memory stays flat however long the session.
+//
+// The session recording (only with --record, which scenario scripts use) holds the whole session
+// from launch, as before: a script's replay boots like the script did and plays it all.
 class RunRecording {
 public:
     // Without threads (the browser build) a best run is written at once, between frames.
-    explicit RunRecording(std::filesystem::path dataDir, bool writeInPlace = false);
+    RunRecording(std::filesystem::path dataDir, bool writeInPlace, bool wholeSession);
     ~RunRecording();
     RunRecording(const RunRecording&) = delete;
     RunRecording& operator=(const RunRecording&) = delete;
 
     // At boot: the version, seed, settings and stored settings the session starts from.
     void begin(GameApp& app);
-    void input(uint64_t frame, const eng::FrameInput& in) { recorder_.input(frame, in); }
-    // After each frame: the clock as the frame read it, and whether a run just set a new best.
+    void input(uint64_t frame, const eng::FrameInput& in);
+    // Before the run's first frame, once its seed is known and before anything of it happened.
+    void runStarting(GameApp& app, uint64_t frame, uint64_t seed);
+    // After each frame: the clock as the frame read it, and whether the run ended in it.
     void afterFrame(GameApp& app, uint64_t frame);
-    void clipboard(uint64_t frame, bool copied) { recorder_.clipboard(frame, copied); }
-    void command(uint64_t frame, std::string text) { recorder_.command(frame, std::move(text)); }
+    void clipboard(uint64_t frame, bool copied);
+    void command(uint64_t frame, std::string text);
 
-    // Everything so far, closed with the state the replay must reach.
+    // The whole session so far, closed with the state the replay must reach (--record).
     eng::Replay finish(GameApp& app) const;
-    // Waits until the best runs handed to the writer are on disk.
-    void drain();
-
+    // The replay of the last run that ended; null before one has.
+    const eng::Replay* lastRun() const { return lastRun_.get(); }
+    // The state the last run ended in, as runState gives it (what its replay must reach).
+    const nlohmann::json& lastRunState() const { return lastRunState_; }
+    // Room for events the recordings hold now (what memory they take grows with it).
+    size_t eventsHeld() const {
+        return session_.recorded().events.capacity() + run_.recorded().events.capacity();
+    }
+    // Runs that ended in this session.
+    int runsRecorded() const { return runsRecorded_; }
+    // Whether a run is being recorded now.
+    bool inRun() const { return inRun_; }
     // The run tracks (RunTracks): the track of the run under way, the kept bests, pace and ghost.
     RunTracks& tracks() { return tracks_; }
-    // Writes the last run's track beside a replay kept of it (<name>.track), away from the frame.
+    // Writes the last run's track beside a replay kept of it (<name>.track), away from the frame:
+    // the daily entry's, for instance.
     void keepTrackBeside(const std::filesystem::path& replayFile);
+
+    // Waits until the replays handed to the writer are on disk.
+    void drain();
 
     // replays/best-classic-normal.replay and so on; mode 0 to 4.
     static std::filesystem::path bestRunFile(const std::filesystem::path& dataDir, int mode, bool fast);
     // The score at the end of a kept replay, or -1 when there is none that reads.
     static int keptScore(const std::filesystem::path& file);
     // What a replay must reproduce at its end: frame, score, coins, the game's state, the ball's
-    // angle, and a digest of the whole state dump but its log.
-    static nlohmann::json check(GameApp& app);
-
-    // A replay starts showing this long before the run it keeps.
-    static constexpr uint64_t kWatchLeadFrames = 60;
+    // angle, and a digest of the state dump but its log. A run replay's digest leaves out what the
+    // run does not decide (see runState).
+    static nlohmann::json check(GameApp& app, bool run = false);
+    static nlohmann::json checkOf(const nlohmann::json& state);
+    // The state dump as far as a run decides it: all but the log, the platform's record of the
+    // session (addresses opened, shares, adverts shown) and stored keys outside the run's table.
+    static nlohmann::json runState(GameApp& app);
 
 private:
-    void keepBestRun(GameApp& app, int mode, bool fast);
+    void runEnded(GameApp& app, uint64_t frame);
+    void write(const std::filesystem::path& file, std::shared_ptr<eng::Replay> replay);
+    void writeText(const std::filesystem::path& file, std::function<std::string()> text);
+    void trackFrame(GameApp& app);
 
     std::filesystem::path dataDir_;
     bool writeInPlace_ = false;
-    eng::InputRecorder recorder_;
-    void write(const std::filesystem::path& file, std::function<std::string()> text);
-
-    std::unique_ptr<eng::FileWriter> writer_;  // made with the first best run
-    RunTracks tracks_;
+    bool wholeSession_ = false;
+    eng::InputRecorder session_;
+    eng::InputRecorder run_;
+    std::unique_ptr<eng::Replay> lastRun_;
+    nlohmann::json lastRunState_;
+    int runsRecorded_ = 0;
+    std::unique_ptr<eng::FileWriter> writer_;  // made with the first kept run
     // The score of each mode and speed's kept replay; -1 where none reads.
     std::array<std::array<int, 2>, 5> best_{};
-    bool wasStarted_ = false;
+    bool inRun_ = false;
+    bool runAutoplay_ = false;
     uint64_t runStart_ = 0;
+    int runsEnded_ = 0;
+    RunTracks tracks_;
+    bool trackWasStarted_ = false;
 };
 
 }  // namespace twq

@@ -220,14 +220,28 @@ void CallOnLevel(const eng::Ref<LevelBase>& lc, eng::Name op) {
 }
 }  // namespace
 
+bool GameController::CanStartRun() const {
+    return !(DayNightController::_instance && DayNightController::_instance->IsLerping) && !isGameStarted;
+}
+
+bool GameController::ShowsRuleCardFirst() {
+    if (IS_TUTORIAL_MODE || !RuleCard::instance || !RuleCard::Due(currentGameModeIndex)) return false;
+    if (!RuleCard::instance->Shown()) RuleCard::instance->Show(currentGameModeIndex, true);
+    return true;
+}
+
+void GameController::RequestRunStart() {
+    if (!CanStartRun()) return;
+    // The rule card comes before the run: the run is asked for again when it is taken away.
+    if (ShowsRuleCardFirst()) return;
+    if (deferRunStarts) runStartPending = true;
+    else GameStart();
+}
+
 void GameController::GameStart() {
-    if (DayNightController::_instance && DayNightController::_instance->IsLerping) return;
-    if (isGameStarted) return;
+    if (!CanStartRun()) return;
     // A mode's first run opens with its rule; the run starts when the card is taken away.
-    if (!IS_TUTORIAL_MODE && RuleCard::instance && RuleCard::Due(currentGameModeIndex)) {
-        if (!RuleCard::instance->Shown()) RuleCard::instance->Show(currentGameModeIndex, true);
-        return;
-    }
+    if (ShowsRuleCardFirst()) return;
     auto* ui = uiController.get();
     if (ui) {
         ui->MainMenuCanvas.setInteractable(false);
@@ -292,6 +306,7 @@ void GameController::GameEnd() {
     StoredKeys::Write(StoredKeys::previousTimeSpent, totalTimeSpentInGame);
     eng::engine().sendMessage(LevelObject(levelController), "SpeedReset");
     isGameStarted = false;
+    ++runsEnded;
     if (pd) pd->GameOver(currentGameModeIndex);
     if (ModeCatalog::Row(currentGameModeIndex).menuCentre != MenuCentre::hand && CharactersUI::_instance) CharactersUI::_instance->invoke("RestoreDummy", 0.7f);
     CAN_TAKE_INPUT = true;

@@ -65,6 +65,14 @@ public:
     bool saveMeCountBool = false;
     std::string lastUnclockedCharacterName;
     float count = 5;  // the save-me countdown
+    // A run asked for from the menu starts before the next frame (see RequestRunStart), so that
+    // every run begins on a frame's edge, from a state a replay can rebuild.
+    bool runStartPending = false;
+    // Runs that ended (GameEnd) since this controller was made.
+    int runsEnded = 0;
+    // Set by the app that hosts the game and starts pending runs; without one (tests of parts),
+    // a request starts the run at once.
+    static inline bool deferRunStarts = false;
 
     // Statics, set back to these values whenever a controller is created.
     static inline GameController* _instance = nullptr;
@@ -98,6 +106,12 @@ public:
 
     // The run.
     void GameStart();
+    // The player starts a run from the menu (a tap, the carousel's PLAY).
+    void RequestRunStart();
+    // Whether GameStart would start a run now.
+    bool CanStartRun() const;
+    // A mode's first run: its rule card shows (once) and the run waits for it; false otherwise.
+    bool ShowsRuleCardFirst();
     void UpdateScore(int scoreOffset, int colorIndex);
     void UpdateMultiplier(int multiplier);
     void UpdateTutorialScore(int scoreOffset);

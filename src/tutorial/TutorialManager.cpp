@@ -1,9 +1,12 @@
 #include "src/tutorial/TutorialManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/RectTransform.h"
 #include "src/game/GameController.h"
 #include "src/modes/LevelController0.h"
 #include "src/modes/PlayServices.h"
@@ -52,6 +55,14 @@ int TutorialManager::Taps() const {
 }
 
 void TutorialManager::update() {
+    // The message's card takes the other end of the look's ink, so the lines stay readable when
+    // the day and night looks swap the text's colour.
+    if (_messageBackdrop.shown() && _messageLines.label) {
+        eng::Color ink = _messageLines.label->color;
+        bool lightInk = ink.r * 0.2126f + ink.g * 0.7152f + ink.b * 0.0722f > 0.5f;
+        eng::Color card = lightInk ? eng::Color{0.11f, 0.12f, 0.16f, 0.94f} : eng::Color{0.98f, 0.98f, 0.99f, 0.94f};
+        if (_messageBackdrop.color() != card) _messageBackdrop.setColor(card);
+    }
     // One flag per press; the same press reverses the ball, which reads the pointer itself.
     // Outside a tutorial the presses are a run's, not the tutorial's.
     if (phase_ == Phase::Idle || phase_ == Phase::Done) return;
@@ -82,7 +93,23 @@ void TutorialManager::Show(const UIWidget& text, std::string_view value) {
 void TutorialManager::MyMessage(std::string_view value) {
     myMessage.assign(value);
     Show(_messageText, value);
-    _messageLines.setText(TextFormat::WrapLines(value, kMessageLineLength));
+    std::string lines = TextFormat::WrapLines(value, kMessageLineLength);
+    _messageLines.setText(lines);
+    // The card fits the lines: about 19 units a character and 40 a line at this size.
+    size_t longest = 0, count = 0, run = 0;
+    for (char c : lines + "\n") {
+        if (c == '\n') {
+            longest = std::max(longest, run);
+            run = 0;
+            ++count;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++run;
+        }
+    }
+    _messageBackdrop.setActive(!value.empty());
+    if (eng::GameObject* b = _messageBackdrop.object.get())
+        if (auto* rect = b->getComponent<eng::RectTransform>())
+            rect->sizeDelta = {std::min(540.0f, 19.0f * float(longest) + 48.0f), 40.0f * float(count) + 26.0f};
 }
 
 void TutorialManager::AppraisalString(std::string_view value) {

@@ -55,9 +55,11 @@ public:
     bool success = false;
     // What `_messageText` shows: its message in lines that fit the screen.
     UIWidget _messageLines;
+    UIWidget _messageBackdrop;  // sized to the lines; gone with an empty message
     // The right/wrong demonstration, up while the goal is explained.
     UIWidget demo;
-    static constexpr size_t kMessageLineLength = 28;
+    // Short enough that the longest line keeps a margin on the narrowest screen.
+    static constexpr size_t kMessageLineLength = 22;
 
     const char* typeName() const override { return "TutorialManager"; }
     const eng::CallTable* calls() const override;

@@ -386,9 +386,9 @@ void CharactersUI::UnlockChar() {
     auto* gc = GameController::_instance;
     if (!card || !gc) return;
     if (card->isUnlocked == 1) {
-        gc->GameStart();
+        gc->RequestRunStart();
         // A start refused (the day/night blend is running) leaves the button where it was.
-        if (gc->isGameStarted)
+        if (gc->isGameStarted || gc->runStartPending)
             if (auto* btn = gc->btn_CharUnlock.get())
                 if (auto* img = btn->getComponent<eng::Image>()) img->setEnabled(false);
         return;

@@ -6,6 +6,7 @@
 #include "src/game/GameController.h"
 #include "src/modes/ModeCatalog.h"
 #include "src/player/StoredKeys.h"
+#include "src/ui/TextFormat.h"
 #include "src/ui/UIController.h"
 
 const eng::CallTable* RuleCard::calls() const {
@@ -62,7 +63,7 @@ void RuleCard::Show(int mode, bool startRun) {
     mode_ = mode;
     startRun_ = startRun;
     if (eng::Text* t = title.get()) t->text = ModeCatalog::Row(mode).title;
-    if (eng::Text* t = line.get()) t->text = rule;
+    if (eng::Text* t = line.get()) t->text = TextFormat::WrapLines(rule, kLineLength);
     c->setActive(true);
     if (auto* ui = UIController::_instance) ui->tts.setActive(false);
 }
@@ -76,7 +77,7 @@ void RuleCard::Dismiss() {
     startRun_ = false;
     auto* gc = GameController::_instance;
     if (start && gc && gc->currentGameModeIndex == mode_) {
-        gc->GameStart();
+        gc->RequestRunStart();
         return;
     }
     if (auto* ui = UIController::_instance; ui && ui->canStartGame) ui->tts.setActive(true);

@@ -16,6 +16,8 @@ class Text;
 class RuleCard : public eng::ComponentOf<RuleCard> {
 public:
     static inline RuleCard* instance = nullptr;
+    // Characters per line of the rule on the card.
+    static constexpr int kLineLength = 26;
 
     // Scene references, set by the layout.
     eng::ObjectRef card;  // the full-screen button with the card on it

@@ -18,7 +18,7 @@ void RuleCardLayout::Build(GameObject& canvas) {
     widgets::picture(card, Ui("PanelWide"), kWhite).preserveAspect = false;
     auto& title = widgets::node(card, "ruleCardTitle", kTop, {0, -58}, {460, 50});
     auto& titleText = widgets::label(title, "", 36, kOrangeInk);
-    auto& line = widgets::node(card, "ruleCardText", kCentre, {0, -6}, {460, 96});
+    auto& line = widgets::node(card, "ruleCardText", kCentre, {0, -4}, {460, 120});
     auto& lineText = widgets::label(line, "", 28, kInk);
     auto& hint = widgets::node(card, "ruleCardHint", kBottom, {0, 46}, {460, 36});
     widgets::label(hint, "Tap to play", 24, kInkSoft);

@@ -18,12 +18,13 @@ constexpr Color kRight{0.40f, 0.73f, 0.42f, 1};
 constexpr Color kWrong{0.94f, 0.33f, 0.31f, 1};
 
 // A pill button anywhere on the screen (the kit's sit in the centre of their card).
-GameObject& Pill(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size, const char* text, Color fill) {
+GameObject& Pill(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size, const char* text, Color fill,
+               Color ink = kWhite) {
     auto& b = widgets::node(parent, name, anchor, pos, size);
     widgets::picture(b, Ui("Pill"), fill, true).preserveAspect = false;
     Clicks(b);
     auto& l = widgets::fill(b, "Label");
-    widgets::label(l, text, size.y * 0.42f, kWhite);
+    widgets::label(l, text, size.y * 0.42f, ink);
     return b;
 }
 
@@ -63,10 +64,15 @@ void TutorialOverlayLayout::Build(TutorialManager& manager, TutorialController& 
 
     // The instruction: the widget keeps the message as written, its "Lines" child shows it in
     // lines that fit the screen.
-    auto& message = widgets::node(root, "_messageText", kTop, {0, -210}, {600, 180});
-    widgets::label(message, "", 36, {kInk.r, kInk.g, kInk.b, 0});
+    auto& message = widgets::node(root, "_messageText", kTop, {0, -210}, {560, 180});
+    widgets::label(message, "", 32, {kInk.r, kInk.g, kInk.b, 0});
+    // A light card under the lines keeps them readable over the rings that pass behind them.
+    auto& backdrop = widgets::node(message, "messageBackdrop", kCentre, {0, 0}, {520, 100});
+    widgets::picture(backdrop, Ui("Pill"), {0.98f, 0.98f, 0.99f, 0.94f}).preserveAspect = false;
+    backdrop.setActive(false);
+    manager._messageBackdrop.Bind(backdrop);
     auto& lines = widgets::fill(message, "Lines");
-    widgets::label(lines, "", 36, kInk);
+    widgets::label(lines, "", 32, kInk);
     Bind(manager._messageText, message);
     manager._messageLines.Bind(lines);
 
@@ -81,7 +87,7 @@ void TutorialOverlayLayout::Build(TutorialManager& manager, TutorialController& 
     demo.setActive(false);
     manager.demo.Bind(demo);
 
-    auto& gotIt = Pill(root, "gotItBtn", kCentre, {0, -330}, {280, 96}, "Got it", kGo);
+    auto& gotIt = Pill(root, "gotItBtn", kCentre, {0, -330}, {280, 96}, "Got it", kGo, kInk);
     gotIt.getComponent<eng::Button>()->bindCall(&target, "GotItButton");
     auto& beat = gotIt.addComponent<eng::Animator>();
     Pulse(beat, "Pulse", 1.2f, 1.08f);

@@ -145,6 +145,8 @@ void UIController::TakeKeys() {
 
 void UIController::start() {
     defaultScoreEffectTrans = scoreEffect.anchoredPosition();
+    defaultMultiplierPopTrans = multiplierTempText.anchoredPosition();
+    defaultCoinChangeTrans = currencyUpdateText.anchoredPosition();
     if (StoredKeys::ReadInt(GameController::SOUND_OFF_KEY) == 1 && soundImage.image) soundImage.image->sprite = SoundOff;
     if (StoredKeys::ReadInt(GameController::SFX_OFF_KEY) == 1 && SFXImage.image) SFXImage.image->sprite = SfxOff;
     if (StoredKeys::ReadInt(StoredKeys::TryFastMenuShown) == 1) showRelaxNormalBtns = true;

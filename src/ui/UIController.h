@@ -119,6 +119,7 @@ public:
     UIWidget scoreGameOverText;
     UIWidget scoreEffect;
     eng::Vec2 defaultScoreEffectTrans;
+    eng::Vec2 defaultMultiplierPopTrans, defaultCoinChangeTrans;
     UIWidget multiplierText;
     UIWidget multiplierTempText;
     bool newRecord = false;
@@ -146,6 +147,10 @@ public:
     void ClearMainMenuBtnAnims();
     // The settings button has landed: a tap starts a run from now on.
     void MenuReady();
+    // A run starts (see RunStart): what the last run left on the play display (its gains, its
+    // multiplier) goes, and the menu's endless loops (the tap hint's pulse, the free-coins faces)
+    // begin again, so they stand as on a launch's first run.
+    void RestartForRun();
     void ShowCharactersUI(int state, bool shouldRotate);
     void GetCenterCharAndUpdate();
     void ToggleScoreText();

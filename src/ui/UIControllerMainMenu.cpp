@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "src/track/RunTracks.h"
 #include "src/access/AccessSettings.h"
+#include "src/ads/AdvertOverlay.h"
 #include "src/ads/Ads_Controller.h"
 #include "src/game/GameController.h"
 #include "src/input/InputHandler.h"
@@ -28,6 +29,7 @@
 #include "src/ui/MenuKit.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UITweens.h"
+#include "src/ui/_321.h"
 
 // The main menu: its buttons coming and going, the score lines, the carousel, the speed and
 // day/night toggles, the settings drawer and the footer's buttons.
@@ -127,6 +129,38 @@ void UIController::MenuReady() {
     // Nothing else starts the free-coins faces; they take turns from the first ready menu on.
     if (!watchAdsFacesStarted_) {
         watchAdsFacesStarted_ = true;
+        ToggleWatchAds();
+    }
+}
+
+void UIController::RestartForRun() {
+    for (const UIWidget* w : {&scoreEffect, &multiplierTempText, &currencyUpdateText}) {
+        w->KillTweens();
+        w->setText("");
+        w->setAlpha(0);
+    }
+    scoreEffect.setAnchoredPosition(defaultScoreEffectTrans);
+    multiplierTempText.setAnchoredPosition(defaultMultiplierPopTrans);
+    multiplierTempText.setScale({1, 1, 1});
+    currencyUpdateText.setAnchoredPosition(defaultCoinChangeTrans);
+    multiplierText.KillTweens();
+    multiplierText.setText("x 1");
+    multiplierText.setActive(false);
+    if (auto* countdown = _321.object.get()) _321::RewindDigits(*countdown);
+    if (auto* overlay = AdvertOverlay::instance) overlay->ForgetShown();
+    // The pulse the next menus carry on is this one.
+    ttpAnim = false;
+    tts.KillTweens();
+    tts.setAlpha(0);
+    eng::TweenOptions pulse;
+    pulse.loops = -1;
+    pulse.loopType = eng::LoopType::Yoyo;
+    tts.FadeTo(kHintPulseAlpha, 1, pulse);
+    if (watchAdsFacesStarted_) {
+        watchAdsImage1.KillTweens();
+        watchAdsImage2.KillTweens();
+        watchAdsImage1.setAlpha(1);
+        watchAdsImage2.setAlpha(0);
         ToggleWatchAds();
     }
 }
@@ -250,7 +284,7 @@ void UIController::OnTap() {
         PlayEffect("scrollSound", 0.7f);
         return;
     }
-    if (canStartGame && GameController::_instance) GameController::_instance->GameStart();
+    if (canStartGame && GameController::_instance) GameController::_instance->RequestRunStart();
 }
 
 namespace {

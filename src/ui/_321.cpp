@@ -81,6 +81,17 @@ void _321::AddCountdownAnimation(eng::Engine& e, eng::GameObject& o) {
     state.event(kCountdownLength, "AnimEnd");
 }
 
+void _321::RewindDigits(eng::GameObject& o) {
+    const char* names[] = {"Count3", "Count2", "Count1"};
+    for (int i = 0; i < 3; ++i) {
+        eng::GameObject* digit = o.findChild(names[i]);
+        if (!digit) continue;
+        digit->setActive(i == 0);
+        digit->transform.localScale = {1, 1, 1};
+        if (auto* label = digit->getComponent<eng::Text>()) label->color.a = 1;
+    }
+}
+
 _321& Build321(eng::Engine& e, eng::GameObject& canvas) {
     auto& o = e.createObject("_321", &canvas);
     auto& rt = o.addComponent<eng::RectTransform>();

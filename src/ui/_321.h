@@ -24,6 +24,9 @@ public:
     // Gives an object the countdown: the digits "Count3", "Count2" and "Count1" below it and an
     // animator on unscaled time whose default state counts them down and sends "AnimEnd".
     static void AddCountdownAnimation(eng::Engine& e, eng::GameObject& o);
+    // The digits of such an object back as built (a run's start: a countdown of the last run's
+    // continue leaves its last digit behind).
+    static void RewindDigits(eng::GameObject& o);
 
 private:
     bool HasCountdownAnimation() const;

@@ -96,11 +96,15 @@ TEST(Replay_Run, ABestRunIsKeptAndReplays) {
     ASSERT_EQ(rec.code, 0) << rec.err;
     auto best = dir / "data" / "replays" / "best-classic-normal.replay";
     ASSERT_TRUE(std::filesystem::exists(best));
-    EXPECT_NE(readFile(best).find("\nwatch "), std::string::npos);
+    // The run alone, from its own start.
+    std::string kept = readFile(best);
+    EXPECT_NE(kept.find("\nrun classic normal\n"), std::string::npos);
+    EXPECT_NE(kept.find("\nrules "), std::string::npos);
+    EXPECT_NE(kept.find("\nstart "), std::string::npos);
     GameRun play = game("--headless --replay " + best.string(), dir);
     EXPECT_EQ(play.code, 0) << play.err;
     json end = lastLine(play.out);
-    EXPECT_EQ(end["game"]["state"], "MainMenu");
+    EXPECT_EQ(end["game"]["isGameStarted"], false);
     EXPECT_GE(end["prefs"]["highScoreFalse"].get<int>(), 12);
 }
 

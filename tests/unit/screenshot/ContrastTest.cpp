@@ -134,3 +134,66 @@ TEST(Screenshot_Contrast, EveryTextAndIconStandsOutInBothLooks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lesson's halt, in both looks: its texts stand out from what they stand on (the message's
+// card over the rings) and keep a margin from the canvas's sides.
+TEST(Screenshot_Contrast, TheLessonsTextsStandOutAndFitWithMargins) {
+    for (bool night : {false, true}) {
+        SCOPED_TRACE(night ? "night" : "day");
+        twq::AppOptions o;
+        o.headless = true;
+        o.freshData = true;
+        o.dataDir = (std::filesystem::temp_directory_path() /
+                     ("twirqs-lesson-" + std::to_string(::getpid()) + (night ? "n" : "d")))
+                        .string();
+        o.seed = 5;
+        twq::GameApp app(o);
+        app.engine().prefs().setInt("isNightMode", night ? 1 : 0);
+        app.boot();
+        app.setAutoplay(true);
+        eng::GameObject* gotIt = nullptr;
+        for (int i = 0; i < 60 * 30 && !(gotIt && gotIt->activeInHierarchy()); ++i) {
+            app.step({});
+            gotIt = app.engine().findAny("gotItBtn");
+        }
+        ASSERT_TRUE(gotIt && gotIt->activeInHierarchy());
+        app.setAutoplay(false);
+        for (int i = 0; i < 40; ++i) app.step({});
+        eng::OffscreenRenderer renderer(640, 960);
+        ASSERT_TRUE(renderer.ok()) << renderer.error();
+        app.engine().setRenderer(&renderer);
+        app.step({});
+        app.engine().setRenderer(nullptr);
+        bool lines = false;
+        for (auto& f : Measure(app, renderer)) {
+            lines = lines || f.name == "_messageText/Lines";
+            EXPECT_GE(f.ratio, 4.5) << f.name;
+        }
+        EXPECT_TRUE(lines) << "the message was measured";
+        // No glyph of the message within 24 units of a side.
+        eng::GameObject* message = app.engine().findAny("Lines");
+        ASSERT_NE(message, nullptr);
+        eng::Color ink = message->getComponent<eng::Text>()->color;
+        // The card as drawn beside the lines, inside its rounded end, against the lines' ink.
+        eng::GameObject* card = app.engine().findAny("messageBackdrop");
+        ASSERT_TRUE(card && card->activeInHierarchy());
+        eng::Rect c = card->getComponent<eng::RectTransform>()->canvasRect();
+        Pixel beside = renderer.pixel(int(c.x + c.height / 2), 959 - int(c.y + c.height / 2));
+        EXPECT_GE(Contrast(Luminance(ink.r, ink.g, ink.b), Luminance(beside.r / 255.0, beside.g / 255.0, beside.b / 255.0)),
+                  4.5);
+        eng::Rect r = message->getComponent<eng::RectTransform>()->canvasRect();
+        auto ch = [](float v) { return int(std::lround(eng::clamp01(v) * 255)); };
+        for (int y = int(r.y); y < int(r.y + r.height); ++y)
+            for (int x : {0, 1, 2, 8, 16, 23, 616, 624, 632, 637, 638, 639}) {
+                Pixel p = renderer.pixel(x, 959 - y);
+                int d = std::abs(p.r - ch(ink.r)) + std::abs(p.g - ch(ink.g)) + std::abs(p.b - ch(ink.b));
+                EXPECT_GE(d, 60) << "ink at " << x << ", " << y;
+            }
+        if (const char* dir = std::getenv("TWIRQS_SHOT_DIR"))
+            renderer.savePng(std::string(dir) + "/lesson-" + (night ? "night" : "day") + ".png");
+    }
+}
+
+}  // namespace

@@ -1,7 +1,8 @@
-// A replay from outside, read the way the game reads one: checked as a stream through the gate,
-// its events handed out to play, its end printed as a difference would print it. The first byte
-// chooses whether the checksum line is sealed again over what the rest holds (so the fuzzer gets
-// past it) and whether the replay is taken as a script's recording.
+// A replay from outside, read the way the game reads one: checked as a stream, its events handed
+// out to play, its end printed as a difference would print it. The first byte chooses whether the
+// checksum line is sealed again over what the rest holds (so the fuzzer gets past it). The game's
+// gate (src/app/ReplayGate) checks a run replay's lines against the game itself, so it is not
+// linked here; its command check is the script reader, which fuzz_script covers.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,7 +12,6 @@
 
 #include "engine/backend/Replay.h"
 #include "engine/backend/ReplayReader.h"
-#include "src/app/ReplayGate.h"
 
 namespace {
 
@@ -26,17 +26,18 @@ std::string resealed(std::string_view text) {
     return body + "sum " + hex + "\n";
 }
 
-void play(std::string_view text, twq::ReplayGate::Origin origin) {
-    twq::ReplayGate gate(origin);
+void play(std::string_view text, bool refuseCommands) {
     eng::ReplayReader reader(text);
     std::string error;
-    auto header =
-        reader.check("", error, [&](const eng::ReplayEvent& e, std::string& why) { return gate.event(e, why); });
+    auto header = reader.check("", error, [&](const eng::ReplayEvent& e, std::string& why) {
+        if (!refuseCommands || e.kind != eng::ReplayEvent::Kind::Command) return true;
+        why = "a command";
+        return false;
+    });
     if (!header) {
         if (error.empty()) std::abort();  // a refusal always says why
         return;
     }
-    if (!gate.header(*header, error)) return;
     uint64_t last = 0;
     for (const eng::ReplayEvent* e = reader.peek(); e; e = reader.peek()) {
         if (e->frame < last) std::abort();  // the check let frames go back
@@ -56,8 +57,8 @@ void play(std::string_view text, twq::ReplayGate::Origin origin) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    auto origin = data[0] & 2 ? twq::ReplayGate::Origin::ScriptRecording : twq::ReplayGate::Origin::Outside;
-    if (data[0] & 1) play(resealed(text), origin);
-    else play(text, origin);
+    bool refuseCommands = !(data[0] & 2);
+    if (data[0] & 1) play(resealed(text), refuseCommands);
+    else play(text, refuseCommands);
     return 0;
 }

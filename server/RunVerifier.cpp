@@ -6,6 +6,8 @@
 #include "src/app/AppOptions.h"
 #include "src/app/GameApp.h"
 #include "src/app/ReplayPlayer.h"
+#include "src/app/RunStart.h"
+#include "src/daily/DailySeed.h"
 #include "src/game/GameController.h"
 #include "src/player/PlayerData.h"
 
@@ -25,7 +27,7 @@ RunVerifier::Verdict refuse(std::string reason, uint64_t frames = 0) {
 RunVerifier::RunVerifier(std::filesystem::path gameDataDir, Limits limits)
     : gameDataDir_(std::move(gameDataDir)), limits_(limits) {}
 
-std::string RunVerifier::rulesVersion() { return TWIRQS_VERSION; }
+std::string RunVerifier::rulesVersion() { return std::to_string(RunStart::kRulesVersion); }
 
 RunVerifier::Verdict RunVerifier::check(const BoardName& board, int64_t claimedScore, const std::string& text,
                                         int64_t nowMs) const {
@@ -43,9 +45,9 @@ RunVerifier::Verdict RunVerifier::check(const BoardName& board, int64_t claimedS
     // Read without a version first, so an older game's replay is told apart from a damaged one.
     auto replay = eng::Replay::parse(text, "", error);
     if (!replay) return refuse("the replay is cut or damaged: " + error);
-    if (replay->version != rulesVersion())
+    if (replay->version != TWIRQS_VERSION)
         return refuse("the replay was made by version " + replay->version + " of the game; this server checks version " +
-                      rulesVersion() + " runs only");
+                      std::string(TWIRQS_VERSION) + " runs only");
     if (!ReplayPlayer::validate(*replay, error)) return refuse("the replay holds what a run does not: " + error);
     // A player's game records no scripted commands: those come from tests and tools only.
     for (const eng::ReplayEvent& e : replay->events)
@@ -53,11 +55,26 @@ RunVerifier::Verdict RunVerifier::check(const BoardName& board, int64_t claimedS
             return refuse("the replay holds a scripted command at frame " + std::to_string(e.frame) +
                           ", which the game never records in play");
     if (replay->setting("dev") == "1") return refuse("the replay was played in development mode");
+    if (!replay->rules || !replay->isRun())
+        return refuse("the replay is not one run from its start, as this version of the game keeps runs");
+    if (*replay->rules != RunStart::kRulesVersion)
+        return refuse("the replay was played under rules " + std::to_string(*replay->rules) +
+                      "; this server checks rules " + std::to_string(RunStart::kRulesVersion) + " only");
+    if (replay->autoplay) return refuse("the built-in player played this run");
+    if (board.daily) {
+        if (replay->daily != DailySeed::format({board.year, board.month, board.day}))
+            return refuse("the replay is not the daily run of " + board.text.substr(6));
+        if (replay->seed != DailySeed::forDate(board.year, board.month, board.day))
+            return refuse("the replay's seed is not the daily seed of " + board.text.substr(6));
+    } else {
+        if (!replay->daily.empty()) return refuse("a daily run goes on its daily board");
+        if (replay->runMode != RunStart::ModeName(board.mode) || replay->runSpeed != RunStart::SpeedName(board.fast))
+            return refuse("the replay's run is not one of the board " + board.text);
+    }
     if (replay->frames > limits_.maxFrames)
         return refuse("the replay is " + std::to_string(replay->frames / 60) + " seconds long; the board takes at most " +
                           std::to_string(limits_.maxFrames / 60),
                       replay->frames);
-    if (board.daily) return refuse("daily boards are not open on this server yet");
 
     AppOptions options;
     options.headless = true;
@@ -79,7 +96,9 @@ RunVerifier::Verdict RunVerifier::check(const BoardName& board, int64_t claimedS
     const PlayerData* pd = PlayerData::instance;
     if (!gc || !pd || pd->playsThisSession < 1) return refuse("the replay holds no run", replay->frames);
     if (gc->isGameStarted) return refuse("the replay ends in the middle of a run", replay->frames);
-    if (gc->currentGameModeIndex != board.mode || gc->isFastMode != board.fast)
+    // The daily run's mode is the day's own; a mode's board takes runs of that mode and speed.
+    if (gc->currentGameModeIndex != (board.daily ? RunStart::ModeFromName(replay->runMode) : board.mode) ||
+        gc->isFastMode != (board.daily ? replay->runSpeed == "fast" : board.fast))
         return refuse("the replay's run is not one of the board " + board.text, replay->frames);
     if (pd->currentScore != claimedScore)
         return refuse("the replay scores " + std::to_string(pd->currentScore) + ", not " + std::to_string(claimedScore),

@@ -53,6 +53,10 @@ FixtureRun record(int target) {
     auto replay = eng::Replay::parse(run.replay, "", error);
     if (!replay) throw std::runtime_error("the fixture replay does not read: " + error);
     run.score = replay->check.value("score", int64_t(-1));
+    // The built-in player's taps stand in for a player's: the mark it leaves is taken off, as a
+    // player's own run never has it.
+    replay->autoplay = false;
+    run.replay = replay->toText();
     return run;
 }
 

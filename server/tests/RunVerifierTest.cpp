@@ -8,6 +8,8 @@
 #include "server/RunVerifier.h"
 #include "server/tests/Fixtures.h"
 #include "src/app/GameApp.h"
+#include "src/app/RunStart.h"
+#include "src/daily/DailySeed.h"
 
 namespace twq::server {
 namespace {
@@ -106,6 +108,24 @@ TEST(RunVerifier, RefusesEveryLieWithItsReason) {
          }),
          normal, "the end's frame needs a whole number"},
         {"out of time", "classic-normal", run.score, text, noTime, "ran out of time"},
+        {"the built-in player", "classic-normal", run.score, rewritten(text, [](eng::Replay& r) { r.autoplay = true; }),
+         normal, "built-in player"},
+        {"older rules", "classic-normal", run.score, rewritten(text, [](eng::Replay& r) { r.rules = *r.rules - 1; }),
+         normal, "rules " + std::to_string(RunStart::kRulesVersion - 1)},
+        {"a whole session, not a run", "classic-normal", run.score,
+         rewritten(text, [](eng::Replay& r) { r.runMode.clear(); r.runSpeed.clear(); r.start.reset(); }), normal,
+         "not one run"},
+        {"a run marked fast on a normal board", "classic-normal", run.score,
+         rewritten(text, [](eng::Replay& r) { r.runSpeed = "fast"; }), normal, "not one of the board"},
+        {"a daily run on a mode's board", "classic-normal", run.score,
+         rewritten(text, [](eng::Replay& r) { r.daily = "2027-01-02"; }), normal, "its daily board"},
+        {"another day's run", "daily-2027-01-02", run.score,
+         rewritten(text, [](eng::Replay& r) { r.daily = "2027-01-01"; }), normal, "not the daily run of 2027-01-02"},
+        {"the day's mark on another seed", "daily-2027-01-02", run.score,
+         rewritten(text, [](eng::Replay& r) { r.daily = "2027-01-02"; }), normal, "not the daily seed"},
+        {"the day's seed played another way", "daily-2027-01-02", run.score,
+         rewritten(text, [](eng::Replay& r) { r.daily = "2027-01-02"; r.seed = DailySeed::forDate(2027, 1, 2); }), normal,
+         "does not reach its own end"},
         {"a day not begun", "daily-2027-01-03", run.score, text, normal, "not open yet"},
         {"a day long gone", "daily-2026-12-31", run.score, text, normal, "has closed"},
         {"a negative score", "classic-normal", -1, text, normal, "never negative"},

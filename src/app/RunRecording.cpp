@@ -162,8 +162,10 @@ void RunRecording::runEnded(GameApp& app, uint64_t frame) {
     eng::log().info("Best run kept: " + bestRunFile(dataDir_, mode, fast).filename().string());
     // With a score server, the new best goes to its global board too; a run the built-in player
     // played is not the player's own.
+    // A daily run belongs on its day's board (the server takes it nowhere else).
     if (ScoreClient::instance && !replay->autoplay)
-        ScoreClient::instance->Submit(ScoreClient::BoardName(mode, fast), score, replay);
+        ScoreClient::instance->Submit(replay->daily.empty() ? ScoreClient::BoardName(mode, fast) : "daily-" + replay->daily,
+                                      score, replay);
 }
 
 void RunRecording::write(const std::filesystem::path& file, std::shared_ptr<eng::Replay> replay) {

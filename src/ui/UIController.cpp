@@ -73,6 +73,7 @@ const eng::CallTable* UIController::calls() const {
         eng::call<&UIController::RateAppBtn>("RateAppBtn"),
         eng::call<&UIController::LikePageBtn>("LikePageBtn"),
         eng::call<&UIController::ShowAchievements>("ShowAchievements"),
+        eng::call<&UIController::HideNewRecordText>("HideNewRecordText"),
         eng::call<&UIController::ShowLeaderboards>("ShowLeaderboards"),
         eng::call<&UIController::WaitToDisable>("WaitToDisable"),
         eng::call<&UIController::ClosePanelNamed>("ClosePanel"),

@@ -123,6 +123,10 @@ public:
     UIWidget multiplierText;
     UIWidget multiplierTempText;
     bool newRecord = false;
+    bool runEndedThisLaunch = false;  // a game-over display was shown since the app started
+    // Seconds the new-record badge stays on the menu after the run (or until the next run).
+    static constexpr float kNewRecordSeconds = 3.0f;
+    void HideNewRecordText();
 
     // Coin counter.
     UIWidget currencyText;

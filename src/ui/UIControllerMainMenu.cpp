@@ -176,6 +176,8 @@ void UIController::SpawnMainMenuForFirstSession() {
     pulse.loopType = eng::LoopType::Yoyo;
     tts.FadeTo(kHintPulseAlpha, 1, pulse);
     eng::log().info("FadingFirstSession");
+    // The run the lesson turned into has ended: its score stands where the player looks.
+    if (runEndedThisLaunch) ShowLastScore(0);
     canStartGame = true;
     TellIfProgressIsNotSaved();
 }
@@ -186,6 +188,8 @@ void UIController::RemoveMainMenuBtns() {
     tts.setActive(false);
     modeNameText.setActive(false);
     quitHint.setActive(false);
+    cancelInvoke("HideNewRecordText");
+    newRecordText.setActive(false);
 
     shopBtn.MoveYTo(kFooterAway, 0.5f, E1(0.15f));
     leaderboardsBtn.MoveYTo(kFooterAway, 0.5f, E1(0.15f));
@@ -243,16 +247,18 @@ void UIController::ToggleScoreText() {
     else ShowBestScore(0);
 }
 
+// The two share one line: the one leaving fades out in the first half of the swap and the one
+// coming fades in in the second, so "Score" and "Best" are never drawn over each other.
 void UIController::ShowBestScore(float delay) {
-    lastScoreText.FadeTo(0, kScoreFade, After(delay));
-    bestScoreText.FadeTo(1, kScoreFade, After(delay, [self = eng::Ref<UIController>(this)] {
+    lastScoreText.FadeTo(0, kScoreFade / 2, After(delay));
+    bestScoreText.FadeTo(1, kScoreFade / 2, After(delay + kScoreFade / 2, [self = eng::Ref<UIController>(this)] {
         if (auto* ui = self.get()) ui->ShowLastScore(kScoreSwap);
     }));
 }
 
 void UIController::ShowLastScore(float delay) {
-    bestScoreText.FadeTo(0, kScoreFade, After(delay));
-    lastScoreText.FadeTo(1, kScoreFade, After(delay, [self = eng::Ref<UIController>(this)] {
+    bestScoreText.FadeTo(0, kScoreFade / 2, After(delay));
+    lastScoreText.FadeTo(1, kScoreFade / 2, After(delay + kScoreFade / 2, [self = eng::Ref<UIController>(this)] {
         if (auto* ui = self.get()) ui->ShowBestScore(kScoreSwap);
     }));
 }

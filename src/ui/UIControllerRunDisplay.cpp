@@ -174,6 +174,7 @@ void UIController::ResetValues() {
 // ---- Game over ----
 
 void UIController::GameEnd() {
+    runEndedThisLaunch = true;
     SetLookColor(scoreText, menukit::kGameOverGrey);
     cancelInvoke("SpawnScore");
     scoreText.setActive(true);
@@ -205,9 +206,15 @@ void UIController::ResetGameOverMenu() {
     // after this fade-out is done.
     bestScoreText.KillTweens();
     bestScoreText.FadeTo(0, 0.2f);
-    newRecordText.setActive(false);
+    // A new best keeps its badge on the menu a while: a tenth of a second was too short to read.
+    if (newRecordText.active()) {
+        cancelInvoke("HideNewRecordText");
+        invoke("HideNewRecordText", kNewRecordSeconds);
+    }
     ResetValues();
 }
+
+void UIController::HideNewRecordText() { newRecordText.setActive(false); }
 
 void UIController::KillGameOverMenuTweeners() {
     gameOverScoreHolder.KillTweens();

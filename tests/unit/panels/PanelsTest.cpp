@@ -146,12 +146,16 @@ TEST_F(Panels_Menu, TheGameOverShowsTheBadgeOrTheBestScoreThenLeavesForTheMenu) 
         EXPECT_EQ(ui().bestScoreText.alpha() > 0, !record);
         EXPECT_FALSE(gc().isInvoking("ShowMenu"));
         frames(2);
-        // Back to the menu: the badge goes, the best score line fades out again.
+        // Back to the menu: the best score line fades out again; a new best's badge stays a while
+        // on the menu to be read, then goes.
         EXPECT_TRUE(gc().isInvoking("ShowMenu"));
-        EXPECT_FALSE(ui().newRecordText.active());
+        EXPECT_EQ(ui().newRecordText.active(), record);
         EXPECT_FALSE(ui().scoreText.active());
         seconds(2.5);
         ASSERT_TRUE(ui().canStartGame);
+        EXPECT_EQ(ui().newRecordText.active(), record);
+        seconds(0.6);
+        EXPECT_FALSE(ui().newRecordText.active());
     }
 }
 

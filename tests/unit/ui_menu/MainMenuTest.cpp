@@ -386,3 +386,27 @@ TEST_F(Ui_Menu, TheKeyboardStartsARunWhereverTheMouseRests) {
 }
 
 }  // namespace
+
+namespace {
+
+// The last and the best score take turns on one line: through whole swaps, never both drawn.
+TEST_F(Ui_Menu, TheScoresTakeTurnsWithoutEverOverlapping) {
+    bootMenu(3);
+    ui().ShowLastScore(0);
+    float most = 0;
+    int swaps = 0;
+    bool lastUp = true;
+    for (int i = 0; i < 60 * 9; ++i) {
+        frames(1);
+        float best = ui().bestScoreText.alpha(), last = ui().lastScoreText.alpha();
+        most = std::max(most, std::min(best, last));
+        if ((best > 0.99f && lastUp) || (last > 0.99f && !lastUp)) {
+            ++swaps;
+            lastUp = !lastUp;
+        }
+    }
+    EXPECT_GE(swaps, 3) << "the lines kept taking turns";
+    EXPECT_LT(most, 0.02f);
+}
+
+}  // namespace

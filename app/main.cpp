@@ -5,6 +5,7 @@
 
 #include "engine/backend/PngWriter.h"
 #include "engine/backend/Replay.h"
+#include "engine/backend/ReplayLink.h"
 #include "engine/log/Log.h"
 #include "engine/log/Printable.h"
 #include "src/app/AppOptions.h"
@@ -42,7 +43,40 @@ int writeShareCard(const twq::AppOptions& options, int code) {
     return code;
 }
 
+// The link of a kept run replay, checked as it would be when played.
+int printShareLink(const twq::AppOptions& options) {
+    std::string error;
+    auto replay = eng::Replay::load(options.shareLink, TWIRQS_VERSION, error);
+    if (replay && !replay->isRun()) error = "only a run's replay (a kept best run, a daily entry) makes a link";
+    if (replay && replay->autoplay) error = "the built-in player played this run: it is not yours to share";
+    if (replay && error.empty() && !twq::ReplayPlayer::validate(*replay, error)) {}
+    if (!replay || !error.empty()) {
+        std::fprintf(stderr, "twirqs: no link for %s: %s\n", eng::printable(options.shareLink, 200).c_str(),
+                     error.c_str());
+        return 2;
+    }
+    std::printf("#run=%s\n", eng::ReplayLink::pack(*replay).c_str());
+    return 0;
+}
+
+// A shared run's link ("...#run=PACKED"): a replay from outside like any file, through the same gate.
+int playLink(const twq::AppOptions& options) {
+    std::string error;
+    auto replay = eng::ReplayLink::unpack(options.replay, TWIRQS_VERSION, error);
+    if (replay && !twq::ReplayPlayer::validate(*replay, error)) replay.reset();
+    if (!replay) {
+        std::fprintf(stderr, "twirqs: cannot play the link: %s\n", error.c_str());
+        return 2;
+    }
+    if (!options.headless) eng::log().echoToStderr(true);
+    twq::GameApp app(options, &*replay);
+    twq::ReplayPlayer player(app, *replay);
+    int code = options.headless ? player.runHeadless(std::cout, std::cerr) : player.runWindow(std::cerr);
+    return writeShareCard(options, code);
+}
+
 int playReplay(const twq::AppOptions& options) {
+    if (eng::ReplayLink::isLink(options.replay)) return playLink(options);
     std::string error;
     eng::Replay replay;
     auto origin = options.scriptCommands ? twq::ReplayGate::Origin::ScriptRecording : twq::ReplayGate::Origin::Outside;
@@ -86,6 +120,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->icon.empty()) return writeIcon(*options);
+    if (!options->shareLink.empty()) return printShareLink(*options);
     if (!options->replay.empty()) return playReplay(*options);
 
     if (!options->script.empty()) {

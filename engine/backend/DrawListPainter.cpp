@@ -37,9 +37,10 @@ int DrawListPainter::renderPixelSize(float wantedPixels, bool naturalScale) {
 
 void DrawListPainter::paint(SDL_Renderer* r, const DrawList& frame, int pixelWidth, int pixelHeight) {
     if (!r || pixelWidth <= 0 || pixelHeight <= 0) return;
-    const CanvasFit fit = CanvasFit::fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
+    const CanvasFit fit = CanvasFit::fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight),
+                                         frame.viewMin, frame.viewMax);
 
-    // One clear: the bars take the background's colour, so the canvas needs no fill of its own
+    // One clear: the bars (only where a replay's screen differs from the window) take the background's colour, so the canvas needs no fill of its own
     // (every pixel is filled once before anything is drawn on it).
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -47,19 +48,20 @@ void DrawListPainter::paint(SDL_Renderer* r, const DrawList& frame, int pixelWid
     SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(r);
 
-    // Whole pixels for the canvas, so nothing bleeds into the bars.
+    // Whole pixels for the screen, so nothing bleeds into bars.
     SDL_Rect canvas;
-    canvas.x = static_cast<int>(std::lround(fit.x));
-    canvas.y = static_cast<int>(std::lround(fit.y));
-    canvas.w = static_cast<int>(std::lround(fit.x + fit.width)) - canvas.x;
-    canvas.h = static_cast<int>(std::lround(fit.y + fit.height)) - canvas.y;
+    canvas.x = static_cast<int>(std::lround(fit.viewX));
+    canvas.y = static_cast<int>(std::lround(fit.viewY));
+    canvas.w = static_cast<int>(std::lround(fit.viewX + fit.viewWidth)) - canvas.x;
+    canvas.h = static_cast<int>(std::lround(fit.viewY + fit.viewHeight)) - canvas.y;
     SDL_RenderSetClipRect(r, &canvas);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 
-    // World: the camera's view of cameraHalfHeight above and below its centre fills the canvas
-    // height; a camera turned by a shake shows the world turned the other way.
+    // World: the camera's view of cameraHalfHeight above and below its centre fills the
+    // reference canvas's height (shrunk by the world zoom) and goes on to the screen's edges; a
+    // camera turned by a shake shows the world turned the other way.
     if (!frame.worldTriangles.empty() && frame.cameraHalfHeight > 0) {
-        const float ppu = fit.scale * (DrawList::kCanvasHeight * 0.5f) / frame.cameraHalfHeight;
+        const float ppu = fit.scale * frame.worldScale();
         const float cx = fit.x + fit.width * 0.5f, cy = fit.y + fit.height * 0.5f;
         const float co = std::cos(-frame.cameraRotation * kDeg2Rad), si = std::sin(-frame.cameraRotation * kDeg2Rad);
         const size_t n = frame.worldTriangles.size() / 3 * 3;

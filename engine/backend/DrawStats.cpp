@@ -49,16 +49,16 @@ double clippedArea(Vec2 a, Vec2 b, Vec2 c, float x0, float y0, float x1, float y
 DrawStats DrawStats::measure(const DrawList& frame, int pixelWidth, int pixelHeight) {
     DrawStats s;
     if (pixelWidth <= 0 || pixelHeight <= 0) return s;
-    const CanvasFit fit = CanvasFit::fit(float(pixelWidth), float(pixelHeight));
+    const CanvasFit fit = CanvasFit::fit(float(pixelWidth), float(pixelHeight), frame.viewMin, frame.viewMax);
     s.windowPixels = double(pixelWidth) * pixelHeight;
     // The clear.
     s.filledPixels = s.windowPixels;
     s.drawCalls = 1;
-    const float x0 = fit.x, y0 = fit.y, x1 = fit.x + fit.width, y1 = fit.y + fit.height;
+    const float x0 = fit.viewX, y0 = fit.viewY, x1 = fit.viewX + fit.viewWidth, y1 = fit.viewY + fit.viewHeight;
 
     // The world, through the camera as the painter maps it.
     if (!frame.worldTriangles.empty() && frame.cameraHalfHeight > 0) {
-        const float ppu = fit.scale * (DrawList::kCanvasHeight * 0.5f) / frame.cameraHalfHeight;
+        const float ppu = fit.scale * frame.worldScale();
         const float cx = fit.x + fit.width * 0.5f, cy = fit.y + fit.height * 0.5f;
         const float co = std::cos(-frame.cameraRotation * kDeg2Rad), si = std::sin(-frame.cameraRotation * kDeg2Rad);
         auto map = [&](Vec2 p) {

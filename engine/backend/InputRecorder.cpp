@@ -106,6 +106,14 @@ void InputRecorder::command(uint64_t frame, std::string text) {
     replay_.events.push_back(std::move(e));
 }
 
+void InputRecorder::screen(uint64_t frame, const float shape[6]) {
+    ReplayEvent e;
+    e.frame = frame;
+    e.kind = ReplayEvent::Kind::Screen;
+    for (int i = 0; i < 6; ++i) e.screen[i] = shape[i];
+    replay_.events.push_back(std::move(e));
+}
+
 Replay InputRecorder::finish(uint64_t frames, nlohmann::json check, std::optional<uint64_t> watchFrom) const {
     Replay r;
     r.version = replay_.version;

@@ -27,6 +27,8 @@ public:
     void clockRead(uint64_t frame, int64_t utc);
     void clipboard(uint64_t frame, bool copied);
     void command(uint64_t frame, std::string text);
+    // The screen's shape from this frame on: width, height, insets top, right, bottom, left.
+    void screen(uint64_t frame, const float shape[6]);
 
     const Replay& recorded() const { return replay_; }
     // A copy of what is recorded, closed after `frames` frames: later events are left out, but

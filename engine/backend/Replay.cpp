@@ -1,5 +1,6 @@
 #include "engine/backend/Replay.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -152,6 +153,10 @@ void Replay::appendEvent(std::string& out, const ReplayEvent& e) {
         case ReplayEvent::Kind::Clock: out += " clock " + std::to_string(e.utc); break;
         case ReplayEvent::Kind::Clipboard: out += e.copied ? " clipboard 1" : " clipboard 0"; break;
         case ReplayEvent::Kind::Command: out += " cmd " + e.text; break;
+        case ReplayEvent::Kind::Screen:
+            out += " screen";
+            for (float v : e.screen) out += " " + floatText(v);
+            break;
     }
 }
 
@@ -166,6 +171,8 @@ bool Replay::parseEvent(std::string_view line, ReplayEvent& e, std::string& what
     e.utc = 0;
     e.copied = false;
     e.text.clear();
+    const ReplayEvent fresh;
+    std::copy(std::begin(fresh.screen), std::end(fresh.screen), std::begin(e.screen));
     if (kind == "in") {
         std::string_view w[3];
         size_t n = 0;
@@ -193,6 +200,21 @@ bool Replay::parseEvent(std::string_view line, ReplayEvent& e, std::string& what
         }
         e.copied = data == "1";
         e.kind = ReplayEvent::Kind::Clipboard;
+    } else if (kind == "screen") {
+        size_t n = 0;
+        bool ok = true;
+        while (ok && n < 6 && !data.empty()) {
+            size_t sp = data.find(' ');
+            ok = readFloat(data.substr(0, sp), e.screen[n]) && e.screen[n] >= (n < 2 ? 1.0f : 0.0f) &&
+                 e.screen[n] <= kMaxScreenSide;
+            ++n;
+            data = sp == std::string_view::npos ? std::string_view() : data.substr(sp + 1);
+        }
+        if (!ok || n != 6 || !data.empty()) {
+            what = "a screen needs WIDTH HEIGHT TOP RIGHT BOTTOM LEFT (sizes from 1, insets from 0, at most 100000)";
+            return false;
+        }
+        e.kind = ReplayEvent::Kind::Screen;
     } else if (kind == "cmd") {
         if (data.empty()) {
             what = "a command is empty";

@@ -22,6 +22,7 @@ struct ReplayEvent {
         Clock,      // the wall clock reads `utc` during this frame
         Clipboard,  // the answer of the next copy to the clipboard
         Command,    // a change to the app's surroundings before the frame (the app reads `text`)
+        Screen,     // the screen's shape from this frame on (`screen`)
     };
     uint64_t frame = 0;  // 0 is the first frame
     Kind kind = Kind::Input;
@@ -29,6 +30,8 @@ struct ReplayEvent {
     int64_t utc = 0;
     bool copied = false;
     std::string text;
+    // Window width and height, then the safe area's insets: top, right, bottom, left.
+    float screen[6] = {640, 960, 0, 0, 0, 0};
 };
 
 // What it takes to play a stretch of frames again, and its file.
@@ -87,6 +90,7 @@ struct Replay {
     static constexpr int64_t kMaxClock = int64_t(1) << 40;
     // A pointer position on either axis, as scripts have it.
     static constexpr float kMaxCoordinate = 1'000'000.0f;
+    static constexpr float kMaxScreenSide = 100'000.0f;
     // The checksum before any byte.
     static constexpr uint64_t kChecksumStart = 14695981039346656037ull;
 

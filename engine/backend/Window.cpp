@@ -267,9 +267,14 @@ int Window::pixelHeight() const {
 }
 
 CanvasFit Window::canvasFit() const {
+    const Vec2 s = size();
+    return CanvasFit::fit(s.x, s.y);
+}
+
+Vec2 Window::size() const {
     int w = 0, h = 0;
     if (window_) SDL_GetWindowSize(window_, &w, &h);
-    return CanvasFit::fit(float(w), float(h));
+    return {float(w), float(h)};
 }
 
 bool Window::setIcon(const uint8_t* rgba, int width, int height) {

@@ -59,6 +59,8 @@ public:
     int pixelHeight() const;
     // Where the canvas sits, in window units.
     CanvasFit canvasFit() const;
+    // The window's size in its own units (points, as input positions come).
+    Vec2 size() const;
 
     // The SDL renderer's name ("software", "opengl", ...), empty while closed.
     std::string rendererName() const;

@@ -13,6 +13,7 @@
 #include "engine/input/FrameInput.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ScreenShape.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace eng {
@@ -123,6 +124,10 @@ public:
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     bool screenNeverSleeps() const { return screenNeverSleeps_; }
     void setScreenNeverSleeps(bool on) { screenNeverSleeps_ = on; }
+    // The screen's shape as the backend last measured it (the reference canvas until then); the
+    // interface lays out on it. Set between frames, never during one.
+    const ScreenShape& screen() const { return screen_; }
+    void setScreen(const ScreenShape& s) { screen_ = s; }
 
     // Subsystems.
     SceneManager& scenes() { return scenes_; }
@@ -202,6 +207,7 @@ private:
     bool quitAsked_ = false;  // quit() inside a frame: delivered at its end
     int targetFrameRate_ = -1;  // -1: the platform's default
     bool screenNeverSleeps_ = false;
+    ScreenShape screen_;
     bool devMode_ = false;
     bool inFrame_ = false;
     int buildingScene_ = -1;

@@ -142,9 +142,16 @@ void Services::update(double unscaledDt) {
     for (auto& service : owned_) service->update(unscaledDt);
 }
 
+void Services::vibrate(int milliseconds) {
+    ++vibrations_;
+    lastVibration_ = milliseconds;
+    if (vibrator_) vibrator_(milliseconds);
+}
+
 json Services::stateJson() const {
     const StandIns& in = standIns_;
     json out = json::object();
+    out["vibrations"] = {{"count", vibrations_}, {"last", lastVibration_}};
 
     json urls = json::array();
     if (in.urls)

@@ -102,6 +102,11 @@ public:
     // The window backend hands in its clipboard once it exists (desktop only; else ignored).
     void setClipboard(std::function<bool(std::string_view text)> clipboard);
 
+    // A buzz of the device where it has one (the page hands in navigator.vibrate); the state dump
+    // counts them either way.
+    void setVibrator(std::function<void(int milliseconds)> vibrator) { vibrator_ = std::move(vibrator); }
+    void vibrate(int milliseconds);
+
     // Step 1 of the frame: hands out due answers and events of every service.
     void update(double unscaledDt);
 
@@ -132,6 +137,9 @@ private:
     DesktopShareSheet* desktopShare_ = nullptr;
     StandIns standIns_;
     bool desktop_ = false;
+    std::function<void(int)> vibrator_;
+    int vibrations_ = 0;
+    int lastVibration_ = 0;
 };
 
 }  // namespace eng

@@ -38,8 +38,10 @@ struct CanvasCommand {
 };
 
 // What one frame shows. The engine fills it every frame; a backend draws it.
-// The world view and the canvas share one rectangle of the window: the 640 by 960 canvas,
-// letterboxed. The world camera maps cameraCenter +- (halfHeight * 640/960, halfHeight) onto it.
+// The screen (ScreenShape) is the canvas from viewMin to viewMax, fitted to the window. The world
+// camera maps cameraCenter +- (halfHeight * 640/960, halfHeight) onto the 640 by 960 reference
+// canvas shrunk by worldZoom about its centre, and the world goes on beyond it to the screen's
+// edges.
 struct DrawList {
     static constexpr float kCanvasWidth = 640;
     static constexpr float kCanvasHeight = 960;
@@ -48,6 +50,12 @@ struct DrawList {
     Vec2 cameraCenter;
     float cameraHalfHeight = 5;
     float cameraRotation = 0;  // degrees, for shakes
+    Vec2 viewMin{0, 0}, viewMax{kCanvasWidth, kCanvasHeight};  // the screen, canvas units
+    float worldZoom = 1;
+
+    Vec2 viewSize() const { return viewMax - viewMin; }
+    // Canvas units per world unit.
+    float worldScale() const { return cameraHalfHeight > 0 ? kCanvasHeight * 0.5f * worldZoom / cameraHalfHeight : 0; }
 
     std::vector<DrawVertex> worldTriangles;   // sorted by depth already, three per triangle
     std::vector<DrawVertex> canvasTriangles;  // canvas units

@@ -20,6 +20,10 @@ void FrameDrawer::draw(Engine& e, DrawList& out) {
 
 void FrameDrawer::drawCamera(Engine& e, DrawList& out) {
     const DrawList defaults;
+    const ScreenShape& screen = e.screen();
+    out.viewMin = {screen.x, screen.y};
+    out.viewMax = {screen.x + screen.width, screen.y + screen.height};
+    out.worldZoom = screen.worldZoom();
     if (Camera* cam = Camera::main(e)) {
         out.background = cam->backgroundColor;
         out.cameraCenter = cam->center();
@@ -36,10 +40,12 @@ void FrameDrawer::drawCamera(Engine& e, DrawList& out) {
 void FrameDrawer::drawWorld(Engine& e, DrawList& out) {
     DrawRegistry& reg = DrawRegistry::of(e);
     reg.sortSprites();
-    // The camera's view as an upright box (a turned camera's view fits in a larger one), a little
-    // wider than the view: what lies wholly outside it is never seen, nor is a triangle with no
-    // area or no opacity.
-    const float hy = out.cameraHalfHeight, hx = hy * DrawList::kCanvasWidth / DrawList::kCanvasHeight;
+    // The drawn view (the screen, which may reach past the camera's own view) as an upright box
+    // (a turned camera's view fits in a larger one), a little wider: what lies wholly outside it
+    // is never seen, nor is a triangle with no area or no opacity. Drawing only: nothing the
+    // game's steps read depends on it.
+    const float perUnit = out.worldScale() > 0 ? 1 / out.worldScale() : 0;
+    const float hx = out.viewSize().x * 0.5f * perUnit, hy = out.viewSize().y * 0.5f * perUnit;
     const float co = std::fabs(eng::math::cos(out.cameraRotation * kDeg2Rad)), si = std::fabs(eng::math::sin(out.cameraRotation * kDeg2Rad));
     const float bx = (hx * co + hy * si) * 1.01f, by = (hx * si + hy * co) * 1.01f;
     const float left = out.cameraCenter.x - bx, right = out.cameraCenter.x + bx;

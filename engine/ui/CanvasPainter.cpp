@@ -36,18 +36,18 @@ Color withAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 // A triangle nobody would see: clear at every corner, no area (a widget scaled to nothing), or
 // wholly off the canvas (the footer parked below it). Filling pixels is most of a drawn frame's
 // cost, and these add to it for nothing.
-bool unseen(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+bool unseen(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const DrawList& out) {
     if (a.color.a <= 0 && b.color.a <= 0 && c.color.a <= 0) return true;
     if (std::fabs(cross(b.pos - a.pos, c.pos - a.pos)) < 1e-4f) return true;
-    const float w = DrawList::kCanvasWidth, h = DrawList::kCanvasHeight;
-    if (a.pos.x < 0 && b.pos.x < 0 && c.pos.x < 0) return true;
-    if (a.pos.x > w && b.pos.x > w && c.pos.x > w) return true;
-    if (a.pos.y < 0 && b.pos.y < 0 && c.pos.y < 0) return true;
-    return a.pos.y > h && b.pos.y > h && c.pos.y > h;
+    const float x0 = out.viewMin.x, y0 = out.viewMin.y, x1 = out.viewMax.x, y1 = out.viewMax.y;
+    if (a.pos.x < x0 && b.pos.x < x0 && c.pos.x < x0) return true;
+    if (a.pos.x > x1 && b.pos.x > x1 && c.pos.x > x1) return true;
+    if (a.pos.y < y0 && b.pos.y < y0 && c.pos.y < y0) return true;
+    return a.pos.y > y1 && b.pos.y > y1 && c.pos.y > y1;
 }
 
-// A box (in a widget's own units) that the matrix puts wholly off the canvas.
-bool offCanvas(const Affine2& m, Vec2 lo, Vec2 hi) {
+// A box (in a widget's own units) that the matrix puts wholly off the screen.
+bool offCanvas(const Affine2& m, Vec2 lo, Vec2 hi, const DrawList& out) {
     const Vec2 p[4] = {m.apply(lo), m.apply({hi.x, lo.y}), m.apply(hi), m.apply({lo.x, hi.y})};
     float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
     for (const Vec2& q : p) {
@@ -56,7 +56,7 @@ bool offCanvas(const Affine2& m, Vec2 lo, Vec2 hi) {
         y0 = std::min(y0, q.y);
         y1 = std::max(y1, q.y);
     }
-    return x1 < 0 || y1 < 0 || x0 > DrawList::kCanvasWidth || y0 > DrawList::kCanvasHeight;
+    return x1 < out.viewMin.x || y1 < out.viewMin.y || x0 > out.viewMax.x || y0 > out.viewMax.y;
 }
 
 }  // namespace
@@ -104,14 +104,14 @@ void CanvasPainter::image(Image& img, const UiNode& n, const Color& tint, DrawLi
         tri[corners++] = {m.apply(v.pos), v.color};
         if (corners < 3) return;
         corners = 0;
-        if (unseen(tri[0], tri[1], tri[2])) return;
+        if (unseen(tri[0], tri[1], tri[2], out)) return;
         out.canvasTriangles.push_back(tri[0]);
         out.canvasTriangles.push_back(tri[1]);
         out.canvasTriangles.push_back(tri[2]);
     };
 
     if (!shape) {
-        if (offCanvas(m, {r.x, r.y}, {r.x + r.width, r.y + r.height})) return;
+        if (offCanvas(m, {r.x, r.y}, {r.x + r.width, r.y + r.height}, out)) return;
         const DrawVertex q[4] = {{{r.x, r.y}, color},
                                  {{r.x + r.width, r.y}, color},
                                  {{r.x + r.width, r.y + r.height}, color},
@@ -130,7 +130,7 @@ void CanvasPainter::image(Image& img, const UiNode& n, const Color& tint, DrawLi
         if (shape->boundsKnown) {
             Vec2 a{c.x + shape->boundsMin.x * sx, c.y + shape->boundsMin.y * sy};
             Vec2 b{c.x + shape->boundsMax.x * sx, c.y + shape->boundsMax.y * sy};
-            if (offCanvas(m, {std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}))
+            if (offCanvas(m, {std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}, out))
                 return;
         }
         const auto& tris = shape->triangles;
@@ -163,8 +163,8 @@ void CanvasPainter::text(Text& txt, const UiNode& n, const Color& tint, DrawList
     t.size = n.frame.size;
     // Off the canvas by more than its box (and any turn of it): not drawn.
     const float reach = 0.75f * (std::fabs(t.size.x) + std::fabs(t.size.y) + txt.fontSize) * t.scale;
-    if (t.center.x + reach < 0 || t.center.x - reach > DrawList::kCanvasWidth || t.center.y + reach < 0 ||
-        t.center.y - reach > DrawList::kCanvasHeight)
+    if (t.center.x + reach < out.viewMin.x || t.center.x - reach > out.viewMax.x || t.center.y + reach < out.viewMin.y ||
+        t.center.y - reach > out.viewMax.y)
         return;
     t.fontSize = txt.fontSize;
     t.rotation = eng::math::atan2(m.b, m.a) * kRad2Deg;

@@ -1,5 +1,6 @@
 #include "engine/ui/InterfaceDump.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -66,7 +67,8 @@ void InterfaceDump::fill(Engine& e, json& ui) {
 
     json text = json::object(), active = json::object(), shown = json::object(), alpha = json::object(),
          pos = json::object(), scale = json::object(), interactable = json::object(),
-         clickable = json::object(), fillAmount = json::object(), colour = json::object();
+         clickable = json::object(), fillAmount = json::object(), colour = json::object(), box = json::object();
+    const ScreenShape& screen = e.screen();
     for (GameObject* o : order) {
         const std::string& n = o->name;
         auto* rt = o->getComponent<RectTransform>();
@@ -87,6 +89,22 @@ void InterfaceDump::fill(Engine& e, json& ui) {
         if (button) {
             interactable[n] = button->interactable;
             clickable[n] = button->isClickable();
+            if (o->activeInHierarchy()) {
+                // Where it is on the screen, in the window's units from its top left corner: the
+                // box around the rectangle as drawn.
+                Vec2 c[4];
+                rt->canvasCorners(c);
+                float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+                for (const Vec2& q : c) {
+                    x0 = std::min(x0, q.x);
+                    x1 = std::max(x1, q.x);
+                    y0 = std::min(y0, q.y);
+                    y1 = std::max(y1, q.y);
+                }
+                const float k = screen.scale, top = screen.y + screen.height;
+                box[n] = json::array({number((x0 - screen.x) * k), number((top - y1) * k), number((x1 - x0) * k),
+                                      number((y1 - y0) * k)});
+            }
         } else if (group) {
             interactable[n] = group->interactable;
         }
@@ -103,6 +121,7 @@ void InterfaceDump::fill(Engine& e, json& ui) {
     ui["clickable"] = std::move(clickable);
     ui["fill"] = std::move(fillAmount);
     ui["colour"] = std::move(colour);
+    ui["box"] = std::move(box);
 }
 
 }  // namespace eng

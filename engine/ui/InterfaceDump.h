@@ -9,6 +9,8 @@
 //   interactable: a Button's own flag, else a CanvasGroup's
 //   clickable:    Buttons: whether a click would act now (group chain, active, enabled)
 //   fill:         fill amount of radially filled Images
+//   box:          shown Buttons: [left, top, width, height] of the rectangle as drawn, in the
+//                 window's units (the page's CSS pixels) from the screen's top left corner
 // Numbers are written at float precision (0.3f reads 0.3).
 #include <nlohmann/json.hpp>
 

@@ -19,8 +19,9 @@ bool inSubtree(const GameObject* o, const GameObject* root) {
     return false;
 }
 
-bool onCanvas(Vec2 p) {
-    return p.x >= 0 && p.y >= 0 && p.x <= DrawList::kCanvasWidth && p.y <= DrawList::kCanvasHeight;
+bool onCanvas(const Engine& e, Vec2 p) {
+    const ScreenShape& s = e.screen();
+    return p.x >= s.x && p.y >= s.y && p.x <= s.x + s.width && p.y <= s.y + s.height;
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ bool InterfaceQuery::clickPoint(GameObject& target, Vec2& out) {
         if (takesPointer(n)) frames.push_back(n.frame);
     });
     auto reaches = [&](Vec2 p) {
-        if (!onCanvas(p)) return false;
+        if (!onCanvas(e, p)) return false;
         GameObject* h = hit(e, p);
         return h && inSubtree(h, &target) && buttonFor(h) == wanted;
     };

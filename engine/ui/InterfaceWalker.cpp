@@ -22,13 +22,19 @@ UiNode InterfaceWalker::child(GameObject& o, const UiNode& parent) {
     return n;
 }
 
+UiNode InterfaceWalker::screenNode(const Engine& e) {
+    UiNode n;
+    n.frame = UiFrame::screen(e);
+    return n;
+}
+
 UiNode InterfaceWalker::nodeOf(GameObject& o) {
     ++frameCounters().hierarchyWalks;
     return nodeAbove(o);
 }
 
 UiNode InterfaceWalker::nodeAbove(GameObject& o) {
-    UiNode above = o.parent() ? nodeAbove(*o.parent()) : UiNode{};
+    UiNode above = o.parent() ? nodeAbove(*o.parent()) : screenNode(o.engine());
     if (!above.canvas)
         if (Canvas* c = o.getComponent<Canvas>(); c && c->enabled()) above.canvas = c;
     return child(o, above);

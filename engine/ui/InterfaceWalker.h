@@ -22,7 +22,7 @@ public:
             GameObject& root = c->gameObject();
             // Only layout rectangles and widget groups above a canvas change what it sits in.
             GameObject* p = root.parent();
-            UiNode above = p && p->layoutInChain() ? nodeOf(*p) : UiNode{};
+            UiNode above = p && p->layoutInChain() ? nodeOf(*p) : screenNode(e);
             above.canvas = c;
             visit(root, above, f);
         }
@@ -33,12 +33,14 @@ public:
     template <class F>
     static void walkFrom(GameObject& root, F&& f) {
         if (!root.activeInHierarchy()) return;
-        UiNode above = root.parent() ? nodeOf(*root.parent()) : UiNode{};
+        UiNode above = root.parent() ? nodeOf(*root.parent()) : screenNode(root.engine());
         visit(root, above, f);
     }
 
     // What a walk would see at this object, computed from its parents.
     static UiNode nodeOf(GameObject& o);
+    // What stands above a root object: the whole screen.
+    static UiNode screenNode(const Engine& e);
     // The node of `o` inside a parent node.
     static UiNode child(GameObject& o, const UiNode& parent);
 

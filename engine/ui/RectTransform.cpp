@@ -24,7 +24,7 @@ void RectTransform::place(const UiFrame& parent, bool coversCanvas, Vec2& size, 
         localPos = mul(pivot, parent.size) - mul(parent.pivot, parent.size);
     } else {
         size = mul(anchorMax - anchorMin, parent.size) + sizeDelta;
-        Vec2 ref = mul(lerp2(anchorMin, anchorMax, pivot) - parent.pivot, parent.size);
+        Vec2 ref = mul(lerp2(anchorMin, anchorMax, pivot) - parent.pivot, parent.size) + parent.shift;
         // Someone moved the transform (a position tween or shake): the anchored position follows.
         if (!(local == syncedLocal_) && anchoredPosition == syncedAnchored_) anchoredPosition = local - ref;
         localPos = ref + anchoredPosition;

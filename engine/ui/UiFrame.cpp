@@ -1,19 +1,63 @@
 #include "engine/ui/UiFrame.h"
 
+#include <algorithm>
+
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ScreenShape.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
 
+UiFrame UiFrame::screen(const ScreenShape& s) {
+    // The pivot's place is the canvas's origin, so positions in it are canvas positions.
+    UiFrame f;
+    f.size = {s.width, s.height};
+    f.pivot = {-s.x / s.width, -s.y / s.height};
+    f.insetLeft = s.safeX - s.x;
+    f.insetBottom = s.safeY - s.y;
+    f.insetRight = (s.x + s.width) - (s.safeX + s.safeWidth);
+    f.insetTop = (s.y + s.height) - (s.safeY + s.safeHeight);
+    return f;
+}
+
+UiFrame UiFrame::screen(const Engine& e) { return screen(e.screen()); }
+
+namespace {
+
+Vec2 mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+
+// The part of a frame that a child lays out in: the safe area along the axes the child's anchors
+// do not span whole.
+UiFrame safePart(const UiFrame& parent, bool spanX, bool spanY) {
+    UiFrame in = parent;
+    Vec2 shift{0, 0};
+    if (!spanX && (parent.insetLeft > 0 || parent.insetRight > 0)) {
+        in.size.x = std::max(0.0f, parent.size.x - parent.insetLeft - parent.insetRight);
+        shift.x = parent.insetLeft + parent.pivot.x * (in.size.x - parent.size.x);
+    }
+    if (!spanY && (parent.insetBottom > 0 || parent.insetTop > 0)) {
+        in.size.y = std::max(0.0f, parent.size.y - parent.insetBottom - parent.insetTop);
+        shift.y = parent.insetBottom + parent.pivot.y * (in.size.y - parent.size.y);
+    }
+    in.shift = shift;
+    return in;
+}
+
+}  // namespace
+
 UiFrame UiFrame::layout(GameObject& o, const UiFrame& parent) {
     RectTransform* rt = o.getComponent<RectTransform>();
-    if (!rt) return UiFrame{};
+    if (!rt) return screen(o.engine());
     bool covers = false;
     if (parent.reference)
         if (Canvas* c = o.getComponent<Canvas>(); c && c->enabled()) covers = true;
+    const bool spanX = covers || (rt->anchorMin.x == 0 && rt->anchorMax.x == 1);
+    const bool spanY = covers || (rt->anchorMin.y == 0 && rt->anchorMax.y == 1);
+    const UiFrame in = safePart(parent, spanX, spanY);
     Vec2 size, localPos;
-    rt->place(parent, covers, size, localPos);
+    rt->place(in, covers, size, localPos);
     const Transform& t = o.transform;
     UiFrame f;
     f.size = size;
@@ -21,6 +65,17 @@ UiFrame UiFrame::layout(GameObject& o, const UiFrame& parent) {
     f.matrix = parent.matrix * Affine2::trs(localPos, t.localRotation, {t.localScale.x, t.localScale.y});
     f.origin = parent.origin + localPos;
     f.reference = false;
+    // What of the safe area's insets reaches into this rectangle, along the axes it spans.
+    const Vec2 parentLow = parent.origin - mul(parent.pivot, parent.size), low = f.origin - mul(f.pivot, f.size);
+    const Vec2 parentHigh = parentLow + parent.size, high = low + f.size;
+    if (spanX) {
+        f.insetLeft = std::max(0.0f, parent.insetLeft - (low.x - parentLow.x));
+        f.insetRight = std::max(0.0f, parent.insetRight - (parentHigh.x - high.x));
+    }
+    if (spanY) {
+        f.insetBottom = std::max(0.0f, parent.insetBottom - (low.y - parentLow.y));
+        f.insetTop = std::max(0.0f, parent.insetTop - (parentHigh.y - high.y));
+    }
     return f;
 }
 
@@ -39,8 +94,8 @@ UiFrame UiFrame::of(GameObject& o) {
 }
 
 UiFrame UiFrame::through(GameObject& o) {
-    if (!o.getComponent<RectTransform>()) return UiFrame{};
-    UiFrame parent = o.parent() ? through(*o.parent()) : UiFrame{};
+    if (!o.getComponent<RectTransform>()) return screen(o.engine());
+    UiFrame parent = o.parent() ? through(*o.parent()) : screen(o.engine());
     return layout(o, parent);
 }
 

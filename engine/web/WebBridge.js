@@ -10,6 +10,41 @@ mergeInto(LibraryManager.library, {
     audioWanted: false,
     quitting: false,
     storagePrefix: 'twirqs/',
+    // A file kept aside by the preference store (name.broken-SECONDS or name.broken-SECONDS-N).
+    // (The library's objects are copied as data, so the pattern is made where it is used.)
+    keptAside: function (name) { return /\.broken-(\d+)(?:-(\d+))?$/.exec(name); },
+    keptAsideMax: 3,
+    olderFirst: function (a, b) {
+      var ma = TWQ.keptAside(a), mb = TWQ.keptAside(b);
+      var ta = Number(ma[1]), tb = Number(mb[1]);
+      if (ta !== tb) return ta - tb;
+      return Number(ma[2] || 0) - Number(mb[2] || 0);
+    },
+    // Entries hold text as it is; a file that is not plain text (a NUL, bytes that are not UTF-8)
+    // is kept whole as a NUL and its bytes in base64. Text never begins with a NUL, so the two
+    // cannot be taken for each other.
+    entryText: function (bytes) {
+      var text = null;
+      if (bytes.indexOf(0) === -1) {
+        try { text = new TextDecoder('utf-8', {fatal: true}).decode(bytes); } catch (e) { text = null; }
+      }
+      if (text !== null) return text;
+      var s = '';
+      for (var i = 0; i < bytes.length; i += 0x8000)
+        s += String.fromCharCode.apply(null, bytes.subarray(i, Math.min(bytes.length, i + 0x8000)));
+      return '\u0000' + btoa(s);
+    },
+    entryBytes: function (value) {
+      if (value.charCodeAt(0) !== 0) return value;
+      try {
+        var s = atob(value.substring(1));
+        var bytes = new Uint8Array(s.length);
+        for (var i = 0; i < s.length; ++i) bytes[i] = s.charCodeAt(i);
+        return bytes;
+      } catch (e) {
+        return value;  // not ours: kept as it stands
+      }
+    },
     // event.code to the engine's key numbers (USB usage numbers, as on the desktop).
     keys: (function () {
       var k = {Enter: 40, Escape: 41, Backspace: 42, Tab: 43, Space: 44, Minus: 45, Equal: 46,
@@ -153,7 +188,8 @@ mergeInto(LibraryManager.library, {
   },
 
   // Fits the drawing buffer to the canvas's size on screen times the device pixel ratio, so the
-  // picture is sharp on dense screens. Writes css width, css height, pixel width, pixel height.
+  // picture is sharp on dense screens. Writes css width, css height, pixel width, pixel height,
+  // and the safe area's insets (top, right, bottom, left) in css pixels.
   twq_page_canvas_size__deps: ['$TWQ'],
   twq_page_canvas_size: function (out) {
     var c = TWQ.canvas;
@@ -162,10 +198,27 @@ mergeInto(LibraryManager.library, {
     var w = Math.max(1, Math.round(r.width * dpr)), h = Math.max(1, Math.round(r.height * dpr));
     if (c.width !== w) c.width = w;
     if (c.height !== h) c.height = h;
-    HEAPF32[out >> 2] = r.width;
-    HEAPF32[(out >> 2) + 1] = r.height;
-    HEAPF32[(out >> 2) + 2] = w;
-    HEAPF32[(out >> 2) + 3] = h;
+    var o = out >> 2;
+    HEAPF32[o] = r.width;
+    HEAPF32[o + 1] = r.height;
+    HEAPF32[o + 2] = w;
+    HEAPF32[o + 3] = h;
+    // The page's probe element has the insets as its padding (env(safe-area-inset-*)); its style
+    // is read only when the page's size changed, as reading it costs a style pass.
+    var key = r.width + 'x' + r.height + '@' + (screen.orientation ? screen.orientation.type : '');
+    if (TWQ.insetKey !== key) {
+      TWQ.insetKey = key;
+      TWQ.insets = [0, 0, 0, 0];
+      var probe = document.getElementById('safe-area');
+      if (probe) {
+        var st = getComputedStyle(probe);
+        TWQ.insets = [st.paddingTop, st.paddingRight, st.paddingBottom, st.paddingLeft].map(function (v) {
+          var n = parseFloat(v);
+          return isFinite(n) && n > 0 ? n : 0;
+        });
+      }
+    }
+    for (var i = 0; i < 4; ++i) HEAPF32[o + 4 + i] = TWQ.insets[i];
   },
 
   twq_page_hidden: function () { return document.hidden ? 1 : 0; },
@@ -224,6 +277,32 @@ mergeInto(LibraryManager.library, {
     } catch (e) {
       return 0;
     }
+  },
+
+  // Shares go to the system's share sheet where the browser has one, with the page's address
+  // (the sheet answers later, past the frame: taking it is what counts); elsewhere the text and
+  // the address are copied and the game says so.
+  twq_page_share: function (text) {
+    var t = UTF8ToString(text);
+    var url = location.origin + location.pathname;
+    try {
+      if (navigator.share && (!navigator.canShare || navigator.canShare({text: t, url: url}))) {
+        navigator.share({title: 'Twirqs', text: t, url: url}).catch(function () {});
+        return 1;
+      }
+      if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+      navigator.clipboard.writeText(t.indexOf(url) === -1 ? t + '\n' + url : t).catch(function () {});
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+
+  // Only where the browser has it (phones); a desktop browser ignores it or lacks it.
+  twq_page_vibrate: function (ms) {
+    try {
+      if (navigator.vibrate) navigator.vibrate(ms);
+    } catch (e) {}
   },
 
   // Draws a text in white with the browser's fonts and uploads it into the bound texture.
@@ -287,7 +366,7 @@ mergeInto(LibraryManager.library, {
         if (!key || key.lastIndexOf(prefix, 0) !== 0) continue;
         var name = key.substring(prefix.length);
         if (!name || name.indexOf('/') !== -1 || name === '.' || name === '..') continue;
-        FS.writeFile(dir + '/' + name, localStorage.getItem(key));
+        FS.writeFile(dir + '/' + name, TWQ.entryBytes(localStorage.getItem(key)));
         ++count;
       }
     } catch (e) {
@@ -302,13 +381,19 @@ mergeInto(LibraryManager.library, {
     try {
       var prefix = TWQ.storagePrefix;
       var names = {};
-      FS.readdir(dir).forEach(function (name) {
-        if (name === '.' || name === '..') return;
-        var path = dir + '/' + name;
-        if (!FS.isFile(FS.stat(path).mode)) return;
+      var files = FS.readdir(dir).filter(function (name) {
+        return name !== '.' && name !== '..' && FS.isFile(FS.stat(dir + '/' + name).mode);
+      });
+      // Damaged files kept aside pile up, one for each damaged load: the newest few stay.
+      var kept = files.filter(function (name) { return !!TWQ.keptAside(name); }).sort(TWQ.olderFirst);
+      kept.slice(0, Math.max(0, kept.length - TWQ.keptAsideMax)).forEach(function (name) {
+        try { FS.unlink(dir + '/' + name); } catch (e) {}
+        files.splice(files.indexOf(name), 1);
+      });
+      files.forEach(function (name) {
         names[name] = 1;
-        var text = FS.readFile(path, {encoding: 'utf8'});
-        if (localStorage.getItem(prefix + name) !== text) localStorage.setItem(prefix + name, text);
+        var value = TWQ.entryText(FS.readFile(dir + '/' + name));
+        if (localStorage.getItem(prefix + name) !== value) localStorage.setItem(prefix + name, value);
       });
       // Entries of files that are gone go last, after their successors are written.
       var gone = [];

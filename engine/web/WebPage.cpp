@@ -15,6 +15,8 @@ void twq_page_quit();
 char* twq_page_query();
 int twq_page_online();
 int twq_page_copy_text(const char* text);
+int twq_page_share(const char* text);
+void twq_page_vibrate(int milliseconds);
 }
 
 WebPage* WebPage::current_ = nullptr;
@@ -32,14 +34,19 @@ void WebPage::install(bool wantSound) {
 }
 
 void WebPage::syncCanvasSize() {
-    float size[4] = {0, 0, 0, 0};
+    float size[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     twq_page_canvas_size(size);
     if (size[0] > 0 && size[1] > 0) {
         cssWidth_ = size[0];
         cssHeight_ = size[1];
     }
+    for (int i = 0; i < 4; ++i) insets_[i] = size[4 + i];
     pixelWidth_ = static_cast<int>(size[2]);
     pixelHeight_ = static_cast<int>(size[3]);
+}
+
+ScreenShape WebPage::screenShape() const {
+    return ScreenShape::of(cssWidth_, cssHeight_, insets_[0], insets_[1], insets_[2], insets_[3]);
 }
 
 void WebPage::firstFrameShown() {
@@ -60,6 +67,10 @@ std::string WebPage::query() {
 bool WebPage::online() { return twq_page_online() != 0; }
 
 bool WebPage::copyText(const std::string& text) { return twq_page_copy_text(text.c_str()) != 0; }
+
+bool WebPage::share(const std::string& text) { return twq_page_share(text.c_str()) != 0; }
+
+void WebPage::vibrate(int milliseconds) { twq_page_vibrate(milliseconds); }
 
 void WebPage::pointer(int kind, bool touch, int id, float x, float y) {
     Vec2 p = canvasFit().windowToCanvas({x, y});

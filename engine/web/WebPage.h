@@ -4,6 +4,7 @@
 
 #include "engine/backend/CanvasFit.h"
 #include "engine/backend/InputQueue.h"
+#include "engine/render/ScreenShape.h"
 
 namespace eng {
 
@@ -33,6 +34,8 @@ public:
     int pixelHeight() const { return pixelHeight_; }
     // Where the game's canvas sits, in page (CSS) pixels of the canvas element.
     CanvasFit canvasFit() const { return CanvasFit::fit(cssWidth_, cssHeight_); }
+    // The screen as last measured: the canvas element's CSS size and the safe area's insets.
+    ScreenShape screenShape() const;
 
     InputQueue& input() { return queue_; }
     bool hidden() const { return hidden_; }
@@ -50,6 +53,11 @@ public:
     static std::string query();
     static bool online();
     static bool copyText(const std::string& text);
+    // The system share sheet with the text and the page's address where the browser has one;
+    // otherwise both are copied. True when the text went to either.
+    static bool share(const std::string& text);
+    // A buzz where the browser can (navigator.vibrate); nothing elsewhere.
+    static void vibrate(int milliseconds);
 
     // From the page's events (the exported twq_on_* functions).
     void pointer(int kind, bool touch, int id, float x, float y);
@@ -63,6 +71,7 @@ private:
     ShownFn onShown_;
     float cssWidth_ = 640, cssHeight_ = 960;
     int pixelWidth_ = 640, pixelHeight_ = 960;
+    float insets_[4] = {0, 0, 0, 0};  // top, right, bottom, left
     bool hidden_ = false;
     bool shown_ = false;
 };

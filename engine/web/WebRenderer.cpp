@@ -163,9 +163,10 @@ void WebRenderer::addTriangles(const DrawVertex* src, size_t n, const CanvasFit&
     verts_.resize(first + n);
     Vertex* out = verts_.data() + first;
     if (world) {
-        // The camera's view of cameraHalfHeight above and below its centre fills the canvas
-        // height; a camera turned by a shake shows the world turned the other way.
-        const float ppu = fit.scale * (DrawList::kCanvasHeight * 0.5f) / frame.cameraHalfHeight;
+        // The camera's view of cameraHalfHeight above and below its centre fills the reference
+        // canvas's height (shrunk by the world zoom) and goes on to the screen's edges; a camera
+        // turned by a shake shows the world turned the other way.
+        const float ppu = fit.scale * frame.worldScale();
         const float cx = fit.x + fit.width * 0.5f, cy = fit.y + fit.height * 0.5f;
         const float co = std::cos(-frame.cameraRotation * kDeg2Rad), si = std::sin(-frame.cameraRotation * kDeg2Rad);
         for (size_t i = 0; i < n; ++i) {
@@ -276,8 +277,8 @@ void WebRenderer::present(const DrawList& frame) {
     if (!ok()) return;
     if (!programChecked_ && !checkProgram()) return;
     texts_.beginFrame(now_);
-    // The canvas fills the output, letterboxed; device pixels throughout.
-    const CanvasFit fit = CanvasFit::fit(static_cast<float>(width_), static_cast<float>(height_));
+    // The screen fills the output; device pixels throughout.
+    const CanvasFit fit = CanvasFit::fit(static_cast<float>(width_), static_cast<float>(height_), frame.viewMin, frame.viewMax);
     verts_.clear();
     batches_.clear();
     if (!frame.worldTriangles.empty() && frame.cameraHalfHeight > 0)
@@ -298,9 +299,10 @@ void WebRenderer::present(const DrawList& frame) {
     Color bar = barColor(frame.background);
     glClearColor(bar.r, bar.g, bar.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    // Whole pixels for the canvas, so the bars' edges are sharp and nothing bleeds into them.
-    const int x0 = static_cast<int>(std::lround(fit.x)), y0 = static_cast<int>(std::lround(fit.y));
-    const int x1 = static_cast<int>(std::lround(fit.x + fit.width)), y1 = static_cast<int>(std::lround(fit.y + fit.height));
+    // Whole pixels for the screen, so the edges of any bars are sharp and nothing bleeds into them.
+    const int x0 = static_cast<int>(std::lround(fit.viewX)), y0 = static_cast<int>(std::lround(fit.viewY));
+    const int x1 = static_cast<int>(std::lround(fit.viewX + fit.viewWidth)),
+              y1 = static_cast<int>(std::lround(fit.viewY + fit.viewHeight));
     glEnable(GL_SCISSOR_TEST);
     glScissor(x0, height_ - y1, x1 - x0, y1 - y0);  // GL counts rows from the bottom
     glClearColor(clamp01(frame.background.r), clamp01(frame.background.g), clamp01(frame.background.b), 1);

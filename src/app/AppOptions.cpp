@@ -36,6 +36,7 @@ const char* AppOptions::usage() {
            "                         play too (a replay from outside holds none)\n"
            "  --icon FILE [--icon-size N]      write the game's icon as an N-pixel PNG (default 256)\n"
            "  --share-card FILE      with --replay or --script: the share card of its last run, as a PNG\n"
+           "  --share-link FILE      print the link (#run=...) that plays this run replay in the page or with --replay\n"
            "  --daily-seed YYYY-MM-DD          print the daily run's seed of that UTC day\n"
            "The best run of each mode and speed is kept as a replay of that run alone in DATA-DIR/replays.\n"
            "\n"
@@ -75,10 +76,10 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--script-commands") o.scriptCommands = true;
         else if (a == "--script" || a == "--data-dir" || a == "--game-data" || a == "--font" || a == "--screenshot" ||
-                 a == "--record" || a == "--replay" || a == "--icon" || a == "--share-card") {
+                 a == "--record" || a == "--replay" || a == "--icon" || a == "--share-card" || a == "--share-link") {
             const char* v = value();
             if (!v) return std::nullopt;
-            if (*v == 0 && (a == "--record" || a == "--replay" || a == "--icon" || a == "--share-card")) {
+            if (*v == 0 && (a == "--record" || a == "--replay" || a == "--icon" || a == "--share-card" || a == "--share-link")) {
                 error = std::string(a) + " needs a file name";
                 return std::nullopt;
             }
@@ -87,6 +88,7 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
             else if (a == "--replay") o.replay = v;
             else if (a == "--icon") o.icon = v;
             else if (a == "--share-card") o.shareCard = v;
+            else if (a == "--share-link") o.shareLink = v;
             else if (a == "--data-dir") o.dataDir = v;
             else if (a == "--game-data") o.gameDataDir = v;
             else if (a == "--font") o.font = v;

@@ -38,6 +38,7 @@ struct AppOptions {
     bool scriptCommands = false; // the replay is a scenario script's recording: play its commands
     std::string icon;            // write the game's icon as a PNG here, then end
     int iconSize = 256;
+    std::string shareLink;       // print the link of this kept replay (a run of the player's own), then end
     std::string shareCard;       // after a replay or script, the share card of its last run here
     std::string dailySeed;       // print the daily run's seed of this YYYY-MM-DD date, then end
 

@@ -2,7 +2,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -171,6 +173,23 @@ void GameApp::reseed(uint64_t seed) {
     seed_ = seed;
     engine_->random().seed(seed);
     if (booted_) recordCommand("seed " + std::to_string(seed));
+}
+
+void GameApp::setScreen(const eng::ScreenShape& shape, bool record) {
+    if (shape == engine_->screen()) return;
+    engine_->setScreen(shape);
+    // What is recorded is what the shape is made from.
+    const float made[6] = {shape.windowWidth, shape.windowHeight, shape.insetTop,
+                           shape.insetRight,  shape.insetBottom,  shape.insetLeft};
+    if (record && recording_) recording_->screen(engine_->frameCount(), made);
+}
+
+int GameApp::screenPixelWidth() const {
+    return std::clamp(static_cast<int>(std::lround(engine_->screen().windowWidth)), 1, 4096);
+}
+
+int GameApp::screenPixelHeight() const {
+    return std::clamp(static_cast<int>(std::lround(engine_->screen().windowHeight)), 1, 4096);
 }
 
 void GameApp::recordCommand(std::string text) {

@@ -52,6 +52,13 @@ public:
     // The seed of the one random generator; a new seed after boot is recorded as such.
     uint64_t seed() const { return seed_; }
     void reseed(uint64_t seed);
+    // The screen's shape as the window or page measured it, between frames; a change is
+    // recorded (the layout decides what a tap hits), unless it comes from a replay. Headless runs
+    // keep the reference canvas unless a script says otherwise.
+    void setScreen(const eng::ScreenShape& shape, bool record = true);
+    // The screen's size in whole pixels, for pictures drawn offscreen.
+    int screenPixelWidth() const;
+    int screenPixelHeight() const;
     // A change to the game's surroundings (a scenario command) for the recording, before the
     // coming frame.
     void recordCommand(std::string text);

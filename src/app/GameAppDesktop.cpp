@@ -63,7 +63,7 @@ int GameApp::runScreenshot(const std::string& path, double atSeconds) {
 }
 
 bool GameApp::stepAndShoot(eng::FrameInput in, const std::string& path, std::string& error) {
-    eng::OffscreenRenderer renderer(640, 960, options_.font);
+    eng::OffscreenRenderer renderer(screenPixelWidth(), screenPixelHeight(), options_.font);
     if (!renderer.ok()) {
         error = "cannot draw offscreen: " + renderer.error();
         return false;
@@ -118,6 +118,8 @@ int GameApp::runWindow(const WindowStep& customStep) {
             return;
         }
         eng::FrameInput in = input;
+        const eng::Vec2 size = window.size();
+        setScreen(eng::ScreenShape::of(size.x, size.y));
         autoStart(in);
         step(in);
         window.setScreenNeverSleeps(engine_->screenNeverSleeps());

@@ -48,7 +48,8 @@ int GameApp::runWeb() {
     s.page.install(!options_.mute);
     s.renderer = std::make_unique<eng::WebRenderer>("#canvas");
     if (!s.renderer->ok()) eng::log().error("Display: " + s.renderer->error() + "; nothing is drawn");
-    engine_->services().setClipboard([](std::string_view text) { return eng::WebPage::copyText(std::string(text)); });
+    engine_->services().setClipboard([](std::string_view text) { return eng::WebPage::share(std::string(text)); });
+    engine_->services().setVibrator([](int ms) { eng::WebPage::vibrate(ms); });
     if (options_.mute) {
         audioDevice_ = std::make_unique<eng::NullAudioDevice>();
         eng::log().info("Audio: muted, no sound device opened");
@@ -60,6 +61,7 @@ int GameApp::runWeb() {
 
     auto step = [this](const eng::FrameInput& input) {
         eng::FrameInput in = input;
+        setScreen(g_session->page.screenShape());
         autoStart(in);
         this->step(in);
         if (engine_->quitRequested() && g_session) g_session->loop->stop();

@@ -77,6 +77,11 @@ void ReplayPlayer::apply(const eng::ReplayEvent& e) {
         if (auto* clock = app_.engine().services().standIns().clock) clock->set(e.utc);
         return;
     }
+    if (e.kind == eng::ReplayEvent::Kind::Screen) {
+        const float* s = e.screen;
+        app_.setScreen(eng::ScreenShape::of(s[0], s[1], s[2], s[3], s[4], s[5]), false);
+        return;
+    }
     // The gate has let it through before playing; asked again, as a file is read again to play.
     std::string why;
     if (!gate_.event(e, why)) return;

@@ -85,6 +85,13 @@ void RunRecording::runStarting(GameApp& app, uint64_t frame, uint64_t seed) {
     header.settings.emplace_back("surroundings", RunStart::Surroundings(app));
     header.prefs = RunStart::StoredForRun(app);
     run_.restart(header);
+    // The run lays out on the screen it starts on (the reach to the menu before it plays on the
+    // reference).
+    const eng::ScreenShape& sc = e.screen();
+    if (!sc.isReference()) {
+        const float made[6] = {sc.windowWidth, sc.windowHeight, sc.insetTop, sc.insetRight, sc.insetBottom, sc.insetLeft};
+        run_.screen(0, made);
+    }
     inRun_ = true;
     runStart_ = frame;
     runAutoplay_ = app.autoplay();
@@ -135,6 +142,11 @@ void RunRecording::clipboard(uint64_t frame, bool copied) {
 void RunRecording::command(uint64_t frame, std::string text) {
     if (inRun_ && frame >= runStart_) run_.command(frame - runStart_, text);
     if (wholeSession_) session_.command(frame, std::move(text));
+}
+
+void RunRecording::screen(uint64_t frame, const float shape[6]) {
+    if (inRun_ && frame >= runStart_) run_.screen(frame - runStart_, shape);
+    if (wholeSession_) session_.screen(frame, shape);
 }
 
 void RunRecording::runEnded(GameApp& app, uint64_t frame) {

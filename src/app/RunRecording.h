@@ -50,6 +50,8 @@ public:
     void afterFrame(GameApp& app, uint64_t frame);
     void clipboard(uint64_t frame, bool copied);
     void command(uint64_t frame, std::string text);
+    // The screen's shape from this frame on (window size and insets, as GameApp::setScreen has it).
+    void screen(uint64_t frame, const float shape[6]);
 
     // The whole session so far, closed with the state the replay must reach (--record).
     eng::Replay finish(GameApp& app) const;

@@ -50,6 +50,7 @@ const std::vector<std::string>& iconNames() {
         "Check",     "Retry",     "Home",         "Follow",       "Bell",      "Clock",
         "Heart",     "Plus",      "ShapesOn",     "ShapesOff",    "MotionFull", "MotionCalm",
         "GhostOn",   "GhostOff",
+        "VibrationOn", "VibrationOff",
     };
     return names;
 }

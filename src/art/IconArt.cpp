@@ -115,6 +115,22 @@ void ghostOff(ShapeBuilder& b) {
     b.disc({-0.15f, 0.04f}, 0.2f, {kOff.r, kOff.g, kOff.b, 0.45f}, 28);
     b.disc({0.15f, -0.04f}, 0.2f, kOff, 28);
     b.line({-0.38f, 0.38f}, {0.38f, -0.38f}, 0.09f, W);
+// A phone, upright, with the screen cut out of it.
+void handset(ShapeBuilder& b) {
+    b.polyline({{-0.13f, -0.27f}, {0.13f, -0.27f}, {0.13f, 0.27f}, {-0.13f, 0.27f}}, 0.07f, W, true);
+    b.disc({0, -0.18f}, 0.035f, W, 12);
+}
+
+void vibrationOn(ShapeBuilder& b) {
+    handset(b);
+    // Its buzz, on both sides.
+    b.polyline({{-0.26f, 0.14f}, {-0.32f, 0.07f}, {-0.26f, 0}, {-0.32f, -0.07f}, {-0.26f, -0.14f}}, 0.05f, W);
+    b.polyline({{0.26f, 0.14f}, {0.32f, 0.07f}, {0.26f, 0}, {0.32f, -0.07f}, {0.26f, -0.14f}}, 0.05f, W);
+}
+
+void vibrationOff(ShapeBuilder& b) {
+    handset(b);
+    b.line({-0.3f, -0.3f}, {0.3f, 0.3f}, 0.07f, W);
 }
 
 void speaker(ShapeBuilder& b, Color col) {
@@ -339,6 +355,7 @@ const IconDef kIcons[] = {
     {"Heart", heart},       {"Plus", plus},
     {"ShapesOn", shapesOn}, {"ShapesOff", shapesOff},  {"MotionFull", motionFull},
     {"MotionCalm", motionCalm}, {"GhostOn", ghostOn},   {"GhostOff", ghostOff},
+    {"MotionCalm", motionCalm}, {"VibrationOn", vibrationOn}, {"VibrationOff", vibrationOff},
 };
 
 }  // namespace

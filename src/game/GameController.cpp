@@ -9,6 +9,7 @@
 #include "engine/platform/Services.h"
 #include "engine/tween/Tweens.h"
 #include "src/access/AccessSettings.h"
+#include "src/access/Vibration.h"
 #include "src/ads/Ads_Controller.h"
 #include "src/input/InputHandler.h"
 #include "src/modes/LevelBase.h"
@@ -121,6 +122,7 @@ void GameController::awake() {
     // asks the next tutorial for its skip button through it.
     isPaused = false;
     AccessSettings::Load();
+    Vibration::Load();
 }
 
 void GameController::onEnable() {

@@ -4,10 +4,12 @@
 #include "engine/platform/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
-#include "src/game/GameController.h"
 #include "src/access/AccessSettings.h"
+#include "src/access/Vibration.h"
+#include "src/game/GameController.h"
 #include "src/startup/AudioController.h"
 #include "src/themes/ThemeController.h"
+#include "src/ui/UIController.h"
 
 namespace play {
 
@@ -82,6 +84,7 @@ bool ChooseDeathEnding(eng::Engine& e, GameController* gc, float offerDelay) {
     if (gc && !offline && gc->isGameStarted && gc->RespawnDone < 2)
         saveMe = e.developmentMode() || gc->CheckRewardedVideo();
     if (!gc) return false;
+    Vibration::Death(e, gc->uiController.get() && gc->uiController->newRecord);
     if (saveMe) {
         gc->CurrentGameState = GameController::CurrentState::RewardPanel;
         if (offerDelay > 0) gc->invoke("ShowSaveMeFeature", offerDelay);

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <ostream>
 
 #include "engine/backend/OffscreenRenderer.h"
@@ -277,10 +278,15 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
             arg = eng::Arg(std::string_view(text));
         }
         if (!to->sendMessage(eng::Name(a[1]), arg)) fail(c, a[0] + " has no operation " + a[1]);
+    } else if (v == "screen") {
+        float n[6] = {0, 0, 0, 0, 0, 0};
+        for (size_t i = 0; i < a.size() && i < 6; ++i) n[i] = std::strtof(a[i].c_str(), nullptr);
+        app_.setScreen(eng::ScreenShape::of(n[0], n[1], n[2], n[3], n[4], n[5]));
     } else if (v == "screenshot") {
-        // The next frame, drawn offscreen into a PNG: pictures of a state a script has reached.
+        // The next frame, drawn offscreen into a PNG at the screen's size: pictures of a state a
+        // script has reached.
         if (!app_.booted()) app_.boot();
-        eng::OffscreenRenderer renderer(640, 960, app_.options().font);
+        eng::OffscreenRenderer renderer(app_.screenPixelWidth(), app_.screenPixelHeight(), app_.options().font);
         if (!renderer.ok()) {
             fail(c, "cannot draw offscreen: " + renderer.error());
             return true;

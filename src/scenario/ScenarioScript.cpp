@@ -10,6 +10,7 @@
 
 #include "engine/log/Printable.h"
 #include "engine/prefs/RegularFile.h"
+#include "engine/render/ScreenShape.h"
 #include "src/scenario/StateCheck.h"
 
 namespace twq {
@@ -130,6 +131,13 @@ std::string checkCommand(const ScenarioCommand& c) {
     if (v == "move") return a.size() == 2 && coordinates(a) ? "" : "move X Y (numbers within ±1000000)";
     if (v == "click") return need(1, 1);
     if (v == "screenshot") return need(1, 1);
+    if (v == "screen") {
+        // A window's size and the safe area's insets (top, right, bottom, left), its own units.
+        if (a.size() != 2 && a.size() != 6) return "screen WIDTH HEIGHT [TOP RIGHT BOTTOM LEFT]";
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!real(a[i], i < 2 ? 1 : 0, eng::ScreenShape::kMaxSide)) return "screen takes sizes from 1 and insets from 0, at most 100000";
+        return "";
+    }
     if (v == "app") {
         static const std::set<std::string> ev{"blur", "focus", "pause", "resume", "quit"};
         return a.size() == 1 && ev.count(a[0]) ? "" : "app blur|focus|pause|resume|quit";

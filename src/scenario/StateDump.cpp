@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/InterfaceDump.h"
 #include "src/app/GameApp.h"
 #include "src/game/GameController.h"
 #include "src/player/PlayerData.h"
@@ -68,6 +69,14 @@ json StateDump::build(GameApp& app) {
     s["platform"] = e.services().stateJson();
     s["platform"]["targetFrameRate"] = e.targetFrameRate();
     s["platform"]["screenNeverSleeps"] = e.screenNeverSleeps();
+    const eng::ScreenShape& screen = e.screen();
+    auto n = [](float v) { return eng::InterfaceDump::number(v); };
+    s["screen"] = {{"window", {n(screen.windowWidth), n(screen.windowHeight)}},
+                   {"insets", {n(screen.insetTop), n(screen.insetRight), n(screen.insetBottom), n(screen.insetLeft)}},
+                   {"scale", n(screen.scale)},
+                   {"view", {n(screen.x), n(screen.y), n(screen.width), n(screen.height)}},
+                   {"safe", {n(screen.safeX), n(screen.safeY), n(screen.safeWidth), n(screen.safeHeight)}},
+                   {"worldZoom", n(screen.worldZoom())}};
     json log = json::array();
     for (auto& line : eng::log().lastLines(200)) log.push_back(line);
     s["log"] = log;

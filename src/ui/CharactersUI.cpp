@@ -216,7 +216,8 @@ void CharactersUI::SpawnCharacterUI(bool shouldRotate) {
         CharCard* card = CardAt(i);
         if (!card) continue;
         int off = std::abs(i - centerIndex);
-        float s = off == 0 ? centerScale : (off == 1 ? secondColumnScale : thirdColumnScale);
+        // Cards past the two columns each side wait out of sight: a wide screen would show them.
+        float s = off == 0 ? centerScale : (off == 1 ? secondColumnScale : (off == 2 ? thirdColumnScale : 0.0f));
         if (off == 0) {
             if (card->isUnlocked == 1) {
                 if (auto* gc = GameController::_instance) gc->UpdateChar(card->GetCharName());
@@ -264,15 +265,17 @@ void CharactersUI::update() {
 // ---- Turning ----
 
 void CharactersUI::MoveRight(bool updatePos) {
-    CharCard* first = CardAt(0);
-    if (!first || first->gameObject().transform.localScale.x <= 0.2f || !isShowing) return;
+    // Not while the row is hidden or still coming in (the centre card small).
+    CharCard* centre = CardAt(centerIndex);
+    if (!centre || centre->gameObject().transform.localScale.x <= 0.2f || !isShowing) return;
     std::rotate(charactersList.begin(), charactersList.begin() + 1, charactersList.end());
     if (updatePos) UpdatePos();
 }
 
 void CharactersUI::MoveLeft(bool updatePos) {
-    CharCard* first = CardAt(0);
-    if (!first || first->gameObject().transform.localScale.x <= 0.2f || !isShowing) return;
+    // Not while the row is hidden or still coming in (the centre card small).
+    CharCard* centre = CardAt(centerIndex);
+    if (!centre || centre->gameObject().transform.localScale.x <= 0.2f || !isShowing) return;
     std::rotate(charactersList.rbegin(), charactersList.rbegin() + 1, charactersList.rend());
     if (updatePos) UpdatePos();
 }
@@ -308,6 +311,8 @@ void CharactersUI::UpdatePos() {
             eng::scaleTo(o, {secondColumnScale, secondColumnScale, secondColumnScale}, 0.3f);
         } else if (off == 2) {
             eng::scaleTo(o, {thirdColumnScale, thirdColumnScale, thirdColumnScale}, 0.3f);
+        } else {
+            eng::scaleTo(o, {0, 0, 0}, 0.3f);
         }
         if (size_t(i) >= charactersPosList.size()) continue;
         eng::Vec2 slot = charactersPosList[size_t(i)];

@@ -175,10 +175,14 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
                  "colorShapesImage", ui.colorShapesImage);
     accessSwitch(effects, "ReduceMotionBtn", "MotionFull", "ToggleReduceMotionBtn", "Reduce motion",
                  "reduceMotionImage", ui.reduceMotionImage);
+
     auto& rate = RoundButton(drawer, "rateBtn", {0.5f, 2 * drawerStep / 340}, {0, 0}, drawerButton, "Rate",
                              drawerDisc, kOrangeInk);
     rate.getComponent<eng::Button>()->bindCall(&target, "RateAppBtn");
     Bind(ui.rateBtn, rate);
+    // The phone's buzz, beside Rate: a switch of its own, on at first.
+    accessSwitch(rate, "VibrationBtn", "VibrationOn", "ToggleVibrationBtn", "Vibration", "vibrationImage",
+                 ui.vibrationImage);
     auto& like = RoundButton(rate, "LikePageBtn", kCentre, {0, drawerStep}, drawerButton, "Like", drawerDisc, kBlueInk);
     like.getComponent<eng::Button>()->bindCall(&target, "LikePageBtn");
     // The third switch, "Ghost and pace", beside like, as the other two are beside music and

@@ -69,6 +69,7 @@ const eng::CallTable* UIController::calls() const {
         eng::call<&UIController::ToggleReduceMotionBtn>("ToggleReduceMotionBtn"),
         eng::call<&UIController::ToggleGhostAndPaceBtn>("ToggleGhostAndPaceBtn"),
         eng::call<&UIController::RaceBest>("RaceBest"),
+        eng::call<&UIController::ToggleVibrationBtn>("ToggleVibrationBtn"),
         eng::call<&UIController::ShareBtn>("ShareBtn"),
         eng::call<&UIController::RateAppBtn>("RateAppBtn"),
         eng::call<&UIController::LikePageBtn>("LikePageBtn"),

@@ -103,6 +103,9 @@ public:
     std::string SfxOff = "Icons/EffectsOff";
     // The drawer's "Shapes on colours" and "Reduce motion" switches show their state.
     UIWidget colorShapesImage, reduceMotionImage, ghostAndPaceImage;
+    UIWidget colorShapesImage, reduceMotionImage, vibrationImage;
+    std::string VibrationOn = "Icons/VibrationOn";
+    std::string VibrationOff = "Icons/VibrationOff";
     std::string ShapesOn = "Icons/ShapesOn";
     std::string ShapesOff = "Icons/ShapesOff";
     std::string MotionFull = "Icons/MotionFull";
@@ -124,6 +127,7 @@ public:
     UIWidget multiplierTempText;
     bool newRecord = false;
     bool runEndedThisLaunch = false;  // a game-over display was shown since the app started
+    int lastRunScore = 0;             // the score of that run, as its "Score" line shows it
     // Seconds the new-record badge stays on the menu after the run (or until the next run).
     static constexpr float kNewRecordSeconds = 3.0f;
     void HideNewRecordText();
@@ -230,6 +234,7 @@ public:
     // By name ("call Canvas RaceBest"): the coming runs race the kept best run of the current
     // mode and speed as a ghost ball, as the daily run's practice runs race its entry.
     void RaceBest();
+    void ToggleVibrationBtn();
     void ShareBtn();
     void RateAppBtn();
     void LikePageBtn();

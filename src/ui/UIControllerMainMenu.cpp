@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "src/track/RunTracks.h"
 #include "src/access/AccessSettings.h"
+#include "src/access/Vibration.h"
 #include "src/ads/AdvertOverlay.h"
 #include "src/ads/Ads_Controller.h"
 #include "src/game/GameController.h"
@@ -498,7 +499,14 @@ void UIController::RaceBest() {
         eng::log().info("Ghost: no kept best run of this mode and speed to race");
 }
 
+void UIController::ToggleVibrationBtn() {
+    Vibration::Set(!Vibration::on);
+    ShowAccessSwitches();
+}
+
 void UIController::ShowAccessSwitches() {
+    if (auto* img = vibrationImage.image.get())
+        img->sprite = Vibration::on ? VibrationOn : VibrationOff;
     if (auto* img = colorShapesImage.image.get()) img->sprite = AccessSettings::colorShapes ? ShapesOn : ShapesOff;
     if (auto* img = reduceMotionImage.image.get())
         img->sprite = AccessSettings::reduceMotion ? MotionCalm : MotionFull;
@@ -506,15 +514,17 @@ void UIController::ShowAccessSwitches() {
 }
 
 void UIController::ShareBtn() {
+    // After a run its card goes with the text, so the text names the score the card and the
+    // menu's "Score" line show; before any run, the best.
+    std::filesystem::path card = RunPath::instance ? RunPath::instance->WriteCard() : std::filesystem::path{};
     int best = PlayerData::instance ? PlayerData::instance->highScore : 0;
-    std::string text = best != 0 ? "OMG, I scored " + std::to_string(best) +
-                                       " in TWIRQS!\nBet you can't beat my score!\n"
-                                 : std::string("OMG, I just found this amazing game! Check it out:\n");
+    int score = card.empty() || !runEndedThisLaunch ? best : lastRunScore;
+    std::string text = score != 0 ? "OMG, I scored " + std::to_string(score) +
+                                        " in TWIRQS!\nBet you can't beat my score!\n"
+                                  : std::string("OMG, I just found this amazing game! Check it out:\n");
     // Without a store address set, the text goes without one (and without its line break).
     if (GameController::GAME_LINK_ANDROID.empty()) text.pop_back();
     else text += GameController::GAME_LINK_ANDROID;
-    // After a run, its card goes with the text.
-    std::filesystem::path card = RunPath::instance ? RunPath::instance->WriteCard() : std::filesystem::path{};
     auto& sheet = gameObject().engine().services().shareSheet();
     if (card.empty()) sheet.share("Twirqs", text, "Share via...");
     else sheet.sharePicture("Twirqs", text, "Share via...", card.string());

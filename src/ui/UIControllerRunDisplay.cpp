@@ -175,6 +175,7 @@ void UIController::ResetValues() {
 
 void UIController::GameEnd() {
     runEndedThisLaunch = true;
+    lastRunScore = PlayerData::instance ? PlayerData::instance->currentScore : 0;
     SetLookColor(scoreText, menukit::kGameOverGrey);
     cancelInvoke("SpawnScore");
     scoreText.setActive(true);

@@ -138,3 +138,142 @@ test('a run scores and ends, and a reload keeps the coins and the best score', a
   assert.equal(again.player.currency, coins);
   assert.equal(again.player.highScore, best);
 });
+
+// The ground's colour, and how much of a band of rows differs from it, from a screenshot decoded
+// by the browser itself.
+async function inkInBands(png) {
+  return page.evaluate(async (data) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + data;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    const at = (x, y) => 4 * (y * c.width + x);
+    const g0 = at(c.width >> 1, 2);
+    const ground = [d[g0], d[g0 + 1], d[g0 + 2]];
+    const ink = (y0, y1) => {
+      let n = 0, all = 0;
+      for (let y = y0; y < y1; ++y)
+        for (let x = 0; x < c.width; ++x, ++all) {
+          const i = at(x, y);
+          if (Math.abs(d[i] - ground[0]) + Math.abs(d[i + 1] - ground[1]) + Math.abs(d[i + 2] - ground[2]) > 24) ++n;
+        }
+      return n / all;
+    };
+    return {top: ink(0, Math.round(c.height * 0.1)), bottom: ink(Math.round(c.height * 0.88), c.height)};
+  }, Buffer.from(png).toString('base64'));
+}
+
+const overlaps = (a, b) => a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+
+test('the game fills the page at every phone shape: bars nowhere, the bars of controls at the edges', async () => {
+  const shapes = [[390, 844], [360, 640], [412, 915], [768, 1024], [844, 390]];
+  for (const [w, h] of shapes) {
+    await page.setViewport({width: w, height: h, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+    const s = await until(`the menu at ${w}x${h}`, (s) => s.screen.window[0] === w && s.screen.window[1] === h &&
+                          s.ui.canStartGame === true && (s.ui.box.modesBtn || [0, 0, 0, 0])[1] > h * 0.7 &&
+                          (s.ui.box.modesBtn || [0, 0, 0, 0])[1] + s.ui.box.modesBtn[3] <= h, 60);
+    // Let the footer finish sliding in.
+    await new Promise((r) => setTimeout(r, 800));
+    const now = await state();
+    const shot = await page.screenshot({path: path.join(outDir, `menu-${w}x${h}.png`)});
+    const ink = await inkInBands(shot);
+    assert.ok(ink.top > 0.01, `${w}x${h}: the top bar at the top (${ink.top})`);
+    assert.ok(ink.bottom > 0.01, `${w}x${h}: the footer at the bottom (${ink.bottom})`);
+    const box = now.ui.box;
+    assert.ok(box.NightBtn[1] < h * 0.08 && box.NightBtn[0] + box.NightBtn[2] > w * 0.9, `${w}x${h}: top bar at the top right`);
+    assert.ok(box.modesBtn[1] + box.modesBtn[3] > h * 0.9, `${w}x${h}: footer at the bottom`);
+    const shown = Object.entries(box).filter(([n, b]) => b[2] > 0 && b[3] > 0 && now.ui.clickable[n]);
+    for (const [n, b] of shown)
+      assert.ok(b[0] >= -0.5 && b[1] >= -0.5 && b[0] + b[2] <= w + 0.5 && b[1] + b[3] <= h + 0.5, `${w}x${h}: ${n} on the screen`);
+    for (let i = 0; i < shown.length; ++i)
+      for (let j = i + 1; j < shown.length; ++j)
+        assert.ok(!overlaps(shown[i][1], shown[j][1]), `${w}x${h}: ${shown[i][0]} and ${shown[j][0]} overlap`);
+    void s;
+  }
+  await page.setViewport({width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+});
+
+test('a damaged stored file is kept aside whole, and only the newest few are kept', async () => {
+  // A NUL inside: the browser's storage must keep the bytes as they were, not cut at it.
+  const damaged = '{"version":1,"values":{"keyIsFirstTimeLaunch":1,\u0000"currency":12}} \u00e9';
+  const keptAside = () => page.evaluate(() => Object.keys(localStorage).filter((k) => /^twirqs\/prefs\.json\.broken-/.test(k)).sort());
+  const before = await page.evaluate(() => Object.keys(localStorage).filter((k) => /\.broken-/.test(k)));
+  await page.evaluate((keys) => keys.forEach((k) => localStorage.removeItem(k)), before);
+  for (let load = 0; load < 5; ++load) {
+    await page.evaluate((text) => localStorage.setItem('twirqs/prefs.json', text), damaged);
+    await page.reload({waitUntil: 'load'});
+    // Kept aside and the defaults saved in its place.
+    await until(`damaged load ${load + 1}`, (s) => s.frame > 5, 30);
+    const end = Date.now() + 10000;
+    while ((await page.evaluate(() => localStorage.getItem('twirqs/prefs.json'))) === damaged && Date.now() < end)
+      await new Promise((r) => setTimeout(r, 100));
+  }
+  const keys = await keptAside();
+  assert.ok(keys.length >= 1 && keys.length <= 3, `kept aside: ${keys.join(', ')}`);
+  // The newest is the damaged file, byte for byte.
+  const bytes = await page.evaluate((key) => {
+    const v = localStorage.getItem(key);
+    if (v.charCodeAt(0) !== 0) return Array.from(new TextEncoder().encode(v));
+    return Array.from(atob(v.substring(1)), (c) => c.charCodeAt(0));
+  }, keys[keys.length - 1]);
+  assert.deepEqual(bytes, Array.from(Buffer.from(damaged, 'utf8')));
+  // Back to a returning player's settings for the tests after this one.
+  await page.evaluate(() => {
+    Object.keys(localStorage).filter((k) => /\.broken-/.test(k)).forEach((k) => localStorage.removeItem(k));
+    localStorage.setItem('twirqs/prefs.json', JSON.stringify({version: 1, values: {keyIsFirstTimeLaunch: 1, lifeTimePlays: 12}}));
+  });
+  await page.reload({waitUntil: 'load'});
+});
+
+test('offline: after one visit a reload with the network off starts the game and a run', async () => {
+  // A server of its own, which goes away with the network.
+  const s = await startServer();
+  const context = await browser.createBrowserContext();
+  const p = await context.newPage();
+  try {
+    await p.setViewport({width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+    const poll = async (what, check, seconds) => {
+      const end = Date.now() + seconds * 1000;
+      let last;
+      while (Date.now() < end) {
+        last = await p.evaluate(() => (window.twirqs ? window.twirqs.state() : null)).catch(() => null);
+        if (last && check(last)) return last;
+        await new Promise((r) => setTimeout(r, 100));
+      }
+      assert.fail(`${what}: not within ${seconds} s`);
+    };
+    await p.goto(s.url + 'manifest.webmanifest', {waitUntil: 'load'});
+    await p.evaluate(() => localStorage.setItem('twirqs/prefs.json',
+                                                JSON.stringify({version: 1, values: {keyIsFirstTimeLaunch: 1, lifeTimePlays: 12}})));
+    await p.goto(s.url + '?seed=3', {waitUntil: 'load'});
+    await poll('the menu online', (st) => st.ui.canStartGame === true, 60);
+    // The service worker has this build's files and serves the page.
+    const kept = await p.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller)
+        await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
+      const names = (await caches.keys()).filter((n) => n.startsWith('twirqs-'));
+      const keys = names.length === 1 ? await (await caches.open(names[0])).keys() : [];
+      return {names, files: keys.map((k) => new URL(k.url).pathname.replace(/^.*\//, ''))};
+    });
+    assert.equal(kept.names.length, 1, 'one cache, named after the build');
+    for (const f of ['', 'index.html', 'twirqs.js', 'twirqs.wasm', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'])
+      assert.ok(kept.files.includes(f), `${f || 'the page'} is kept`);
+
+    s.process.kill();
+    await p.setOfflineMode(true);
+    await p.reload({waitUntil: 'load'});
+    await poll('the menu offline', (st) => st.ui.canStartGame === true, 60);
+    const box = await (await p.$('#canvas')).boundingBox();
+    await p.touchscreen.tap(box.x + box.width * 0.5, box.y + box.height * 0.4);
+    await poll('a run offline', (st) => st.game.state === 'Playing' && st.game.isGameStarted === true, 10);
+  } finally {
+    await context.close();
+    s.process.kill();
+  }
+});

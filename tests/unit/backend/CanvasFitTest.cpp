@@ -1,49 +1,91 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/backend/CanvasFit.h"
+#include "engine/render/ScreenShape.h"
 
 using eng::CanvasFit;
+using eng::ScreenShape;
 using eng::Vec2;
 
 namespace {
 
-struct FitCase {
+struct ShapeCase {
     float windowW, windowH;
-    float x, y, width, height;
+    float x, y, width, height;  // the screen on the canvas
+    float worldZoom;
 };
 
 }  // namespace
 
-TEST(Backend_CanvasFit, LetterboxesEveryWindowShape) {
-    const FitCase cases[] = {
-        {640, 960, 0, 0, 640, 960},        // exact
-        {540, 810, 0, 0, 540, 810},        // the default window, same shape
-        {1280, 1920, 0, 0, 1280, 1920},    // high-DPI drawable of a 640x960 window
-        {1000, 960, 180, 0, 640, 960},     // wide: bars left and right
-        {640, 1200, 0, 120, 640, 960},     // tall: bars top and bottom
-        {1920, 1080, 600, 0, 720, 1080},   // landscape fullscreen
-        {320, 960, 0, 240, 320, 480},      // narrow
+TEST(Backend_ScreenShape, EveryWindowShapeIsFilledAroundTheReference) {
+    const float tall = 844 / (390 / 640.0f), wide = 844 / (390 / 900.0f);
+    const ShapeCase cases[] = {
+        {640, 960, 0, 0, 640, 960, 1},                                 // the reference itself
+        {540, 810, 0, 0, 640, 960, 1},                                 // the default window, same shape
+        {390, 844, 0, (960 - tall) / 2, 640, tall, 1},                 // a tall phone: more above and below
+        {360, 640, 0, (960 - 640 * 640 / 360.0f) / 2, 640, 640 * 640 / 360.0f, 1},
+        {768, 1024, -40, 0, 720, 960, 1},                              // 3:4: more at the sides
+        {844, 390, (640 - wide) / 2, 30, wide, 900, 900 / 960.0f},     // landscape: the play field at full height
+        {1280, 720, (640 - 1600) / 2, 30, 1600, 900, 900 / 960.0f},
+        {0, 0, 0, 0, 640, 960, 1},                                     // no size yet: a usable shape
     };
-    for (const FitCase& c : cases) {
+    for (const ShapeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.windowW << "x" << c.windowH);
-        CanvasFit f = CanvasFit::fit(c.windowW, c.windowH);
-        EXPECT_FLOAT_EQ(f.x, c.x);
-        EXPECT_FLOAT_EQ(f.y, c.y);
-        EXPECT_FLOAT_EQ(f.width, c.width);
-        EXPECT_FLOAT_EQ(f.height, c.height);
-        EXPECT_FLOAT_EQ(f.scale, c.width / 640.0f);
+        ScreenShape s = ScreenShape::of(c.windowW, c.windowH);
+        EXPECT_NEAR(s.x, c.x, 1e-2);
+        EXPECT_NEAR(s.y, c.y, 1e-2);
+        EXPECT_NEAR(s.width, c.width, 1e-2);
+        EXPECT_NEAR(s.height, c.height, 1e-2);
+        EXPECT_NEAR(s.worldZoom(), c.worldZoom, 1e-5);
+        // The reference stays whole (or, short, the world shrinks to fit) and centred; the
+        // screen has the window's shape.
+        if (s.worldZoom() == 1) {
+            EXPECT_LE(s.x, 0);
+            EXPECT_LE(s.y, 0);
+        }
+        EXPECT_NEAR(s.x + s.width / 2, 320, 1e-2);
+        EXPECT_NEAR(s.y + s.height / 2, 480, 1e-2);
+        if (c.windowW >= 1) {
+            EXPECT_NEAR(s.width / s.height, c.windowW / c.windowH, 1e-4);
+        }
+    }
+    EXPECT_TRUE(ScreenShape::of(640, 960) == ScreenShape::reference());
+}
 
-        // Window corners of the canvas are canvas corners, with y turned upside down.
-        Vec2 topLeft = f.windowToCanvas({c.x, c.y});
-        Vec2 bottomRight = f.windowToCanvas({c.x + c.width, c.y + c.height});
-        Vec2 middle = f.windowToCanvas({c.windowW / 2, c.windowH / 2});
-        EXPECT_NEAR(topLeft.x, 0, 1e-3);
-        EXPECT_NEAR(topLeft.y, 960, 1e-3);
-        EXPECT_NEAR(bottomRight.x, 640, 1e-3);
-        EXPECT_NEAR(bottomRight.y, 0, 1e-3);
-        EXPECT_NEAR(middle.x, 320, 1e-3);
-        EXPECT_NEAR(middle.y, 480, 1e-3);
+TEST(Backend_ScreenShape, TheSafeAreaIsTheScreenLessItsInsets) {
+    // A notched phone: 47 on top, 34 for the home indicator, in the page's pixels.
+    ScreenShape s = ScreenShape::of(390, 844, 47, 0, 34, 0);
+    EXPECT_NEAR(s.safeY, s.y + 34 / s.scale, 1e-3);
+    EXPECT_NEAR(s.safeY + s.safeHeight, s.y + s.height - 47 / s.scale, 1e-3);
+    EXPECT_NEAR(s.safeX, s.x, 1e-3);
+    EXPECT_NEAR(s.safeWidth, s.width, 1e-3);
+    // Insets past half the window, negative or not numbers are not believed.
+    ScreenShape odd = ScreenShape::of(390, 844, 5000, -3, NAN, INFINITY);
+    EXPECT_GE(odd.safeHeight, 0);
+    EXPECT_EQ(odd.insetRight, 0);
+    EXPECT_EQ(odd.insetBottom, 0);
+    EXPECT_TRUE(std::isfinite(odd.safeWidth) && odd.safeWidth >= 0);
+}
 
+TEST(Backend_CanvasFit, TheWindowsOwnScreenFillsItWhole) {
+    const Vec2 windows[] = {{640, 960}, {540, 810}, {1170, 2532}, {768, 1024}, {1920, 1080}, {320, 960}};
+    for (Vec2 w : windows) {
+        SCOPED_TRACE(testing::Message() << w.x << "x" << w.y);
+        CanvasFit f = CanvasFit::fit(w.x, w.y);
+        EXPECT_NEAR(f.viewX, 0, 1e-3);
+        EXPECT_NEAR(f.viewY, 0, 1e-3);
+        EXPECT_NEAR(f.viewWidth, w.x, 1e-2);
+        EXPECT_NEAR(f.viewHeight, w.y, 1e-2);
+        // The window's middle is the canvas's; corners are the screen's corners.
+        Vec2 middle = f.windowToCanvas({w.x / 2, w.y / 2});
+        EXPECT_NEAR(middle.x, 320, 1e-2);
+        EXPECT_NEAR(middle.y, 480, 1e-2);
+        ScreenShape s = ScreenShape::of(w.x, w.y);
+        Vec2 topLeft = f.windowToCanvas({0, 0});
+        EXPECT_NEAR(topLeft.x, s.x, 1e-2);
+        EXPECT_NEAR(topLeft.y, s.y + s.height, 1e-2);
         Vec2 p{123, 456};
         Vec2 back = f.windowToCanvas(f.canvasToWindow(p));
         EXPECT_NEAR(back.x, p.x, 1e-3);
@@ -51,13 +93,17 @@ TEST(Backend_CanvasFit, LetterboxesEveryWindowShape) {
     }
 }
 
-TEST(Backend_CanvasFit, PointsInTheBarsMapOutsideTheCanvas) {
-    CanvasFit wide = CanvasFit::fit(1000, 960);
-    EXPECT_LT(wide.windowToCanvas({10, 480}).x, 0);
-    EXPECT_GT(wide.windowToCanvas({990, 480}).x, 640);
-    CanvasFit tall = CanvasFit::fit(640, 1200);
-    EXPECT_GT(tall.windowToCanvas({320, 10}).y, 960);
-    EXPECT_LT(tall.windowToCanvas({320, 1190}).y, 0);
+TEST(Backend_CanvasFit, AScreenOfAnotherShapeIsFittedInWithBars) {
+    // A replay recorded on a tall phone, watched in the default window: bars above and below.
+    ScreenShape phone = ScreenShape::of(390, 844);
+    CanvasFit f = CanvasFit::fit(540, 810, {phone.x, phone.y}, {phone.x + phone.width, phone.y + phone.height});
+    EXPECT_NEAR(f.viewHeight, 810, 1e-2);
+    EXPECT_NEAR(f.viewWidth, 810 * 390 / 844.0f, 1e-2);
+    EXPECT_NEAR(f.viewX, (540 - f.viewWidth) / 2, 1e-2);
+    EXPECT_LT(f.windowToCanvas({5, 405}).x, phone.x);  // in a bar: off the screen, hits nothing
+    Vec2 middle = f.windowToCanvas({270, 405});
+    EXPECT_NEAR(middle.x, 320, 1e-2);
+    EXPECT_NEAR(middle.y, 480, 1e-2);
 }
 
 TEST(Backend_CanvasFit, EmptyWindowKeepsAUsableScale) {

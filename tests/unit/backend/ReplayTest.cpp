@@ -46,7 +46,12 @@ Replay sample() {
     ReplayEvent back;
     back.frame = 9;
     back.input.backKey = back.input.quit = back.input.focusLost = true;
-    r.events = {in, clock, copy, back, cmd};
+    ReplayEvent turned;
+    turned.frame = 8;
+    turned.kind = ReplayEvent::Kind::Screen;
+    const float shape[6] = {390.5f, 844, 47, 0, 34.25f, 0};
+    for (int i = 0; i < 6; ++i) turned.screen[i] = shape[i];
+    r.events = {in, clock, copy, turned, back, cmd};
     r.watchFrom = 2;
     r.frames = 10;
     r.check = {{"score", 12}, {"ballRotation", 33.25}};
@@ -85,6 +90,7 @@ TEST(Backend_Replay, TextReadsBackAsWritten) {
         EXPECT_EQ(a.utc, b.utc);
         EXPECT_EQ(a.copied, b.copied);
         EXPECT_EQ(a.text, b.text);
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(a.screen[k], b.screen[k]);
     }
     EXPECT_EQ(back->toText(), r.toText());
 }
@@ -126,6 +132,10 @@ TEST(Backend_Replay, BrokenFilesSayWhatIsWrong) {
         {"frames going back", sealed(body("5 clock 1\n4 clock 2\n")), "comes after frame 5"},
         {"input past the end", sealed(body("10 in d 1 2\n")), "past the end"},
         {"bad clipboard", sealed(body("3 clipboard yes\n")), "0 or 1"},
+        {"a screen of no size", sealed(body("3 screen 0 844 0 0 0 0\n")), "WIDTH HEIGHT"},
+        {"a screen without insets", sealed(body("3 screen 390 844\n")), "WIDTH HEIGHT"},
+        {"a negative inset", sealed(body("3 screen 390 844 -1 0 0 0\n")), "WIDTH HEIGHT"},
+        {"a screen past belief", sealed(body("3 screen 390 844000 0 0 0 0\n")), "WIDTH HEIGHT"},
         {"bad stored settings", sealed("twirqs-replay 1\nversion 9.9.9\nseed 1\nprefs {\"a\":1.5}\nend 1 {}\n"),
          "neither a whole number nor a text"},
         {"a stored number past 32 bits",

@@ -138,3 +138,44 @@ TEST(Ui_RectLayout, TransformMovesAndAnchoredPositionStayInStep) {
 }
 
 }  // namespace
+
+TEST(Ui_RectLayout, OnAPhoneScreenWidgetsAnchorToItsEdgesInsideTheSafeArea) {
+    Engine e;
+    // 47 and 34 page pixels for the notch and the home indicator.
+    e.setScreen(ScreenShape::of(390, 844, 47, 0, 34, 0));
+    const ScreenShape& s = e.screen();
+    const float safeTop = s.safeY + s.safeHeight, top = s.y + s.height;
+    struct Case {
+        const char* what;
+        Vec2 anchorMin, anchorMax, pivot, pos, sizeDelta;
+        Rect want;
+    };
+    const Case cases[] = {
+        {"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {270, s.safeY + s.safeHeight / 2 - 25, 100, 50}},
+        {"top right button", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, {530, safeTop - 70, 100, 50}},
+        {"footer", {.5f, 0}, {.5f, 0}, {.5f, 0}, {0, 10}, {600, 80}, {20, s.safeY + 10, 600, 80}},
+        {"dimming layer", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}, {s.x, s.y, s.width, s.height}},
+        {"top bar stretched across", {0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 80}, {s.x, safeTop - 80, s.width, 80}},
+    };
+    UiScene ui(e);
+    for (const auto& c : cases) {
+        auto& o = ui.box(c.what, {0, 0}, {0, 0});
+        auto* rt = o.getComponent<RectTransform>();
+        rt->anchorMin = c.anchorMin;
+        rt->anchorMax = c.anchorMax;
+        rt->pivot = c.pivot;
+        rt->anchoredPosition = c.pos;
+        rt->sizeDelta = c.sizeDelta;
+        expectRect(rt->canvasRect(), c.want, c.what);
+        Vec2 corners[4];
+        rt->canvasCorners(corners);
+        expectVec(corners[0], c.want.min(), c.what);
+        expectVec(corners[2], c.want.max(), c.what);
+        // Its children lay out in what of it lies in the safe area: a layer over the whole
+        // screen passes the insets on.
+        auto& child = ui.box(std::string(c.what) + " child", {0, 0}, {10, 10}, &o);
+        const float y0 = std::max(c.want.y, s.safeY), y1 = std::min(c.want.y + c.want.height, safeTop);
+        expectVec(child.getComponent<RectTransform>()->canvasCenter(), {c.want.center().x, (y0 + y1) / 2}, c.what);
+    }
+    EXPECT_GT(top, 960);
+}

@@ -115,6 +115,8 @@ void ghostOff(ShapeBuilder& b) {
     b.disc({-0.15f, 0.04f}, 0.2f, {kOff.r, kOff.g, kOff.b, 0.45f}, 28);
     b.disc({0.15f, -0.04f}, 0.2f, kOff, 28);
     b.line({-0.38f, 0.38f}, {0.38f, -0.38f}, 0.09f, W);
+}
+
 // A phone, upright, with the screen cut out of it.
 void handset(ShapeBuilder& b) {
     b.polyline({{-0.13f, -0.27f}, {0.13f, -0.27f}, {0.13f, 0.27f}, {-0.13f, 0.27f}}, 0.07f, W, true);
@@ -354,8 +356,8 @@ const IconDef kIcons[] = {
     {"Follow", follow},     {"Bell", bell},            {"Clock", clock},
     {"Heart", heart},       {"Plus", plus},
     {"ShapesOn", shapesOn}, {"ShapesOff", shapesOff},  {"MotionFull", motionFull},
-    {"MotionCalm", motionCalm}, {"GhostOn", ghostOn},   {"GhostOff", ghostOff},
     {"MotionCalm", motionCalm}, {"VibrationOn", vibrationOn}, {"VibrationOff", vibrationOff},
+    {"GhostOn", ghostOn},   {"GhostOff", ghostOff},
 };
 
 }  // namespace

@@ -102,8 +102,7 @@ public:
     std::string SfxOn = "Icons/EffectsOn";
     std::string SfxOff = "Icons/EffectsOff";
     // The drawer's "Shapes on colours" and "Reduce motion" switches show their state.
-    UIWidget colorShapesImage, reduceMotionImage, ghostAndPaceImage;
-    UIWidget colorShapesImage, reduceMotionImage, vibrationImage;
+    UIWidget colorShapesImage, reduceMotionImage, vibrationImage, ghostAndPaceImage;
     std::string VibrationOn = "Icons/VibrationOn";
     std::string VibrationOff = "Icons/VibrationOff";
     std::string ShapesOn = "Icons/ShapesOn";

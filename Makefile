@@ -4,7 +4,7 @@ BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: play test bench bench-server serve asan deps configure build clean web serve-web web-test web-test-deps web-icons web-figures install
+.PHONY: play test bench bench-server serve asan deps configure build clean web web-node cross-test serve-web web-test web-test-deps web-icons web-figures install
 
 play: build
 	$(BUILD)/twirqs $(ARGS)
@@ -15,6 +15,10 @@ test: build
 	@# where the toolchain is there (tools/install-deps.sh installs it).
 	@if [ "$(PRESET)" = release ] && command -v emcmake >/dev/null && [ -x $(CHROMIUM) ] && command -v node >/dev/null; \
 	then $(MAKE) --no-print-directory web-test; else echo "browser test skipped: no emscripten, chromium or node"; fi
+	@# Replays recorded by this build play to the same end in the browser build's code under node
+	@# and the other way round.
+	@if [ "$(PRESET)" = release ] && command -v emcmake >/dev/null && command -v node >/dev/null; \
+	then $(MAKE) --no-print-directory cross-test; else echo "cross-build test skipped: no emscripten or node"; fi
 
 bench: build
 	$(BUILD)/bench/twirqs_bench $(ARGS)
@@ -53,6 +57,15 @@ web: deps
 	@command -v emcmake >/dev/null || { echo "make web needs emscripten: run tools/install-deps.sh"; exit 1; }
 	@[ -f $(WEB_BUILD)/build.ninja ] || emcmake cmake -S web -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The browser build's code as a node program with the desktop's command line (headless only).
+web-node: deps
+	@command -v emcmake >/dev/null || { echo "make web-node needs emscripten: run tools/install-deps.sh"; exit 1; }
+	@[ -f $(WEB_BUILD)/build.ninja ] || emcmake cmake -S web -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(WEB_BUILD) -j $(JOBS) --target twirqs-node
+
+cross-test: build web-node
+	tests/cross_build_test.sh $(BUILD)/twirqs build/web-node/twirqs-node.js build/cross-test $(JOBS)
 
 # The score server with SQLite and the browser build on one loopback origin: the page sends its
 # runs to the server that serves it.

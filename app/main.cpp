@@ -102,6 +102,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "twirqs: %s\n%s", error.c_str(), twq::AppOptions::usage());
         return 2;
     }
+#ifdef __EMSCRIPTEN__
+    // The node build has no threads: stored settings and replays are written between frames.
+    options->mainThreadSaves = true;
+#endif
     if (options->help) {
         std::fputs(twq::AppOptions::usage(), stdout);
         return 0;

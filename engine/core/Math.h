@@ -1,6 +1,8 @@
 #pragma once
 #include <cmath>
 
+#include "engine/core/DetMath.h"
+
 namespace eng {
 
 constexpr float kPi = 3.14159265358979323846f;
@@ -24,7 +26,8 @@ constexpr float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 // Rotates v by the angle in degrees, counter-clockwise.
 inline Vec2 rotate(Vec2 v, float degrees) {
-    float c = std::cos(degrees * kDeg2Rad), s = std::sin(degrees * kDeg2Rad);
+    float c = 0, s = 0;
+    math::sincos(degrees * kDeg2Rad, s, c);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
@@ -69,7 +72,8 @@ struct Affine2 {
     }
     // Translation, then rotation (degrees), then scale, as a transform composes them.
     static Affine2 trs(Vec2 t, float degrees, Vec2 s) {
-        float co = std::cos(degrees * kDeg2Rad), si = std::sin(degrees * kDeg2Rad);
+        float co = 0, si = 0;
+        math::sincos(degrees * kDeg2Rad, si, co);
         return {co * s.x, si * s.x, -si * s.y, co * s.y, t.x, t.y};
     }
 };

@@ -1,4 +1,5 @@
 #include "engine/physics/Geometry.h"
+#include "engine/core/DetMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,7 +104,7 @@ std::vector<Vec2> convexHull(std::span<const Vec2> points) {
 }
 
 float radiusScale(const Affine2& m) {
-    return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+    return std::max(eng::math::hypot(m.a, m.b), eng::math::hypot(m.c, m.d));
 }
 
 Circle transformCircle(const Affine2& m, Vec2 localCentre, float localRadius) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/DetMath.h"
 #include "engine/core/Math.h"
 #include "engine/core/TimeSlack.h"
 
@@ -248,7 +249,7 @@ void TweenSystem::buildShake(Record& rec, Cold& cold) {
             if (c >= 3) b += -180.0f + (draw() * 2.0f - 1.0f) * cold.randomness;
         }
         float fade = cold.fadeOut ? static_cast<float>(segments - k) / segments : 1.0f;
-        float dir[4] = {std::cos(a * kDeg2Rad), std::sin(a * kDeg2Rad), std::cos(b * kDeg2Rad), 0.0f};
+        float dir[4] = {eng::math::cos(a * kDeg2Rad), eng::math::sin(a * kDeg2Rad), eng::math::cos(b * kDeg2Rad), 0.0f};
         float* p = &cold.shakePoints[static_cast<std::size_t>(k * c)];
         for (int i = 0; i < c; ++i) p[i] = dir[i] * rec.to[i] * fade;
     }

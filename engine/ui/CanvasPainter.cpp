@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/DetMath.h"
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Button.h"
@@ -166,7 +167,7 @@ void CanvasPainter::text(Text& txt, const UiNode& n, const Color& tint, DrawList
         t.center.y - reach > out.viewMax.y)
         return;
     t.fontSize = txt.fontSize;
-    t.rotation = std::atan2(m.b, m.a) * kRad2Deg;
+    t.rotation = eng::math::atan2(m.b, m.a) * kRad2Deg;
     t.align = txt.alignment;
     out.texts.push_back(t);
     out.canvasCommands.push_back({CanvasCommand::Kind::Text, uint32_t(out.texts.size() - 1), 0});

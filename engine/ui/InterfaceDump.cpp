@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OutsideReplay.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -39,6 +40,12 @@ bool insideTemplate(const GameObject& o) {
     return false;
 }
 
+bool outsideReplay(GameObject& o) {
+    for (GameObject* p = &o; p; p = p->parent())
+        if (p->getComponent<OutsideReplay>()) return true;
+    return false;
+}
+
 }  // namespace
 
 json InterfaceDump::build(Engine& e) {
@@ -52,7 +59,7 @@ void InterfaceDump::fill(Engine& e, json& ui) {
     std::vector<GameObject*> order;
     std::unordered_map<std::string, size_t> byName;
     e.forEachObject([&](GameObject& o) {
-        if (!o.getComponent<RectTransform>() || insideTemplate(o)) return;
+        if (!o.getComponent<RectTransform>() || insideTemplate(o) || outsideReplay(o)) return;
         auto [it, added] = byName.try_emplace(o.name, order.size());
         if (added) order.push_back(&o);
         else if (!order[it->second]->activeInHierarchy() && o.activeInHierarchy()) order[it->second] = &o;

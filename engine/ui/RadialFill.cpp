@@ -1,10 +1,11 @@
 #include "engine/ui/RadialFill.h"
+#include "engine/core/DetMath.h"
 
 namespace eng {
 
 namespace {
 
-Vec2 direction(float degrees) { return {std::cos(degrees * kDeg2Rad), std::sin(degrees * kDeg2Rad)}; }
+Vec2 direction(float degrees) { return {eng::math::cos(degrees * kDeg2Rad), eng::math::sin(degrees * kDeg2Rad)}; }
 
 DrawVertex mix(const DrawVertex& p, const DrawVertex& q, float t) {
     return {p.pos + (q.pos - p.pos) * t, lerp(p.color, q.color, t)};

@@ -11,11 +11,15 @@ public:
     static inline bool colorShapes = false;
     // No camera shakes, no flying score effect, swells that do not overshoot.
     static inline bool reduceMotion = false;
+    // The pace mark by the score and the ghost ball of the daily run ("KEY_GhostAndPace", default
+    // on). Reduce motion keeps the mark and hides the ghost.
+    static inline bool ghostAndPace = true;
 
     // Both flags from the store; a value other than 0 or 1 reads as off, and the log says so.
     static void Load();
     static void SetColorShapes(bool on);
     static void SetReduceMotion(bool on);
+    static void SetGhostAndPace(bool on);
 
     // The ease of an interface swell or slide: out-elastic with this amplitude and period, or, with
     // reduce motion, an out-quad that comes to rest without going past the end.

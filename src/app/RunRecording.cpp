@@ -10,7 +10,9 @@
 #include "src/app/GameApp.h"
 #include "src/app/RunStart.h"
 #include "src/daily/DailyRun.h"
+#include "src/characters/CharBase.h"
 #include "src/game/GameController.h"
+#include "src/modes/LevelBase.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 #include "src/scenario/StateDump.h"
@@ -22,7 +24,7 @@ using nlohmann::json;
 
 RunRecording::RunRecording(std::filesystem::path dataDir, bool writeInPlace, bool wholeSession)
     : dataDir_(std::move(dataDir)), writeInPlace_(writeInPlace), wholeSession_(wholeSession),
-      session_(eng::Replay{}), run_(eng::Replay{}) {}
+      session_(eng::Replay{}), run_(eng::Replay{}), tracks_(dataDir_) {}
 
 RunRecording::~RunRecording() = default;
 
@@ -49,6 +51,7 @@ void RunRecording::begin(GameApp& app) {
     }
     for (int m = 0; m < 5; ++m)
         for (int f = 0; f < 2; ++f) best_[m][f] = keptScore(bestRunFile(dataDir_, m, f == 1));
+    tracks_.load();
 }
 
 int RunRecording::keptScore(const std::filesystem::path& file) {
@@ -101,7 +104,29 @@ void RunRecording::runStarting(GameApp& app, uint64_t frame, uint64_t seed, std:
     runsEnded_ = gc ? gc->runsEnded : 0;
 }
 
+void RunRecording::trackFrame(GameApp& app) {
+    GameController* gc = GameController::_instance;
+    if (!gc) return;
+    const bool started = gc->isGameStarted;
+    const int score = PlayerData::instance ? PlayerData::instance->currentScore : 0;
+    RunTracks::Frame tf;
+    tf.playing = started;
+    // A continue starts again with its score; only a run from nothing starts a run.
+    tf.newRun = started && !trackWasStarted_ && score == 0;
+    tf.mode = gc->currentGameModeIndex;
+    tf.fast = gc->isFastMode;
+    tf.score = score;
+    LevelBase* level = gc->levelController.get();
+    if (CharBase* ch = level ? level->GetCharacter() : nullptr) {
+        tf.ball = ch->gameObject().transform.position().xy();
+        tf.ballObject = &ch->gameObject();
+    }
+    tracks_.afterFrame(app.engine(), tf);
+    trackWasStarted_ = started;
+}
+
 void RunRecording::afterFrame(GameApp& app, uint64_t frame) {
+    trackFrame(app);
     int64_t utc = app.engine().services().clock().utcSeconds();
     if (wholeSession_) session_.clockRead(frame, utc);
     if (!inRun_) return;
@@ -161,6 +186,8 @@ void RunRecording::runEnded(GameApp& app, uint64_t frame) {
     if (score <= 0 || score <= best) return;
     best = score;
     write(bestRunFile(dataDir_, mode, fast), replay);
+    if (auto track = tracks_.keepBest(mode, fast))
+        writeText(RunTrack::besideReplay(bestRunFile(dataDir_, mode, fast)), [track] { return track->toText(); });
     eng::log().info("Best run kept: " + bestRunFile(dataDir_, mode, fast).filename().string());
     // With a score server, the new best goes to its global board too; a run the built-in player
     // played is not the player's own.
@@ -171,14 +198,23 @@ void RunRecording::runEnded(GameApp& app, uint64_t frame) {
 }
 
 void RunRecording::write(const std::filesystem::path& file, std::shared_ptr<eng::Replay> replay) {
+    writeText(file, [replay] { return replay->toText(); });
+}
+
+void RunRecording::keepTrackBeside(const std::filesystem::path& replayFile) {
+    auto track = std::make_shared<const RunTrack>(tracks_.current());
+    writeText(RunTrack::besideReplay(replayFile), [track] { return track->toText(); });
+}
+
+void RunRecording::writeText(const std::filesystem::path& file, std::function<std::string()> text) {
     if (writeInPlace_) {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
         std::string error;
-        if (!eng::writeFileAtomically(file.parent_path(), file, replay->toText(), error)) eng::log().error(error);
+        if (!eng::writeFileAtomically(file.parent_path(), file, text(), error)) eng::log().error(error);
     } else {
         if (!writer_) writer_ = std::make_unique<eng::FileWriter>();
-        writer_->write(file, [replay] { return replay->toText(); });
+        writer_->write(file, std::move(text));
     }
 }
 
@@ -200,7 +236,9 @@ std::filesystem::path RunRecording::dailyRunFile(const std::filesystem::path& da
 
 json RunRecording::runState(GameApp& app) {
     json s = StateDump::build(app);
+    // The pace and ghost come from other runs' files, which a replay does not hold.
     s.erase("log");
+    s.erase("track");
     s.erase("platform");
     json& prefs = s["prefs"];
     for (auto it = prefs.begin(); it != prefs.end();) {
@@ -214,6 +252,7 @@ json RunRecording::check(GameApp& app, bool run) {
     if (run) return checkOf(runState(app));
     json s = StateDump::build(app);
     s.erase("log");
+    s.erase("track");
     return checkOf(s);
 }
 

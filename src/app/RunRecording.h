@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/backend/Replay.h"
 #include "engine/input/FrameInput.h"
 #include "src/daily/DailySeed.h"
+#include "src/track/RunTracks.h"
 
 namespace eng {
 class FileWriter;
@@ -66,6 +68,12 @@ public:
     int runsRecorded() const { return runsRecorded_; }
     // Whether a run is being recorded now.
     bool inRun() const { return inRun_; }
+    // The run tracks (RunTracks): the track of the run under way, the kept bests, pace and ghost.
+    RunTracks& tracks() { return tracks_; }
+    // Writes the last run's track beside a replay kept of it (<name>.track), away from the frame:
+    // the daily entry's, for instance.
+    void keepTrackBeside(const std::filesystem::path& replayFile);
+
     // Waits until the replays handed to the writer are on disk.
     void drain();
 
@@ -87,6 +95,8 @@ public:
 private:
     void runEnded(GameApp& app, uint64_t frame);
     void write(const std::filesystem::path& file, std::shared_ptr<eng::Replay> replay);
+    void writeText(const std::filesystem::path& file, std::function<std::string()> text);
+    void trackFrame(GameApp& app);
 
     std::filesystem::path dataDir_;
     bool writeInPlace_ = false;
@@ -104,6 +114,8 @@ private:
     bool runDailyEntry_ = false;
     uint64_t runStart_ = 0;
     int runsEnded_ = 0;
+    RunTracks tracks_;
+    bool trackWasStarted_ = false;
 };
 
 }  // namespace twq

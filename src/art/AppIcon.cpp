@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/backend/OffscreenRenderer.h"
+#include "engine/core/DetMath.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteLibrary.h"
 #include "src/art/ArtPaths.h"
@@ -72,7 +73,7 @@ std::vector<uint8_t> renderAppIcon(int size, const std::vector<eng::Color>& pale
         for (int i = 1; i <= 6; ++i)
             addShape(picture, lib.find(paths::ringPiece(6, i)), kCentre, ringScale * layer, colour(size_t(i - 1)));
     const float a = kBallAngleDeg * 3.14159265f / 180;
-    eng::Vec2 ball{kCentre.x + kBallDistance * std::cos(a), kCentre.y + kBallDistance * std::sin(a)};
+    eng::Vec2 ball{kCentre.x + kBallDistance * eng::math::cos(a), kCentre.y + kBallDistance * eng::math::sin(a)};
     addShape(picture, lib.find(paths::character("Orb")), ball, kBallSize, colour(0));
 
     eng::DrawList mask;

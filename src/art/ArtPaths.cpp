@@ -49,6 +49,7 @@ const std::vector<std::string>& iconNames() {
         "Play",      "Pause",     "Video",        "Rate",         "Like",      "Back",
         "Check",     "Retry",     "Home",         "Follow",       "Bell",      "Clock",
         "Heart",     "Plus",      "ShapesOn",     "ShapesOff",    "MotionFull", "MotionCalm",
+        "GhostOn",   "GhostOff",
         "VibrationOn", "VibrationOff",
     };
     return names;

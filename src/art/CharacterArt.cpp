@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/core/DetMath.h"
 #include "src/art/ArtPaths.h"
 #include "src/art/ShapeBuilder.h"
 
@@ -58,8 +59,8 @@ void drawHeart(ShapeBuilder& b) {
     const float s = 0.027f;
     auto at = [&](int i) {
         float t = 2 * eng::kPi * i / n;
-        float x = 16 * std::pow(std::sin(t), 3.0f);
-        float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
+        float x = 16 * eng::math::pow(eng::math::sin(t), 3.0f);
+        float y = 13 * eng::math::cos(t) - 5 * eng::math::cos(2 * t) - 2 * eng::math::cos(3 * t) - eng::math::cos(4 * t);
         return Vec2{x * s, y * s + 0.06f};
     };
     for (int i = 0; i < n; ++i) {
@@ -93,7 +94,7 @@ void drawRocket(ShapeBuilder& b) {
     std::vector<Vec2> side;
     for (int i = 0; i <= 20; ++i) {
         float a = -90 + 180.0f * i / 20;
-        side.push_back({0.19f * std::cos(a * eng::kDeg2Rad), 0.02f + 0.44f * std::sin(a * eng::kDeg2Rad)});
+        side.push_back({0.19f * eng::math::cos(a * eng::kDeg2Rad), 0.02f + 0.44f * eng::math::sin(a * eng::kDeg2Rad)});
     }
     for (size_t i = 0; i + 1 < side.size(); ++i)
         b.triangle({0.0f, 0.02f}, side[i], side[i + 1], kShade);
@@ -109,8 +110,8 @@ void drawDonut(ShapeBuilder& b) {
     const Vec2 c{-0.01f, 0.02f};
     for (int i = 0; i < n; ++i) {
         float a0 = 360.0f * i / n, a1 = 360.0f * (i + 1) / n;
-        float w0 = 0.4f + 0.03f * std::sin(a0 * 7 * eng::kDeg2Rad);
-        float w1 = 0.4f + 0.03f * std::sin(a1 * 7 * eng::kDeg2Rad);
+        float w0 = 0.4f + 0.03f * eng::math::sin(a0 * 7 * eng::kDeg2Rad);
+        float w1 = 0.4f + 0.03f * eng::math::sin(a1 * 7 * eng::kDeg2Rad);
         b.quad(polar(c, 0.18f, a0), polar(c, w0, a0), polar(c, w1, a1), polar(c, 0.18f, a1), kWhite);
     }
     const float sprinkles[][2] = {{20, 30},  {70, -40}, {115, 10}, {160, 60},
@@ -177,7 +178,7 @@ void drawPlanet(ShapeBuilder& b) {
             float a0 = (from + (to - from) * i / n) * eng::kDeg2Rad;
             float a1 = (from + (to - from) * (i + 1) / n) * eng::kDeg2Rad;
             auto p = [&](float a, float k) {
-                return eng::rotate({(rx - w * k) * std::cos(a), (ry - w * 0.4f * k) * std::sin(a)},
+                return eng::rotate({(rx - w * k) * eng::math::cos(a), (ry - w * 0.4f * k) * eng::math::sin(a)},
                                    tilt);
             };
             b.quad(p(a0, 1), p(a0, 0), p(a1, 0), p(a1, 1), col);

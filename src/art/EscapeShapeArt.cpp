@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/DetMath.h"
 #include "src/art/ArtPaths.h"
 #include "src/art/RingGeometry.h"
 #include "src/art/ShapeBuilder.h"
@@ -44,8 +45,8 @@ Frame frameOf(int kind) {
 std::vector<Vec2> frameSide(const Frame& f, int i) {
     // Apothems match the circle band, so the frames meet the orbit like the rings do.
     float half = 180.0f / f.sides;
-    float ro = kEscapeOuterRadius / std::cos(half * eng::kDeg2Rad);
-    float ri = kEscapeInnerRadius / std::cos(half * eng::kDeg2Rad);
+    float ro = kEscapeOuterRadius / eng::math::cos(half * eng::kDeg2Rad);
+    float ri = kEscapeInnerRadius / eng::math::cos(half * eng::kDeg2Rad);
     float a0 = f.rotationDeg + 360.0f / f.sides * i, a1 = a0 + 360.0f / f.sides;
     return {polar({0, 0}, ri, a0), polar({0, 0}, ro, a0), polar({0, 0}, ro, a1),
             polar({0, 0}, ri, a1)};
@@ -79,8 +80,8 @@ eng::VectorShape makeEscapeShape(int kind) {
             b.solidPart(side);
         }
     }
-    float extent = kEscapeOuterRadius / std::cos(30.0f * eng::kDeg2Rad) * 2;
-    if (kind == 4) extent = kEscapeOuterRadius / std::cos(45.0f * eng::kDeg2Rad) * 2;
+    float extent = kEscapeOuterRadius / eng::math::cos(30.0f * eng::kDeg2Rad) * 2;
+    if (kind == 4) extent = kEscapeOuterRadius / eng::math::cos(45.0f * eng::kDeg2Rad) * 2;
     if (kind <= 3) extent = kEscapeOuterRadius * 2;
     return b.build("EscapeShape_" + std::to_string(kind), {extent, extent});
 }
@@ -129,7 +130,7 @@ std::vector<EscapeGap> escapeShapeGaps(int kind) {
 float escapeShapeReach(int kind) {
     kind = clampKind(kind);
     if (kind <= 3) return kEscapeOuterRadius;
-    return kEscapeOuterRadius / std::cos(180.0f / frameOf(kind).sides * eng::kDeg2Rad);
+    return kEscapeOuterRadius / eng::math::cos(180.0f / frameOf(kind).sides * eng::kDeg2Rad);
 }
 
 void addEscapeShapeArt(eng::SpriteLibrary& lib) {

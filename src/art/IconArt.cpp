@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/DetMath.h"
 #include "src/art/ArtPaths.h"
 #include "src/art/ShapeBuilder.h"
 
@@ -104,6 +105,18 @@ void motionCalm(ShapeBuilder& b) {
     b.line({-0.36f, -0.24f}, {0.36f, -0.24f}, 0.07f, W);
 }
 
+// Two balls, the one behind faint (the ghost ball and the pace mark on), or struck through (off).
+void ghostOn(ShapeBuilder& b) {
+    b.disc({-0.15f, 0.04f}, 0.2f, {1, 1, 1, 0.45f}, 28);
+    b.disc({0.15f, -0.04f}, 0.2f, W, 28);
+}
+
+void ghostOff(ShapeBuilder& b) {
+    b.disc({-0.15f, 0.04f}, 0.2f, {kOff.r, kOff.g, kOff.b, 0.45f}, 28);
+    b.disc({0.15f, -0.04f}, 0.2f, kOff, 28);
+    b.line({-0.38f, 0.38f}, {0.38f, -0.38f}, 0.09f, W);
+}
+
 // A phone, upright, with the screen cut out of it.
 void handset(ShapeBuilder& b) {
     b.polyline({{-0.13f, -0.27f}, {0.13f, -0.27f}, {0.13f, 0.27f}, {-0.13f, 0.27f}}, 0.07f, W, true);
@@ -187,7 +200,7 @@ void crescent(ShapeBuilder& b, Vec2 ca, float ra, Vec2 cb, float rb, Color col) 
     Vec2 u{d.x / dist, d.y / dist};
     Vec2 mid = ca + u * a;
     Vec2 p1 = mid + Vec2{-u.y, u.x} * h, p2 = mid - Vec2{-u.y, u.x} * h;
-    auto ang = [](Vec2 c, Vec2 p) { return std::atan2(p.y - c.y, p.x - c.x) * eng::kRad2Deg; };
+    auto ang = [](Vec2 c, Vec2 p) { return eng::math::atan2(p.y - c.y, p.x - c.x) * eng::kRad2Deg; };
     float a1 = ang(ca, p1), a2 = ang(ca, p2);
     float b1 = ang(cb, p1), b2 = ang(cb, p2);
     // Outer arc: from p1 the long way round A to p2 (counter-clockwise).
@@ -312,8 +325,8 @@ void heart(ShapeBuilder& b) {
     for (int i = 0; i < n; ++i) {
         auto at = [&](int k) {
             float t = 2 * eng::kPi * k / n;
-            float x = 16 * std::pow(std::sin(t), 3.0f);
-            float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
+            float x = 16 * eng::math::pow(eng::math::sin(t), 3.0f);
+            float y = 13 * eng::math::cos(t) - 5 * eng::math::cos(2 * t) - 2 * eng::math::cos(3 * t) - eng::math::cos(4 * t);
             return Vec2{x * 0.028f, y * 0.028f + 0.06f};
         };
         b.triangle(c, at(i), at(i + 1), W);
@@ -344,6 +357,7 @@ const IconDef kIcons[] = {
     {"Heart", heart},       {"Plus", plus},
     {"ShapesOn", shapesOn}, {"ShapesOff", shapesOff},  {"MotionFull", motionFull},
     {"MotionCalm", motionCalm}, {"VibrationOn", vibrationOn}, {"VibrationOff", vibrationOff},
+    {"GhostOn", ghostOn},   {"GhostOff", ghostOff},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/DetMath.h"
 #include "src/art/ArtPaths.h"
 #include "src/art/ShapeBuilder.h"
 
@@ -92,7 +93,7 @@ eng::VectorShape gear(const char* name, float phaseDeg) {
 
 float meshLineDeg() {
     Vec2 d = kLogoGear2Offset - kLogoGear1Offset;
-    return std::atan2(d.y, d.x) * eng::kRad2Deg;
+    return eng::math::atan2(d.y, d.x) * eng::kRad2Deg;
 }
 
 }  // namespace

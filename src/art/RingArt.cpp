@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/DetMath.h"
 #include "src/art/ArtPaths.h"
 #include "src/art/RingGeometry.h"
 #include "src/art/ShapeBuilder.h"
@@ -26,7 +27,7 @@ Color rainbowAt(bool night, float t) {
 void colourAlongArc(eng::VectorShape& s, float startDeg, float sweepDeg, float t0, float dt,
                     bool night, bool wrap) {
     for (auto& v : s.triangles) {
-        float a = std::atan2(v.pos.y, v.pos.x) * eng::kRad2Deg;
+        float a = eng::math::atan2(v.pos.y, v.pos.x) * eng::kRad2Deg;
         float rel = a - startDeg;
         rel -= 360.0f * std::floor(rel / 360.0f);
         // A vertex at the very end may come out as a full turn short.

@@ -1,4 +1,5 @@
 #include "src/art/RingGeometry.h"
+#include "engine/core/DetMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +53,7 @@ eng::VectorShape makeAnnularSector(float innerR, float outerR, float startDeg, f
     n = std::max(n, static_cast<int>(std::ceil(sweepDeg / 179.0f)));
 
     auto at = [](float r, float deg) {
-        return Vec2{r * std::cos(deg * eng::kDeg2Rad), r * std::sin(deg * eng::kDeg2Rad)};
+        return Vec2{r * eng::math::cos(deg * eng::kDeg2Rad), r * eng::math::sin(deg * eng::kDeg2Rad)};
     };
     // An inner radius this small only makes slivers: draw a pie instead.
     const bool pie = r0 <= 1e-3f * r1;

@@ -1,4 +1,5 @@
 #include "src/art/ShapeBuilder.h"
+#include "engine/core/DetMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,7 +110,7 @@ ShapeBuilder& ShapeBuilder::ellipse(Vec2 c, float rx, float ry, float rotationDe
     int n = std::max(3, segments);
     auto at = [&](int i) {
         float a = 2 * eng::kPi * i / n;
-        return c + eng::rotate({rx * std::cos(a), ry * std::sin(a)}, rotationDeg);
+        return c + eng::rotate({rx * eng::math::cos(a), ry * eng::math::sin(a)}, rotationDeg);
     };
     for (int i = 0; i < n; ++i) triangle(c, at(i), at(i + 1), col);
     return *this;
@@ -144,7 +145,7 @@ ShapeBuilder& ShapeBuilder::line(Vec2 a, Vec2 b, float width, Color col, bool ro
     Vec2 n{-d.y / len * hw, d.x / len * hw};
     quad(a - n, b - n, b + n, a + n, col);
     if (roundCaps) {
-        float deg = std::atan2(d.y, d.x) * eng::kRad2Deg;
+        float deg = eng::math::atan2(d.y, d.x) * eng::kRad2Deg;
         pie(b, hw, deg - 90, 180, col, 8);
         pie(a, hw, deg + 90, 180, col, 8);
     }

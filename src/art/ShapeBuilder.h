@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DetMath.h"
 #include "engine/core/Math.h"
 #include "engine/render/VectorShape.h"
 
@@ -73,7 +74,7 @@ private:
 
 // Point on a circle, angle in degrees counter-clockwise from +x.
 inline eng::Vec2 polar(eng::Vec2 c, float r, float deg) {
-    return {c.x + r * std::cos(deg * eng::kDeg2Rad), c.y + r * std::sin(deg * eng::kDeg2Rad)};
+    return {c.x + r * eng::math::cos(deg * eng::kDeg2Rad), c.y + r * eng::math::sin(deg * eng::kDeg2Rad)};
 }
 
 // A colour with another alpha.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/DetMath.h"
 #include "engine/core/Engine.h"
 #include "engine/input/FrameInput.h"
 #include "engine/tween/Ease.h"
@@ -28,7 +29,7 @@ float AngleGap(float a, float b) {
     float d = Wrap360(a - b);
     return d > 180 ? 360 - d : d;
 }
-float AngleOf(eng::Vec2 v) { return std::atan2(v.y, v.x) * eng::kRad2Deg; }
+float AngleOf(eng::Vec2 v) { return eng::math::atan2(v.y, v.x) * eng::kRad2Deg; }
 
 // Which pieces of a ring the ball may meet: its colour, or the gap of an obstacle ring.
 template <class R>

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/DetMath.h"
 #include "engine/core/Engine.h"
 #include "src/art/EscapeShapeArt.h"
 #include "src/game/GameController.h"
@@ -71,8 +72,8 @@ bool EscapeAutoPlayer::decide(LevelController3& lc) {
     outlook_.framesToContact = gapToBall <= 0 || shrink <= 0 ? 0 : int(std::ceil(gapToBall / (shrink * art::kEscapeInnerRadius)));
 
     // The nearest opening wide enough for the ball.
-    const float ballAngle = std::atan2(offset.y, offset.x) * eng::kRad2Deg;
-    const float ballHalf = std::asin(std::min(1.0f, ballRadius / orbit)) * eng::kRad2Deg;
+    const float ballAngle = eng::math::atan2(offset.y, offset.x) * eng::kRad2Deg;
+    const float ballHalf = eng::math::asin(std::min(1.0f, ballRadius / orbit)) * eng::kRad2Deg;
     const float rotation = next->transform().rotation();
     bool found = false;
     for (const auto& g : LookOf(next->shape).gaps) {

@@ -36,6 +36,7 @@ public:
     static constexpr std::string_view lastGiftCollectionTime = "lastGiftCollectionTime";
     static constexpr std::string_view KEY_ColorShapes = "KEY_ColorShapes";
     static constexpr std::string_view KEY_ReduceMotion = "KEY_ReduceMotion";
+    static constexpr std::string_view KEY_GhostAndPace = "KEY_GhostAndPace";
     static constexpr std::string_view KEY_Vibration = "KEY_Vibration";
     // With a mode's record name: 1 once that mode's rule card was seen.
     static constexpr std::string_view RuleCardSeenPrefix = "RuleCardSeen_";

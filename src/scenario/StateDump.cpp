@@ -1,3 +1,4 @@
+#include "src/track/RunTracks.h"
 #include "src/scenario/StateDump.h"
 
 #include "engine/audio/AudioClip.h"
@@ -64,6 +65,7 @@ json StateDump::build(GameApp& app) {
     s["tutorial"] = GameStateDump::tutorial();
     s["gift"] = GameStateDump::gift();
     s["daily"] = DailyRun::instance ? DailyRun::instance->Dump() : nlohmann::json(nullptr);
+    s["track"] = twq::RunTracks::instance ? twq::RunTracks::instance->dump() : nlohmann::json(nullptr);
     s["prefs"] = prefsJson(e.prefs());
     s["audio"] = audioJson(e.audio());
     s["platform"] = e.services().stateJson();

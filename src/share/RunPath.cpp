@@ -4,6 +4,7 @@
 #include <cctype>
 #include <ctime>
 
+#include "engine/core/DetMath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Services.h"
@@ -58,7 +59,7 @@ void RunPath::update() {
     eng::Vec3 p = go.transform.position();
     // A ball on its orbit gives its angle by where it is; the tik-tok hand turns about the centre
     // and points along its rotation.
-    float angle = (p.x * p.x + p.y * p.y > 0.01f) ? std::atan2(p.y, p.x) * kRadToDeg : go.transform.rotation() + 90;
+    float angle = (p.x * p.x + p.y * p.y > 0.01f) ? eng::math::atan2(p.y, p.x) * kRadToDeg : go.transform.rotation() + 90;
     if (last_.angles.size() == last_.angles.capacity()) return;  // past ten minutes the card has enough
     last_.angles.push_back(angle);
 }

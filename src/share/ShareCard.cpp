@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/DetMath.h"
 #include "engine/backend/OffscreenRenderer.h"
 #include "engine/backend/PngWriter.h"
 #include "engine/render/DrawList.h"
@@ -94,7 +95,7 @@ std::vector<uint8_t> ShareCard::render(const std::string& fontPath) const {
             float t = float(i) / float(n - 1);
             float radius = kPathInner + (outer - kPathInner) * t;
             float a = angles[i] * kDegToRad;
-            eng::Vec2 p{kCentre.x + radius * std::cos(a), kCentre.y + radius * std::sin(a)};
+            eng::Vec2 p{kCentre.x + radius * eng::math::cos(a), kCentre.y + radius * eng::math::sin(a)};
             if (i > 0) {
                 size_t band = std::min<size_t>(size_t(t * 6), 5);
                 eng::Color c = colour(band);

@@ -1,4 +1,5 @@
 #include "src/sounds/Synth.h"
+#include "engine/core/DetMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +58,7 @@ struct Gain {
         int64_t attack = e.attack > 0 ? std::max<int64_t>(1, std::llround(e.attack * rate)) : 0;
         attackEnd = std::min(attack, on);
         rise = attack > 0 ? 1.0f / float(attack) : 0.0f;
-        decayMul = e.decay > 0 ? float(std::exp(-1.0 / (e.decay * rate))) : 1.0f;
+        decayMul = e.decay > 0 ? float(eng::math::exp(-1.0 / (e.decay * rate))) : 1.0f;
     }
     // The linear part at sample i, and its slope from there to the next segment boundary.
     float linearAt(int64_t i) const {
@@ -81,7 +82,7 @@ struct Gain {
 
 }  // namespace
 
-double midiHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double midiHz(double note) { return 440.0 * eng::math::pow(2.0, (note - 69.0) / 12.0); }
 
 void addTone(SoundBuffer& b, const Wavetable& wave, const Tone& t) {
     if (b.samples.empty() || t.hz <= 0 || t.hz >= b.rate / 2) return;
@@ -91,7 +92,7 @@ void addTone(SoundBuffer& b, const Wavetable& wave, const Tone& t) {
 
     uint32_t phase = 0;
     double step = t.hz / b.rate * 4294967296.0;
-    const double glide = t.hzEnd > 0 ? std::pow(t.hzEnd / t.hz, 1.0 / double(g.on)) : 1.0;
+    const double glide = t.hzEnd > 0 ? eng::math::pow(t.hzEnd / t.hz, 1.0 / double(g.on)) : 1.0;
     float decay = 1.0f;
     forEachStretch(b, start, g.total, [&](float* out, int64_t first, int64_t count) {
         int64_t i = first, end = first + count;
@@ -141,13 +142,13 @@ void addNoise(SoundBuffer& b, Noise& noise, const NoiseBurst& n) {
     const double maxHz = b.rate / 7.0;
     double fc = std::min<double>(n.cutoff, maxHz);
     const double endHz = n.cutoffEnd > 0 ? std::min<double>(n.cutoffEnd, maxHz) : fc;
-    const double sweep = std::pow(endHz / fc, 1.0 / double(g.on));
+    const double sweep = eng::math::pow(endHz / fc, 1.0 / double(g.on));
     const float damp = std::clamp(n.resonance, 0.1f, 1.5f);
     float low = 0, band = 0, decay = 1.0f, f = 0;
     forEachStretch(b, start, g.total, [&](float* out, int64_t first, int64_t count) {
         for (int64_t k = 0; k < count; ++k) {
             int64_t i = first + k;
-            if ((i & 15) == 0) f = float(2.0 * std::sin(3.14159265358979 * fc / b.rate));
+            if ((i & 15) == 0) f = float(2.0 * eng::math::sin(3.14159265358979 * fc / b.rate));
             float in = noise.next();
             low += f * band;
             float high = in - low - damp * band;
@@ -163,7 +164,7 @@ void addNoise(SoundBuffer& b, Noise& noise, const NoiseBurst& n) {
 void lowpass(SoundBuffer& b, float hz) {
     const std::size_t n = b.samples.size();
     if (n == 0 || hz <= 0) return;
-    const float a = float(1.0 - std::exp(-kTwoPi * hz / b.rate));
+    const float a = float(1.0 - eng::math::exp(-kTwoPi * hz / b.rate));
     float y = 0;
     if (b.wrap) {
         // The state the loop's end hands to its start; the filter forgets within a few time

@@ -1,4 +1,5 @@
 #include "src/sounds/Wavetable.h"
+#include "engine/core/DetMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,7 @@ Wavetable Wavetable::harmonics(std::initializer_list<float> amps) {
     static const std::vector<float> base = [] {
         std::vector<float> s(kSize);
         const double turn = 2.0 * 3.14159265358979323846 / kSize;
-        for (int i = 0; i < kSize; ++i) s[size_t(i)] = float(std::sin(turn * i));
+        for (int i = 0; i < kSize; ++i) s[size_t(i)] = float(eng::math::sin(turn * i));
         return s;
     }();
     unsigned k = 1;

@@ -185,6 +185,10 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
                  ui.vibrationImage);
     auto& like = RoundButton(rate, "LikePageBtn", kCentre, {0, drawerStep}, drawerButton, "Like", drawerDisc, kBlueInk);
     like.getComponent<eng::Button>()->bindCall(&target, "LikePageBtn");
+    // The third switch, "Ghost and pace", beside like, as the other two are beside music and
+    // effects (beside rate its name would sit where a tap on the screen's middle starts a run).
+    accessSwitch(like, "GhostAndPaceBtn", "GhostOn", "ToggleGhostAndPaceBtn", "Ghost and pace",
+                 "ghostAndPaceImage", ui.ghostAndPaceImage);
     Bind(ui.likeBtn, like);
     // The leaderboards button's twin.
     auto& trophies = RoundButton(rate, "ShowAchievements", kCentre, {0, 2 * drawerStep}, drawerButton, "Achievements",

@@ -1,7 +1,9 @@
 #include "src/ui/PlayDisplayLayout.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/OutsideReplay.h"
 #include "engine/ui/Text.h"
+#include "src/track/PaceMark.h"
 #include "src/ui/MenuKit.h"
 #include "src/ui/UIController.h"
 
@@ -33,6 +35,13 @@ void PlayDisplayLayout::Build(UIController& ui, GameObject& canvas) {
     auto& gain = widgets::node(canvas, "scoreEffect", kTop, {150, -185}, {160, 60});
     Rim(widgets::label(gain, "", 44, {kScoreGrey.r, kScoreGrey.g, kScoreGrey.b, 0}));
     Bind(ui.scoreEffect, gain);
+
+    // The pace against the best run, left of the score where the gain flies on its right. What it
+    // shows comes from other runs' tracks, which a replay does not hold.
+    auto& pace = widgets::node(canvas, "paceMark", kTop, {-170, -185}, {160, 60});
+    Rim(widgets::label(pace, "", 36, kInkSoft));
+    pace.addComponent<eng::OutsideReplay>();
+    pace.addComponent<PaceMark>();
 
     auto& multiplier = widgets::node(canvas, "multiplierText", kTop, {0, -250}, {200, 56});
     Rim(widgets::label(multiplier, "x 1", 40, kInkSoft));

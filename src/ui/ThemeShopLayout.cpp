@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "engine/core/DetMath.h"
 #include "engine/ui/RectTransform.h"
 #include "src/game/GameConfig.h"
 #include "src/themes/DayNightThemeController.h"
@@ -59,7 +60,7 @@ std::vector<eng::Ref<Themes>> ThemeShopLayout::Build(UIController& ui, GameObjec
         for (size_t c = 0; c < colours.size(); ++c) {
             float a = float(std::numbers::pi / 2 + 2 * std::numbers::pi * double(c) / double(colours.size()));
             auto& dot = widgets::node(ring, "Colour_" + std::to_string(c), kCentre,
-                                      {std::cos(a) * 31 * u, std::sin(a) * 31 * u}, {26 * u, 26 * u});
+                                      {eng::math::cos(a) * 31 * u, eng::math::sin(a) * 31 * u}, {26 * u, 26 * u});
             widgets::picture(dot, Ui("Disc"), colours[c]);
             if (c < theme.night.size())
                 DayNightThemeController::Add(dot, DayNightThemeController::ObjectType::Image, colours[c], theme.night[c]);

@@ -67,6 +67,8 @@ const eng::CallTable* UIController::calls() const {
         eng::call<&UIController::ToggleSFXBtn>("ToggleSFXBtn"),
         eng::call<&UIController::ToggleColorShapesBtn>("ToggleColorShapesBtn"),
         eng::call<&UIController::ToggleReduceMotionBtn>("ToggleReduceMotionBtn"),
+        eng::call<&UIController::ToggleGhostAndPaceBtn>("ToggleGhostAndPaceBtn"),
+        eng::call<&UIController::RaceBest>("RaceBest"),
         eng::call<&UIController::ToggleVibrationBtn>("ToggleVibrationBtn"),
         eng::call<&UIController::ShareBtn>("ShareBtn"),
         eng::call<&UIController::RateAppBtn>("RateAppBtn"),

@@ -102,13 +102,15 @@ public:
     std::string SfxOn = "Icons/EffectsOn";
     std::string SfxOff = "Icons/EffectsOff";
     // The drawer's "Shapes on colours" and "Reduce motion" switches show their state.
-    UIWidget colorShapesImage, reduceMotionImage, vibrationImage;
+    UIWidget colorShapesImage, reduceMotionImage, vibrationImage, ghostAndPaceImage;
     std::string VibrationOn = "Icons/VibrationOn";
     std::string VibrationOff = "Icons/VibrationOff";
     std::string ShapesOn = "Icons/ShapesOn";
     std::string ShapesOff = "Icons/ShapesOff";
     std::string MotionFull = "Icons/MotionFull";
     std::string MotionCalm = "Icons/MotionCalm";
+    std::string GhostOn = "Icons/GhostOn";
+    std::string GhostOff = "Icons/GhostOff";
     // The message dialog; nothing in the game opens it yet.
     UIWidget dialogGo;
     UIWidget dialogText;
@@ -226,6 +228,11 @@ public:
     // Switch "Shapes on colours" ("KEY_ColorShapes") and "Reduce motion" ("KEY_ReduceMotion").
     void ToggleColorShapesBtn();
     void ToggleReduceMotionBtn();
+    // Switch "Ghost and pace" ("KEY_GhostAndPace"): the pace mark and the daily run's ghost ball.
+    void ToggleGhostAndPaceBtn();
+    // By name ("call Canvas RaceBest"): the coming runs race the kept best run of the current
+    // mode and speed as a ghost ball, as the daily run's practice runs race its entry.
+    void RaceBest();
     void ToggleVibrationBtn();
     void ShareBtn();
     void RateAppBtn();

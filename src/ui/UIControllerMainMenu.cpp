@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "src/track/RunTracks.h"
 #include "src/access/AccessSettings.h"
 #include "src/access/Vibration.h"
 #include "src/ads/AdvertOverlay.h"
@@ -489,6 +490,18 @@ void UIController::ToggleReduceMotionBtn() {
     ShowAccessSwitches();
 }
 
+void UIController::ToggleGhostAndPaceBtn() {
+    AccessSettings::SetGhostAndPace(!AccessSettings::ghostAndPace);
+    ShowAccessSwitches();
+}
+
+void UIController::RaceBest() {
+    GameController* gc = GameController::_instance;
+    twq::RunTracks* tracks = twq::RunTracks::instance;
+    if (!gc || !tracks || !tracks->ghostOfBest(gc->currentGameModeIndex, gc->isFastMode))
+        eng::log().info("Ghost: no kept best run of this mode and speed to race");
+}
+
 void UIController::ToggleVibrationBtn() {
     Vibration::Set(!Vibration::on);
     ShowAccessSwitches();
@@ -500,6 +513,7 @@ void UIController::ShowAccessSwitches() {
     if (auto* img = colorShapesImage.image.get()) img->sprite = AccessSettings::colorShapes ? ShapesOn : ShapesOff;
     if (auto* img = reduceMotionImage.image.get())
         img->sprite = AccessSettings::reduceMotion ? MotionCalm : MotionFull;
+    if (auto* img = ghostAndPaceImage.image.get()) img->sprite = AccessSettings::ghostAndPace ? GhostOn : GhostOff;
 }
 
 void UIController::ShareBtn() {

@@ -20,29 +20,12 @@ namespace twq::server {
 namespace {
 
 using nlohmann::json;
+using test::Answer;
+using test::call;
 using test::fixtureRuns;
 using test::keyFor;
 using test::scratch;
 using test::ServerProcess;
-
-struct Answer {
-    int code = 0;  // 0: no answer (the server is gone)
-    json body;
-};
-
-Answer call(int port, const std::string& method, const std::string& path, const std::string& key = {},
-            const std::string& body = {}) {
-    httplib::Client c("127.0.0.1", port);
-    c.set_connection_timeout(2, 0);
-    c.set_read_timeout(30, 0);
-    httplib::Headers h;
-    if (!key.empty()) h.emplace("Authorization", "Bearer " + key);
-    httplib::Result r = method == "GET"   ? c.Get(path, h)
-                        : method == "PUT" ? c.Put(path, h, body, "application/json")
-                                          : c.Post(path, h, body, "application/json");
-    if (!r) return {};
-    return {r->status, json::parse(r->body, nullptr, false)};
-}
 
 TEST(Cluster, ThreeServersShowTheSameBoardsAndLoseNoRun) {
     const char* pg = std::getenv("TWIRQS_TEST_PG");

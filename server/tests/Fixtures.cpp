@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <httplib.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -147,6 +149,20 @@ std::string keyFor(int n) {
     char buf[65];
     std::snprintf(buf, sizeof buf, "%064x", n + 1);
     return buf;
+}
+
+Answer call(int port, const std::string& method, const std::string& path, const std::string& key,
+            const std::string& body) {
+    httplib::Client c("127.0.0.1", port);
+    c.set_connection_timeout(2, 0);
+    c.set_read_timeout(30, 0);
+    httplib::Headers h;
+    if (!key.empty()) h.emplace("Authorization", "Bearer " + key);
+    httplib::Result r = method == "GET"   ? c.Get(path, h)
+                        : method == "PUT" ? c.Put(path, h, body, "application/json")
+                                          : c.Post(path, h, body, "application/json");
+    if (!r) return {};
+    return {r->status, nlohmann::json::parse(r->body, nullptr, false)};
 }
 
 }  // namespace twq::server::test

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace twq::server::test {
 
 // Replays of real classic runs, recorded by the game itself (a scenario script plays a run to a
@@ -24,5 +26,14 @@ int freePort();
 
 // "a...a" keys of 64 hex digits, one per n.
 std::string keyFor(int n);
+
+// A request to a server on a loopback port, as the game's client makes it: the key as a bearer
+// token, JSON bodies. Code 0 when no answer came (the server is gone).
+struct Answer {
+    int code = 0;
+    nlohmann::json body;
+};
+Answer call(int port, const std::string& method, const std::string& path, const std::string& key = {},
+            const std::string& body = {});
 
 }  // namespace twq::server::test

@@ -21,8 +21,7 @@
 namespace {
 
 int writeIcon(const twq::AppOptions& options) {
-    auto dataDir = options.gameDataDir.empty() ? twq::GameApp::defaultGameDataDir()
-                                               : std::filesystem::path(options.gameDataDir);
+    auto dataDir = options.gameDataDir.empty() ? twq::GameApp::defaultGameDataDir() : std::filesystem::path(options.gameDataDir);
     GameConfig config = GameConfig::Load(dataDir);
     int n = options.iconSize;
     std::vector<uint8_t> rgba = art::renderAppIcon(n, config.DefaultPalette());
@@ -51,8 +50,7 @@ int printShareLink(const twq::AppOptions& options) {
     if (replay && replay->autoplay) error = "the built-in player played this run: it is not yours to share";
     if (replay && error.empty() && !twq::ReplayPlayer::validate(*replay, error)) {}
     if (!replay || !error.empty()) {
-        std::fprintf(stderr, "twirqs: no link for %s: %s\n", eng::printable(options.shareLink, 200).c_str(),
-                     error.c_str());
+        std::fprintf(stderr, "twirqs: no link for %s: %s\n", eng::printable(options.shareLink, 200).c_str(), error.c_str());
         return 2;
     }
     std::printf("#run=%s\n", eng::ReplayLink::pack(*replay).c_str());

@@ -18,8 +18,7 @@ std::atomic<std::uint64_t> gPeakBytes{0};
 void held(void* p) {
     std::uint64_t now = gLiveBytes.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
     std::uint64_t peak = gPeakBytes.load(std::memory_order_relaxed);
-    while (now > peak && !gPeakBytes.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
-    }
+    while (now > peak && !gPeakBytes.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {}
 }
 
 void release(void* p) {

@@ -77,8 +77,7 @@ void runContacts(benchmark::State& state, bool ringsMove) {
     }
     uint64_t allocations = eng_bench::allocCount() - before;
     state.counters["allocs"] = static_cast<double>(allocations);
-    state.counters["begins/step"] =
-        benchmark::Counter(static_cast<double>(scene.begins), benchmark::Counter::kAvgIterations);
+    state.counters["begins/step"] = benchmark::Counter(static_cast<double>(scene.begins), benchmark::Counter::kAvgIterations);
     state.counters["colliders"] = static_cast<double>(scene.world.size());
 }
 

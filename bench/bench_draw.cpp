@@ -56,33 +56,32 @@ void BM_DrawnFrameCost(benchmark::State& state) {
         o.dataDir = dataDir.string();
         Sums menu, run;
         {
-        twq::GameApp app(o);
-        // The menu of a returning player, left alone.
-        app.engine().prefs().setInt("keyIsFirstTimeLaunch", 1);
-        app.boot();
-        for (int i = 0; i < 60 * 8; ++i) {
-            app.step({});
-            if (i >= 60 * 6) menu.add(drawn(app));
-        }
-        // A run: tap, then the built-in player steers; frames of play only.
-        app.setAutoplay(true);
-        eng::FrameInput tap;
-        tap.pointerDown = tap.pointerHeld = true;
-        tap.pointerPos = {320, 300};
-        app.step(tap);
-        eng::FrameInput up;
-        up.pointerUp = true;
-        app.step(up);
-        for (int i = 0; i < 60 * 60; ++i) {
-            app.step({});
-            auto* gc = GameController::_instance;
-            if (gc && gc->isGameStarted && gc->CurrentGameState == GameController::CurrentState::Playing)
-                run.add(drawn(app));
-            else if (UIController::_instance && UIController::_instance->canStartGame) {
-                app.step(tap);
-                app.step(up);
+            twq::GameApp app(o);
+            // The menu of a returning player, left alone.
+            app.engine().prefs().setInt("keyIsFirstTimeLaunch", 1);
+            app.boot();
+            for (int i = 0; i < 60 * 8; ++i) {
+                app.step({});
+                if (i >= 60 * 6) menu.add(drawn(app));
             }
-        }
+            // A run: tap, then the built-in player steers; frames of play only.
+            app.setAutoplay(true);
+            eng::FrameInput tap;
+            tap.pointerDown = tap.pointerHeld = true;
+            tap.pointerPos = {320, 300};
+            app.step(tap);
+            eng::FrameInput up;
+            up.pointerUp = true;
+            app.step(up);
+            for (int i = 0; i < 60 * 60; ++i) {
+                app.step({});
+                auto* gc = GameController::_instance;
+                if (gc && gc->isGameStarted && gc->CurrentGameState == GameController::CurrentState::Playing) run.add(drawn(app));
+                else if (UIController::_instance && UIController::_instance->canStartGame) {
+                    app.step(tap);
+                    app.step(up);
+                }
+            }
         }
         menu.report(state, "menu");
         run.report(state, "run");

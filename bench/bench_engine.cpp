@@ -14,9 +14,12 @@ struct Target : eng::ComponentOf<Target> {
     const char* typeName() const override { return "Target"; }
     const eng::CallTable* calls() const override {
         static const eng::CallTable table{
-            eng::call<&Target::GameStart>("GameStart"),         eng::call<&Target::SpeedIncreaser>("SpeedIncreaser"),
-            eng::call<&Target::SpeedReset>("SpeedReset"),       eng::call<&Target::ResumeGame>("ResumeGame"),
-            eng::call<&Target::ChangeBallColor>("ChangeBallColor"), eng::call<&Target::Tick>("Tick"),
+            eng::call<&Target::GameStart>("GameStart"),
+            eng::call<&Target::SpeedIncreaser>("SpeedIncreaser"),
+            eng::call<&Target::SpeedReset>("SpeedReset"),
+            eng::call<&Target::ResumeGame>("ResumeGame"),
+            eng::call<&Target::ChangeBallColor>("ChangeBallColor"),
+            eng::call<&Target::Tick>("Tick"),
         };
         return &table;
     }

@@ -56,7 +56,7 @@ void BM_AutoplayTenMinutes(benchmark::State& state) {
         uint64_t quietAllocs = 0, quietFrames = 0, steadyAllocs = 0, steadyFrames = 0, runs = 0, bestScore = 0;
         int lastScore = 0;
         uint64_t lastNewest = 0;  // handle of the newest ring: when it changes, a ring was made
-        int tapStage = 0;  // 1: press on the next frame, 2: release on the next frame
+        int tapStage = 0;         // 1: press on the next frame, 2: release on the next frame
         const eng::FrameCounters counted0 = eng::frameCounters();
         double wall0 = threadSeconds();
         for (long f = 0; f < frames; ++f) {
@@ -85,8 +85,7 @@ void BM_AutoplayTenMinutes(benchmark::State& state) {
                 if (!rings.empty() && rings.back()) newest = rings.back()->ref().packed();
             }
             bool playing = gc && gc->isGameStarted;
-            if (playing && wasPlaying && newest == lastNewest &&
-                gc->CurrentGameState == GameController::CurrentState::Playing) {
+            if (playing && wasPlaying && newest == lastNewest && gc->CurrentGameState == GameController::CurrentState::Playing) {
                 quietAllocs += a1 - a0;
                 ++quietFrames;
                 // Frames that score format texts and report achievements; the others should not allocate.

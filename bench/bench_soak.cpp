@@ -94,10 +94,10 @@ void BM_SessionSoak(benchmark::State& state) {
         state.counters["rss_mb_end"] = residentMb();
         state.counters["events_1h"] = events1;
         state.counters["events_end"] = double(app->recording()->eventsHeld());
-        std::printf("soak mode %d, %ld h: %ld runs; heap %.1f MB after 1 h, %.1f MB at the end; resident %.1f / %.1f MB; "
-                    "events held %.0f / %zu\n",
-                    mode, long(state.range(0)), runs, heap1, heapMb(), rss1, residentMb(), events1,
-                    app->recording()->eventsHeld());
+        std::printf(
+            "soak mode %d, %ld h: %ld runs; heap %.1f MB after 1 h, %.1f MB at the end; resident %.1f / %.1f MB; "
+            "events held %.0f / %zu\n",
+            mode, long(state.range(0)), runs, heap1, heapMb(), rss1, residentMb(), events1, app->recording()->eventsHeld());
         app.reset();
         std::filesystem::remove_all(o.dataDir);
     }

@@ -109,13 +109,14 @@ void BM_Tweens_ShakesAmongOthers(benchmark::State& state) {
                        .end = float(frame % 3),
                        .duration = 0.05f + float((i + frame) % 23) * 0.05f});
         if (frame % 40 == 0)
-            tweens.shake({.property = eng::TweenBinding::fast(3, camera,
-                                                              [](void* p, float* out) {
-                                                                  for (int k = 0; k < 3; ++k) out[k] = static_cast<float*>(p)[k];
-                                                              },
-                                                              [](void* p, const float* in) {
-                                                                  for (int k = 0; k < 3; ++k) static_cast<float*>(p)[k] = in[k];
-                                                              }),
+            tweens.shake({.property = eng::TweenBinding::fast(
+                              3, camera,
+                              [](void* p, float* out) {
+                                  for (int k = 0; k < 3; ++k) out[k] = static_cast<float*>(p)[k];
+                              },
+                              [](void* p, const float* in) {
+                                  for (int k = 0; k < 3; ++k) static_cast<float*>(p)[k] = in[k];
+                              }),
                           .duration = 0.2f + float(frame % 4) * 0.1f,
                           .strength = 0.3f});
         tweens.advance(kFrame, kFrame);

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefStore.h"
@@ -34,8 +34,8 @@ const fs::path& workDir() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fs::path& dir = workDir();
     for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
-    std::ofstream(dir / eng::PrefStore::kFileName, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                                            static_cast<std::streamsize>(size));
+    std::ofstream(dir / eng::PrefStore::kFileName, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     std::vector<std::pair<std::string, eng::PrefValue>> held;
     {
         eng::PrefStore store(dir, std::chrono::milliseconds(0), eng::PrefStore::Writer::Caller);

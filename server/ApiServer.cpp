@@ -19,15 +19,12 @@ namespace twq::server {
 using nlohmann::json;
 
 int64_t nowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 namespace {
 
-void logLine(const std::string& text) {
-    std::fprintf(stderr, "twirqs-server: %s\n", text.c_str());
-}
+void logLine(const std::string& text) { std::fprintf(stderr, "twirqs-server: %s\n", text.c_str()); }
 
 void reply(httplib::Response& res, int code, const json& body) {
     res.status = code;
@@ -44,8 +41,7 @@ bool hexOf(const std::string& s, size_t n) {
 }
 
 json entryJson(const ScoreStore::Entry& e) {
-    return {{"rank", e.rank}, {"player", e.playerId}, {"name", e.name.empty() ? json(nullptr) : json(e.name)},
-            {"score", e.score}};
+    return {{"rank", e.rank}, {"player", e.playerId}, {"name", e.name.empty() ? json(nullptr) : json(e.name)}, {"score", e.score}};
 }
 
 // The key of a request, when it carries one of the right form.
@@ -86,8 +82,8 @@ bool ApiServer::start(std::string& error) {
     s.budgetMs = options_.budgetMs;
     s.checker = checker_;
     if (!options_.gameData.empty()) s.checkerArgs = {"--game-data", options_.gameData};
-    s.checkerArgs.insert(s.checkerArgs.end(), {"--max-minutes", std::to_string(options_.maxMinutes),
-                                               "--daily-grace-ms", std::to_string(options_.dailyGraceMs)});
+    s.checkerArgs.insert(s.checkerArgs.end(), {"--max-minutes", std::to_string(options_.maxMinutes), "--daily-grace-ms",
+                                               std::to_string(options_.dailyGraceMs)});
     checks_ = std::make_unique<CheckPool>(s, [this](const CheckPool::Job& j, const RunVerifier::Verdict& v) { checked(j, v); });
 
     http_ = std::make_unique<httplib::Server>();
@@ -108,8 +104,7 @@ bool ApiServer::start(std::string& error) {
         return false;
     }
     sweeper_ = std::thread([this] { sweep(); });
-    logLine("listening on " + options_.host + ":" + std::to_string(port_) + ", " + std::to_string(s.workers) +
-            " check workers");
+    logLine("listening on " + options_.host + ":" + std::to_string(port_) + ", " + std::to_string(s.workers) + " check workers");
     return true;
 }
 
@@ -157,7 +152,9 @@ void ApiServer::routes() {
     // What the library refuses itself (413, 400 of a broken request) is answered in JSON too.
     http_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (!res.body.empty()) return;
-        const char* why = res.status == 413 ? "the request is too large" : res.status == 404 ? "there is nothing here" : "the request was refused";
+        const char* why = res.status == 413   ? "the request is too large"
+                          : res.status == 404 ? "there is nothing here"
+                                              : "the request was refused";
         fault(res, res.status, why);
     });
     http_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr ep) {
@@ -174,8 +171,7 @@ void ApiServer::routes() {
             }
         } catch (const std::exception& e) {
             what = e.what();
-        } catch (...) {
-        }
+        } catch (...) {}
         logLine("error: " + what);
         fault(res, 500, "the server failed");
     });
@@ -224,8 +220,8 @@ void ApiServer::postRun(const httplib::Request& req, httplib::Response& res) {
     ScoreStore::Player player = store_->playerFor(keyHash, PlayerKey::publicId(*key), now);
     ScoreStore::Run run;
     // The same run sent again (a retry after a lost answer) is the same id: stored and checked once.
-    run.id = PlayerKey::sha256Hex(player.id + "\n" + board->text + "\n" + std::to_string(sub->score) + "\n" + sub->replay)
-                 .substr(0, 32);
+    run.id =
+        PlayerKey::sha256Hex(player.id + "\n" + board->text + "\n" + std::to_string(sub->score) + "\n" + sub->replay).substr(0, 32);
     run.playerId = player.id;
     run.board = board->text;
     run.claimed = sub->score;
@@ -396,9 +392,9 @@ void ApiServer::health(const httplib::Request&, httplib::Response& res) {
             c.query("SELECT 1");
             return c.dialect();
         });
-        reply(res, 200,
-              {{"status", "ok"}, {"database", dialect}, {"rules", RunVerifier::rulesVersion()},
-               {"checksWaiting", checks_->waiting()}});
+        reply(
+            res, 200,
+            {{"status", "ok"}, {"database", dialect}, {"rules", RunVerifier::rulesVersion()}, {"checksWaiting", checks_->waiting()}});
     } catch (const SqlError&) {
         fault(res, 503, "the database cannot be reached");
     }

@@ -162,8 +162,7 @@ RunVerifier::Verdict CheckPool::runChild(const Settings& s, const Job& job) {
     close(fromChild[0]);
     if (!inTime) kill(pid, SIGKILL);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     if (!inTime) return broken("the check ran out of time");
     auto out = nlohmann::json::parse(answer, nullptr, false);
     if (!out.is_object() || !out.contains("accepted") || !out["accepted"].is_boolean())

@@ -32,7 +32,7 @@ public:
         int workers = 2;
         size_t queue = 64;
         int64_t budgetMs = 10000;
-        std::string checker;               // the program run with --check
+        std::string checker;                   // the program run with --check
         std::vector<std::string> checkerArgs;  // what it needs besides (--game-data ...)
     };
     CheckPool(Settings settings, Done done);

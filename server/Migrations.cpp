@@ -40,14 +40,14 @@ int Migrations::run(SqlPool& pool) {
     for (int attempt = 1;; ++attempt) {
         try {
             pool.with([](SqlConnection& c) {
-                c.script("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, "
-                         "applied_at BIGINT NOT NULL)");
+                c.script(
+                    "CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, "
+                    "applied_at BIGINT NOT NULL)");
             });
             int at = 0;
             for (const Step& step : steps()) {
                 pool.transaction([&](SqlConnection& c) {
-                    if (!c.query("SELECT version FROM schema_migrations WHERE version = $1", {int64_t(step.version)})
-                             .empty())
+                    if (!c.query("SELECT version FROM schema_migrations WHERE version = $1", {int64_t(step.version)}).empty())
                         return;
                     for (auto sql : step.statements) c.script(sql);
                     auto now = std::chrono::duration_cast<std::chrono::milliseconds>(

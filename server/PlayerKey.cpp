@@ -33,9 +33,7 @@ std::optional<std::string> PlayerKey::fromHeader(std::string_view header) {
 
 std::string PlayerKey::hash(std::string_view key) { return sha256Hex(key); }
 
-std::string PlayerKey::publicId(std::string_view key) {
-    return sha256Hex("twirqs player id\n" + std::string(key)).substr(0, 16);
-}
+std::string PlayerKey::publicId(std::string_view key) { return sha256Hex("twirqs player id\n" + std::string(key)).substr(0, 16); }
 
 std::string PlayerKey::nameFault(std::string_view name) {
     if (name.size() < 3) return "a name has at least 3 characters";

@@ -29,8 +29,7 @@ RunVerifier::RunVerifier(std::filesystem::path gameDataDir, Limits limits)
 
 std::string RunVerifier::rulesVersion() { return std::to_string(RunStart::kRulesVersion); }
 
-RunVerifier::Verdict RunVerifier::check(const BoardName& board, int64_t claimedScore, const std::string& text,
-                                        int64_t nowMs) const {
+RunVerifier::Verdict RunVerifier::check(const BoardName& board, int64_t claimedScore, const std::string& text, int64_t nowMs) const {
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
     if (text.size() > limits_.maxBytes) return refuse("the replay is larger than a run's replay can be");
@@ -58,8 +57,8 @@ RunVerifier::Verdict RunVerifier::check(const BoardName& board, int64_t claimedS
     if (!replay->rules || !replay->isRun())
         return refuse("the replay is not one run from its start, as this version of the game keeps runs");
     if (*replay->rules != RunStart::kRulesVersion)
-        return refuse("the replay was played under rules " + std::to_string(*replay->rules) +
-                      "; this server checks rules " + std::to_string(RunStart::kRulesVersion) + " only");
+        return refuse("the replay was played under rules " + std::to_string(*replay->rules) + "; this server checks rules " +
+                      std::to_string(RunStart::kRulesVersion) + " only");
     if (replay->autoplay) return refuse("the built-in player played this run");
     if (board.daily) {
         if (replay->daily != DailySeed::format({board.year, board.month, board.day}))

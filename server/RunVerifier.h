@@ -20,9 +20,9 @@ namespace twq::server {
 class RunVerifier {
 public:
     struct Limits {
-        uint64_t maxFrames = 60ull * 60 * 60;  // the longest replay a board takes
-        int64_t budgetMs = 10000;              // wall time for one check
-        int64_t dailyGraceMs = 10 * 60 * 1000; // a daily board takes runs this long after its day
+        uint64_t maxFrames = 60ull * 60 * 60;   // the longest replay a board takes
+        int64_t budgetMs = 10000;               // wall time for one check
+        int64_t dailyGraceMs = 10 * 60 * 1000;  // a daily board takes runs this long after its day
         size_t maxBytes = 1u << 20;
     };
     struct Verdict {

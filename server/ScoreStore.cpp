@@ -7,8 +7,7 @@ namespace twq::server {
 namespace {
 
 // The order of a board, and "better than (score $2, time $3, id $4)" in that order.
-constexpr const char* kBetter =
-    "(score > $2 OR (score = $2 AND (achieved_at < $3 OR (achieved_at = $3 AND player_id < $4))))";
+constexpr const char* kBetter = "(score > $2 OR (score = $2 AND (achieved_at < $3 OR (achieved_at = $3 AND player_id < $4))))";
 
 ScoreStore::Status statusOf(const std::string& s) {
     if (s == "accepted") return ScoreStore::Status::Accepted;
@@ -20,9 +19,12 @@ ScoreStore::Status statusOf(const std::string& s) {
 
 const char* statusName(ScoreStore::Status s) {
     switch (s) {
-        case ScoreStore::Status::Accepted: return "accepted";
-        case ScoreStore::Status::Refused: return "refused";
-        default: return "checking";
+        case ScoreStore::Status::Accepted:
+            return "accepted";
+        case ScoreStore::Status::Refused:
+            return "refused";
+        default:
+            return "checking";
     }
 }
 
@@ -44,8 +46,7 @@ std::optional<ScoreStore::Player> ScoreStore::findPlayer(const std::string& keyH
     });
 }
 
-ScoreStore::NameResult ScoreStore::setName(const std::string& playerId, const std::string& name,
-                                           const std::string& fold) {
+ScoreStore::NameResult ScoreStore::setName(const std::string& playerId, const std::string& name, const std::string& fold) {
     try {
         return pool_.transaction([&](SqlConnection& c) {
             auto held = c.query("SELECT id FROM players WHERE name_fold = $1", {fold});
@@ -62,9 +63,10 @@ ScoreStore::NameResult ScoreStore::setName(const std::string& playerId, const st
 
 bool ScoreStore::addRun(const Run& r) {
     return pool_.transaction([&](SqlConnection& c) {
-        c.query("INSERT INTO runs (id, player_id, board, claimed, status, replay, submitted_at, lease_until) "
-                "VALUES ($1, $2, $3, $4, 'checking', $5, $6, $7) ON CONFLICT DO NOTHING",
-                {r.id, r.playerId, r.board, r.claimed, r.replay, r.submittedAt, r.leaseUntil});
+        c.query(
+            "INSERT INTO runs (id, player_id, board, claimed, status, replay, submitted_at, lease_until) "
+            "VALUES ($1, $2, $3, $4, 'checking', $5, $6, $7) ON CONFLICT DO NOTHING",
+            {r.id, r.playerId, r.board, r.claimed, r.replay, r.submittedAt, r.leaseUntil});
         return c.changed() == 1;
     });
 }
@@ -95,9 +97,10 @@ std::optional<ScoreStore::Run> ScoreStore::run(const std::string& id, bool withR
 
 std::vector<std::string> ScoreStore::staleRuns(int64_t nowMs, int limit) {
     return pool_.with([&](SqlConnection& c) {
-        auto rows = c.query("SELECT id FROM runs WHERE status = 'checking' AND lease_until < $1 "
-                            "ORDER BY submitted_at, id LIMIT $2",
-                            {nowMs, int64_t(limit)});
+        auto rows = c.query(
+            "SELECT id FROM runs WHERE status = 'checking' AND lease_until < $1 "
+            "ORDER BY submitted_at, id LIMIT $2",
+            {nowMs, int64_t(limit)});
         std::vector<std::string> ids;
         for (auto& row : rows) ids.push_back(row.text(0));
         return ids;
@@ -113,32 +116,33 @@ bool ScoreStore::claim(const std::string& id, int64_t nowMs, int64_t leaseUntil)
 }
 
 void ScoreStore::release(const std::string& id) {
-    pool_.transaction([&](SqlConnection& c) {
-        c.query("UPDATE runs SET lease_until = 0 WHERE id = $1 AND status = 'checking'", {id});
-    });
+    pool_.transaction(
+        [&](SqlConnection& c) { c.query("UPDATE runs SET lease_until = 0 WHERE id = $1 AND status = 'checking'", {id}); });
 }
 
-void ScoreStore::decide(const std::string& id, bool accepted, int64_t score, const std::string& reason,
-                        int64_t nowMs) {
+void ScoreStore::decide(const std::string& id, bool accepted, int64_t score, const std::string& reason, int64_t nowMs) {
     pool_.transaction([&](SqlConnection& c) {
-        c.query("UPDATE runs SET status = $2, score = $3, reason = $4, checked_at = $5 "
-                "WHERE id = $1 AND status = 'checking'",
-                {id, std::string(accepted ? "accepted" : "refused"), score, reason, nowMs});
+        c.query(
+            "UPDATE runs SET status = $2, score = $3, reason = $4, checked_at = $5 "
+            "WHERE id = $1 AND status = 'checking'",
+            {id, std::string(accepted ? "accepted" : "refused"), score, reason, nowMs});
         if (c.changed() != 1 || !accepted) return;
         auto rows = c.query("SELECT player_id, board FROM runs WHERE id = $1", {id});
         if (rows.empty()) return;
-        c.query("INSERT INTO bests (board, player_id, score, run_id, achieved_at) VALUES ($1, $2, $3, $4, $5) "
-                "ON CONFLICT (board, player_id) DO UPDATE SET score = excluded.score, run_id = excluded.run_id, "
-                "achieved_at = excluded.achieved_at WHERE excluded.score > bests.score",
-                {rows[0].text(1), rows[0].text(0), score, id, nowMs});
+        c.query(
+            "INSERT INTO bests (board, player_id, score, run_id, achieved_at) VALUES ($1, $2, $3, $4, $5) "
+            "ON CONFLICT (board, player_id) DO UPDATE SET score = excluded.score, run_id = excluded.run_id, "
+            "achieved_at = excluded.achieved_at WHERE excluded.score > bests.score",
+            {rows[0].text(1), rows[0].text(0), score, id, nowMs});
     });
 }
 
 std::vector<ScoreStore::Entry> ScoreStore::top(const std::string& board, int n) {
     return pool_.with([&](SqlConnection& c) {
-        auto rows = c.query("SELECT b.player_id, p.name, b.score FROM bests b JOIN players p ON p.id = b.player_id "
-                            "WHERE b.board = $1 ORDER BY b.score DESC, b.achieved_at, b.player_id LIMIT $2",
-                            {board, int64_t(n)});
+        auto rows = c.query(
+            "SELECT b.player_id, p.name, b.score FROM bests b JOIN players p ON p.id = b.player_id "
+            "WHERE b.board = $1 ORDER BY b.score DESC, b.achieved_at, b.player_id LIMIT $2",
+            {board, int64_t(n)});
         std::vector<Entry> out;
         for (size_t i = 0; i < rows.size(); ++i)
             out.push_back({int64_t(i + 1), rows[i].text(0), rows[i].text(1), rows[i].number(2)});
@@ -148,9 +152,10 @@ std::vector<ScoreStore::Entry> ScoreStore::top(const std::string& board, int n) 
 
 std::optional<ScoreStore::Entry> ScoreStore::entryOf(const std::string& board, const std::string& playerId) {
     return pool_.with([&](SqlConnection& c) -> std::optional<Entry> {
-        auto me = c.query("SELECT b.score, b.achieved_at, p.name FROM bests b JOIN players p ON p.id = b.player_id "
-                          "WHERE b.board = $1 AND b.player_id = $2",
-                          {board, playerId});
+        auto me = c.query(
+            "SELECT b.score, b.achieved_at, p.name FROM bests b JOIN players p ON p.id = b.player_id "
+            "WHERE b.board = $1 AND b.player_id = $2",
+            {board, playerId});
         if (me.empty()) return std::nullopt;
         int64_t score = me[0].number(0), at = me[0].number(1);
         auto ahead = c.query(std::string("SELECT COUNT(*) FROM bests WHERE board = $1 AND ") + kBetter,
@@ -178,7 +183,8 @@ std::vector<ScoreStore::Entry> ScoreStore::around(const std::string& board, cons
                              p);
         std::vector<Entry> out;
         int64_t rank = me->rank - int64_t(before.size());
-        for (size_t i = before.size(); i-- > 0;) out.push_back({rank++, before[i].text(0), before[i].text(1), before[i].number(2)});
+        for (size_t i = before.size(); i-- > 0;)
+            out.push_back({rank++, before[i].text(0), before[i].text(1), before[i].number(2)});
         out.push_back(*me);
         rank = me->rank + 1;
         for (auto& row : after) out.push_back({rank++, row.text(0), row.text(1), row.number(2)});

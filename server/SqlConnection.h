@@ -113,8 +113,7 @@ auto SqlPool::transaction(Fn&& fn) -> decltype(fn(std::declval<SqlConnection&>()
                 } catch (...) {
                     try {
                         c.rollback();
-                    } catch (...) {
-                    }
+                    } catch (...) {}
                     throw;
                 }
             });

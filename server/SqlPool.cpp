@@ -32,9 +32,7 @@ void SqlPool::give(std::unique_ptr<SqlConnection> c) {
     idle_.push_back(std::move(c));
 }
 
-void SqlPool::pause(int attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5 * attempt * attempt));
-}
+void SqlPool::pause(int attempt) { std::this_thread::sleep_for(std::chrono::milliseconds(5 * attempt * attempt)); }
 
 std::unique_ptr<SqlPool> SqlPool::open(const std::string& url) {
     std::unique_ptr<SqlPool> pool;

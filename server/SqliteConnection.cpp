@@ -14,8 +14,7 @@ namespace {
 class SqliteConnection final : public SqlConnection {
 public:
     explicit SqliteConnection(const std::string& file) {
-        int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
+        int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
             std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
             sqlite3_close(db_);
@@ -101,8 +100,7 @@ private:
 
     [[noreturn]] void fail(const char* what, int rc = 0) {
         if (rc == 0) rc = sqlite3_errcode(db_);
-        throw SqlError(std::string("SQLite ") + what + ": " + sqlite3_errmsg(db_), retryable(rc),
-                       (rc & 0xff) == SQLITE_CONSTRAINT);
+        throw SqlError(std::string("SQLite ") + what + ": " + sqlite3_errmsg(db_), retryable(rc), (rc & 0xff) == SQLITE_CONSTRAINT);
     }
 
     sqlite3_stmt* prepared(std::string_view sql) {

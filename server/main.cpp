@@ -11,11 +11,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "src/app/GameApp.h"
 #include "server/ApiServer.h"
 #include "server/BoardName.h"
 #include "server/RunVerifier.h"
 #include "server/ServerOptions.h"
+#include "src/app/GameApp.h"
 
 // The sanitizers reserve far more address space than they use: no memory cap under them.
 #if defined(__SANITIZE_ADDRESS__)
@@ -59,8 +59,7 @@ int checkOne(const ServerOptions& o) {
         limits.dailyGraceMs = o.dailyGraceMs;
         std::filesystem::path data = o.gameData.empty() ? twq::GameApp::defaultGameDataDir() : std::filesystem::path(o.gameData);
         RunVerifier verifier(data, limits);
-        auto v = verifier.check(*board, in["score"].get<int64_t>(), in["replay"].get<std::string>(),
-                                in.value("now", nowMs()));
+        auto v = verifier.check(*board, in["score"].get<int64_t>(), in["replay"].get<std::string>(), in.value("now", nowMs()));
         out = {{"accepted", v.accepted}, {"score", v.score}, {"reason", v.reason}, {"frames", v.frames}};
     }
     std::string line = out.dump() + "\n";

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
           fonts-dejavu-core nlohmann-json3-dev googletest libgtest-dev libbenchmark-dev xvfb xauth clang
-          libclang-rt-14-dev
+          libclang-rt-14-dev clang-format clang-tidy
           emscripten chromium desktop-file-utils appstream x11-utils
           libcpp-httplib-dev libssl-dev libsqlite3-dev libpq-dev postgresql util-linux)
 # The browser test runs on node; a node installed some other way serves as well as Debian's.

@@ -57,8 +57,7 @@ int main(int argc, char** argv) {
     double cpu0 = cpuSeconds();
     for (int i = 0; i < frames; ++i) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
+        while (SDL_PollEvent(&e)) {}
         SDL_SetRenderDrawColor(r, 242, 242, 242, 255);
         SDL_RenderClear(r);
         SDL_RenderPresent(r);
@@ -72,12 +71,12 @@ int main(int argc, char** argv) {
     }
     double cpu = cpuSeconds() - cpu0, rss = 0, peak = 0;
     residentMb(rss, peak);
-    std::printf("renderer %s\nmeasured-frames %d\ncpu-seconds %.3f\nrss-mb %.1f\npeak-rss-mb %.1f\n", info.name,
-                frames, cpu, rss, peak);
+    std::printf("renderer %s\nmeasured-frames %d\ncpu-seconds %.3f\nrss-mb %.1f\npeak-rss-mb %.1f\n", info.name, frames, cpu, rss,
+                peak);
 #ifdef __GLIBC__
     struct mallinfo2 mi = mallinfo2();
-    std::printf("heap-in-use-mb %.1f\nheap-free-mb %.1f\nmmapped-mb %.1f\n", mi.uordblks / 1048576.0,
-                mi.fordblks / 1048576.0, mi.hblkhd / 1048576.0);
+    std::printf("heap-in-use-mb %.1f\nheap-free-mb %.1f\nmmapped-mb %.1f\n", mi.uordblks / 1048576.0, mi.fordblks / 1048576.0,
+                mi.hblkhd / 1048576.0);
 #endif
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(window);

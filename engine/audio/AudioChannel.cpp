@@ -97,9 +97,7 @@ void AudioChannel::writePitch(void* channel, const float* in) {
     if (channel) static_cast<AudioChannel*>(channel)->setPitch(in[0]);
 }
 
-double AudioChannel::time() const {
-    return usable(state_.clip) ? state_.pos / state_.clip->sampleRate : 0.0;
-}
+double AudioChannel::time() const { return usable(state_.clip) ? state_.pos / state_.clip->sampleRate : 0.0; }
 
 void AudioChannel::advance(double seconds) {
     // The audio thread may lag the game by a frame; past that an ended clip is over for it too.

@@ -8,8 +8,7 @@
 
 namespace eng {
 
-std::unique_ptr<AudioDevice> openAudioDevice(Mixer& mixer, bool mute,
-                                             const std::function<void(std::string_view)>& sink) {
+std::unique_ptr<AudioDevice> openAudioDevice(Mixer& mixer, bool mute, const std::function<void(std::string_view)>& sink) {
     auto say = [&](const std::string& line) {
         if (sink) sink(line);
         else log().info(line);
@@ -24,8 +23,8 @@ std::unique_ptr<AudioDevice> openAudioDevice(Mixer& mixer, bool mute,
             "), playing silently");
         return std::make_unique<NullAudioDevice>();
     }
-    say("Audio: " + sdl->driver() + ", " + std::to_string(sdl->sampleRate()) + " Hz, " +
-        std::to_string(sdl->channels()) + " channels");
+    say("Audio: " + sdl->driver() + ", " + std::to_string(sdl->sampleRate()) + " Hz, " + std::to_string(sdl->channels()) +
+        " channels");
     return sdl;
 }
 

@@ -22,7 +22,6 @@ public:
 // Opens the system's sound device pulling from the mixer; with mute set, or when no device can
 // be opened, a silent one. Either way one line says what came of it, to the given sink or else
 // to the engine's log. The mixer must outlive the device.
-std::unique_ptr<AudioDevice> openAudioDevice(Mixer& mixer, bool mute,
-                                             const std::function<void(std::string_view)>& sink = {});
+std::unique_ptr<AudioDevice> openAudioDevice(Mixer& mixer, bool mute, const std::function<void(std::string_view)>& sink = {});
 
 }  // namespace eng

@@ -58,13 +58,9 @@ Mixer::Mixer(int effectChannels, Clock clock)
 
 Mixer::~Mixer() = default;
 
-AudioChannel* Mixer::effect(int i) {
-    return i >= 0 && i < effectCount_ ? &channels_[i + 1] : nullptr;
-}
+AudioChannel* Mixer::effect(int i) { return i >= 0 && i < effectCount_ ? &channels_[i + 1] : nullptr; }
 
-const AudioChannel* Mixer::effect(int i) const {
-    return i >= 0 && i < effectCount_ ? &channels_[i + 1] : nullptr;
-}
+const AudioChannel* Mixer::effect(int i) const { return i >= 0 && i < effectCount_ ? &channels_[i + 1] : nullptr; }
 
 AudioChannel* Mixer::freeEffect() {
     for (int i = 1; i < channelCount_; ++i)
@@ -116,9 +112,7 @@ void Mixer::publishGlobals() {
     lock_.unlock();
 }
 
-void Mixer::setOutputRate(int hz) {
-    outputRate_.store(std::clamp(hz, 8000, 384000), std::memory_order_relaxed);
-}
+void Mixer::setOutputRate(int hz) { outputRate_.store(std::clamp(hz, 8000, 384000), std::memory_order_relaxed); }
 
 void Mixer::mix(float* out, int frames, int outChannels) {
     if (!out || frames <= 0 || outChannels <= 0) return;
@@ -132,8 +126,7 @@ void Mixer::mix(float* out, int frames, int outChannels) {
     }
 
     const double now = clock_();
-    for (int i = 0; i < channelCount_; ++i)
-        renderChannel(view_[i], cursors_[i], out, frames, outChannels, now, viewGlobals_);
+    for (int i = 0; i < channelCount_; ++i) renderChannel(view_[i], cursors_[i], out, frames, outChannels, now, viewGlobals_);
 
     limit(out, frames, outChannels);
     framesMixed_.fetch_add(uint64_t(frames), std::memory_order_relaxed);
@@ -190,8 +183,7 @@ void Mixer::limit(float* out, int frames, int outChannels) {
     }
 }
 
-void Mixer::renderChannel(const ChannelState& s, Cursor& c, float* out, int frames, int stride,
-                          double now, const Globals& g) {
+void Mixer::renderChannel(const ChannelState& s, Cursor& c, float* out, int frames, int stride, double now, const Globals& g) {
     const bool audibleClip = usable(s.clip) && !g.paused;
     // The game counts the channel as playing: the cursor is held to the game's position.
     const bool tracked = audibleClip && s.playing && !s.paused;
@@ -210,9 +202,7 @@ void Mixer::renderChannel(const ChannelState& s, Cursor& c, float* out, int fram
         if (p >= n) p = s.loop ? std::fmod(p, n) : n;
         return p;
     };
-    auto realSeconds = [&](double clipFrames) {
-        return std::abs(clipFrames) / clipRate / std::max(s.pitch, 1e-3f);
-    };
+    auto realSeconds = [&](double clipFrames) { return std::abs(clipFrames) / clipRate / std::max(s.pitch, 1e-3f); };
 
     if (c.fresh || s.generation != c.generation) {
         c.fresh = false;
@@ -285,8 +275,7 @@ void Mixer::renderChannel(const ChannelState& s, Cursor& c, float* out, int fram
             float frac = float(pos - i0);
             float a = value(i0);
             float v = a + (value(i1) - a) * frac;
-            if (gain != target) gain = target > gain ? std::min(target, gain + rampStep)
-                                                     : std::max(target, gain - rampStep);
+            if (gain != target) gain = target > gain ? std::min(target, gain + rampStep) : std::max(target, gain - rampStep);
             out[size_t(f) * size_t(stride)] += v * gain;
             pos += step;
         }

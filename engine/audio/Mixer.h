@@ -91,8 +91,7 @@ private:
     void publish(int index, const ChannelState& s);
     void publishGlobals();
     void limit(float* out, int frames, int outChannels);
-    void renderChannel(const ChannelState& s, Cursor& c, float* out, int frames, int stride,
-                       double now, const Globals& g);
+    void renderChannel(const ChannelState& s, Cursor& c, float* out, int frames, int stride, double now, const Globals& g);
 
     int effectCount_ = 0;
     int channelCount_ = 0;

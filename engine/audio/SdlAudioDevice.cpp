@@ -34,8 +34,7 @@ SdlAudioDevice::SdlAudioDevice(Mixer& mixer, int bufferFrames) {
     want.callback = &pull;
     want.userdata = &target_;
     SDL_AudioSpec have{};
-    const int allow = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE |
-                      SDL_AUDIO_ALLOW_SAMPLES_CHANGE;
+    const int allow = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, allow);
     if (device_ == 0 || have.channels == 0) {
         error_ = SDL_GetError();

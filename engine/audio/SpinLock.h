@@ -15,9 +15,7 @@ public:
     // Gives up after the given number of spins.
     bool tryLock(int spins) {
         for (int i = 0; i <= spins; ++i) {
-            if (!locked_.load(std::memory_order_relaxed) &&
-                !locked_.exchange(true, std::memory_order_acquire))
-                return true;
+            if (!locked_.load(std::memory_order_relaxed) && !locked_.exchange(true, std::memory_order_acquire)) return true;
             relax();
         }
         return false;

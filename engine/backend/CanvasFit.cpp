@@ -31,12 +31,8 @@ CanvasFit CanvasFit::fit(float windowWidth, float windowHeight, Vec2 viewMin, Ve
 
 // Points past the screen (in bars, or off the window) map outside it on purpose: nothing there
 // is hit, but a tap still counts as a tap.
-Vec2 CanvasFit::windowToCanvas(Vec2 p) const {
-    return {(p.x - x) / scale, DrawList::kCanvasHeight - (p.y - y) / scale};
-}
+Vec2 CanvasFit::windowToCanvas(Vec2 p) const { return {(p.x - x) / scale, DrawList::kCanvasHeight - (p.y - y) / scale}; }
 
-Vec2 CanvasFit::canvasToWindow(Vec2 c) const {
-    return {x + c.x * scale, y + (DrawList::kCanvasHeight - c.y) * scale};
-}
+Vec2 CanvasFit::canvasToWindow(Vec2 c) const { return {x + c.x * scale, y + (DrawList::kCanvasHeight - c.y) * scale}; }
 
 }  // namespace eng

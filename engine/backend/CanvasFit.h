@@ -8,9 +8,9 @@ namespace eng {
 // with bars on the two other sides. Window coordinates have their origin top left; canvas
 // coordinates have theirs bottom left.
 struct CanvasFit {
-    float x = 0, y = 0;             // top left corner of the 640 by 960 reference in the window
+    float x = 0, y = 0;  // top left corner of the 640 by 960 reference in the window
     float width = 640, height = 960;
-    float scale = 1;                // window units per canvas unit
+    float scale = 1;  // window units per canvas unit
     // The screen's rectangle in the window.
     float viewX = 0, viewY = 0, viewWidth = 640, viewHeight = 960;
 

@@ -37,8 +37,8 @@ int DrawListPainter::renderPixelSize(float wantedPixels, bool naturalScale) {
 
 void DrawListPainter::paint(SDL_Renderer* r, const DrawList& frame, int pixelWidth, int pixelHeight) {
     if (!r || pixelWidth <= 0 || pixelHeight <= 0) return;
-    const CanvasFit fit = CanvasFit::fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight),
-                                         frame.viewMin, frame.viewMax);
+    const CanvasFit fit = CanvasFit::fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight), frame.viewMin,
+                                         frame.viewMax);
 
     // One clear: the bars (only where a replay's screen differs from the window) take the background's colour, so the canvas needs no fill of its own
     // (every pixel is filled once before anything is drawn on it).

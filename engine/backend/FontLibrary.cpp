@@ -102,8 +102,7 @@ bool FontLibrary::load(const std::string& path) {
     // Opening one size proves the file is a font before we rely on it.
     {
         std::lock_guard lock(libraryMutex());
-        TTF_Font* probe =
-            bytes.empty() ? nullptr : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, 16);
+        TTF_Font* probe = bytes.empty() ? nullptr : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, 16);
         if (!probe) {
             m.error = "not a usable font: " + file;
             return false;

@@ -5,8 +5,7 @@ namespace eng {
 FrameLoop::FrameLoop(int maxStepsPerImage) : stepper_(maxStepsPerImage) {}
 
 void FrameLoop::run(FrameHost& host, const StepFn& step, const DrawFn& draw) {
-    while (iterate(host, step, draw)) {
-    }
+    while (iterate(host, step, draw)) {}
 }
 
 void FrameLoop::runStep(FrameHost& host, const StepFn& step) {

@@ -66,9 +66,7 @@ void InputQueue::keyDown(int scancode) {
     pendingKeys_.set(static_cast<size_t>(scancode));
 }
 
-bool InputQueue::hasAppEvents() const {
-    return app_.focusLost || app_.focusGained || app_.paused || app_.resumed || app_.quit;
-}
+bool InputQueue::hasAppEvents() const { return app_.focusLost || app_.focusGained || app_.paused || app_.resumed || app_.quit; }
 
 bool InputQueue::hasPending() const { return count_ > 0 || pendingKeys_.any() || hasAppEvents(); }
 

@@ -43,8 +43,8 @@ void InputRecorder::restart(const Replay& header) {
 bool InputRecorder::same(const FrameInput& a, const FrameInput& b) {
     return a.pointerDown == b.pointerDown && a.pointerUp == b.pointerUp && a.pointerHeld == b.pointerHeld &&
            a.pointerPos.x == b.pointerPos.x && a.pointerPos.y == b.pointerPos.y && a.pressKey == b.pressKey &&
-           a.backKey == b.backKey && a.focusLost == b.focusLost && a.focusGained == b.focusGained &&
-           a.paused == b.paused && a.resumed == b.resumed && a.quit == b.quit;
+           a.backKey == b.backKey && a.focusLost == b.focusLost && a.focusGained == b.focusGained && a.paused == b.paused &&
+           a.resumed == b.resumed && a.quit == b.quit;
 }
 
 FrameInput InputRecorder::quietAfter(const FrameInput& last) {

@@ -39,7 +39,7 @@ private:
 
     const Replay& replay_;
     ReplayEventSource* source_ = nullptr;
-    size_t next_ = 0;  // in replay_.events, without a source
+    size_t next_ = 0;     // in replay_.events, without a source
     uint64_t frame_ = 0;  // the frame begun last
     FrameInput last_;
     // The answers of the frames begun so far that no copy has asked for, oldest first; beyond

@@ -61,7 +61,8 @@ void OffscreenRenderer::present(const DrawList& frame) {
     if (SDL_MUSTLOCK(m.surface)) SDL_LockSurface(m.surface);
     const size_t row = size_t(width_) * 4;
     const auto* src = static_cast<const uint8_t*>(m.surface->pixels);
-    for (int y = 0; y < height_; ++y) std::copy_n(src + size_t(y) * size_t(m.surface->pitch), row, rgba_.data() + size_t(y) * row);
+    for (int y = 0; y < height_; ++y)
+        std::copy_n(src + size_t(y) * size_t(m.surface->pitch), row, rgba_.data() + size_t(y) * row);
     if (SDL_MUSTLOCK(m.surface)) SDL_UnlockSurface(m.surface);
 }
 

@@ -45,10 +45,10 @@ constexpr std::array<uint16_t, 29> kLengthBase = {3,  4,  5,  6,  7,  8,  9,  10
                                                   31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<uint8_t, 29> kLengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                                   2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<uint16_t, 30> kDistBase = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,
-                                                33,  49,  65,  97,  129, 193,  257,  385,  513,  769,
+constexpr std::array<uint16_t, 30> kDistBase = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                                33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
                                                 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr std::array<uint8_t, 30> kDistExtra = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6,
+constexpr std::array<uint8_t, 30> kDistExtra = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                                 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 
 void putLiteral(BitWriter& w, uint32_t v) {
@@ -208,11 +208,20 @@ std::vector<uint8_t> PngWriter::encode(const uint8_t* rgba, int width, int heigh
                 int a = x >= 4 ? row[x - 4] : 0, b = up[x], c = x >= 4 ? up[x - 4] : 0;
                 int pred = 0;
                 switch (filter) {
-                    case 1: pred = a; break;
-                    case 2: pred = b; break;
-                    case 3: pred = (a + b) / 2; break;
-                    case 4: pred = paeth(a, b, c); break;
-                    default: break;
+                    case 1:
+                        pred = a;
+                        break;
+                    case 2:
+                        pred = b;
+                        break;
+                    case 3:
+                        pred = (a + b) / 2;
+                        break;
+                    case 4:
+                        pred = paeth(a, b, c);
+                        break;
+                    default:
+                        break;
                 }
                 uint8_t v = uint8_t(row[x] - pred);
                 candidate[x] = v;

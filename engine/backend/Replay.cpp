@@ -22,10 +22,9 @@ struct Flag {
     bool FrameInput::*field;
 };
 constexpr Flag kFlags[] = {
-    {'d', &FrameInput::pointerDown}, {'u', &FrameInput::pointerUp},   {'h', &FrameInput::pointerHeld},
-    {'k', &FrameInput::pressKey},    {'b', &FrameInput::backKey},     {'l', &FrameInput::focusLost},
-    {'f', &FrameInput::focusGained}, {'p', &FrameInput::paused},      {'r', &FrameInput::resumed},
-    {'q', &FrameInput::quit},
+    {'d', &FrameInput::pointerDown}, {'u', &FrameInput::pointerUp}, {'h', &FrameInput::pointerHeld}, {'k', &FrameInput::pressKey},
+    {'b', &FrameInput::backKey},     {'l', &FrameInput::focusLost}, {'f', &FrameInput::focusGained}, {'p', &FrameInput::paused},
+    {'r', &FrameInput::resumed},     {'q', &FrameInput::quit},
 };
 
 std::string flagsText(const FrameInput& in) {
@@ -124,8 +123,8 @@ std::string Replay::toText() const {
     if (!daily.empty()) out += "daily " + daily + "\n";
     if (autoplay) out += "autoplay\n";
     if (start)
-        out += "start " + std::to_string(start->frame) + " " + doubleText(start->time) + " " +
-               doubleText(start->unscaledTime) + " " + doubleText(start->fixedPhase) + "\n";
+        out += "start " + std::to_string(start->frame) + " " + doubleText(start->time) + " " + doubleText(start->unscaledTime) +
+               " " + doubleText(start->fixedPhase) + "\n";
     for (const auto& [k, v] : settings) out += "set " + k + " " + v + "\n";
     json p = json::object();
     for (const auto& [k, v] : prefs) {
@@ -138,7 +137,8 @@ std::string Replay::toText() const {
         out += "\n";
     }
     if (watchFrom) out += "watch " + std::to_string(*watchFrom) + "\n";
-    out += "end " + std::to_string(frames) + " " + (check.is_object() ? check : json::object()).dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+    out += "end " + std::to_string(frames) + " " +
+           (check.is_object() ? check : json::object()).dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
     out += "sum " + hex64(checksum(out)) + "\n";
     return out;
 }
@@ -147,12 +147,17 @@ void Replay::appendEvent(std::string& out, const ReplayEvent& e) {
     out += std::to_string(e.frame);
     switch (e.kind) {
         case ReplayEvent::Kind::Input:
-            out += " in " + flagsText(e.input) + " " + floatText(e.input.pointerPos.x) + " " +
-                   floatText(e.input.pointerPos.y);
+            out += " in " + flagsText(e.input) + " " + floatText(e.input.pointerPos.x) + " " + floatText(e.input.pointerPos.y);
             break;
-        case ReplayEvent::Kind::Clock: out += " clock " + std::to_string(e.utc); break;
-        case ReplayEvent::Kind::Clipboard: out += e.copied ? " clipboard 1" : " clipboard 0"; break;
-        case ReplayEvent::Kind::Command: out += " cmd " + e.text; break;
+        case ReplayEvent::Kind::Clock:
+            out += " clock " + std::to_string(e.utc);
+            break;
+        case ReplayEvent::Kind::Clipboard:
+            out += e.copied ? " clipboard 1" : " clipboard 0";
+            break;
+        case ReplayEvent::Kind::Command:
+            out += " cmd " + e.text;
+            break;
         case ReplayEvent::Kind::Screen:
             out += " screen";
             for (float v : e.screen) out += " " + floatText(v);

@@ -118,8 +118,7 @@ struct Replay {
     // `version` is not empty and differs. On a fault, `error` says what is wrong in words a player
     // can act on, with the file's own bytes made printable.
     static std::optional<Replay> parse(std::string_view text, std::string_view version, std::string& error);
-    static std::optional<Replay> load(const std::filesystem::path& file, std::string_view version,
-                                      std::string& error);
+    static std::optional<Replay> load(const std::filesystem::path& file, std::string_view version, std::string& error);
 
     // One event line as the file has it (without its line break), and back. parseEvent checks
     // everything one line can: the kind, the flags, the numbers and their bounds; `what` says

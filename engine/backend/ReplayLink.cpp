@@ -18,8 +18,8 @@ enum Tag : uint8_t { kInput = 0, kClock = 1, kClipboard = 2, kText = 3 };
 
 // The pointer's flags as bits, in the order of a replay file's letters.
 uint32_t flagBits(const FrameInput& in) {
-    const bool f[] = {in.pointerDown, in.pointerUp, in.pointerHeld, in.pressKey, in.backKey,
-                      in.focusLost,   in.focusGained, in.paused,    in.resumed,  in.quit};
+    const bool f[] = {in.pointerDown, in.pointerUp,   in.pointerHeld, in.pressKey, in.backKey,
+                      in.focusLost,   in.focusGained, in.paused,      in.resumed,  in.quit};
     uint32_t bits = 0;
     for (int i = 0; i < 10; ++i)
         if (f[i]) bits |= 1u << i;
@@ -27,8 +27,8 @@ uint32_t flagBits(const FrameInput& in) {
 }
 
 void setFlags(FrameInput& in, uint32_t bits) {
-    bool* f[] = {&in.pointerDown, &in.pointerUp, &in.pointerHeld, &in.pressKey, &in.backKey,
-                 &in.focusLost,   &in.focusGained, &in.paused,    &in.resumed,  &in.quit};
+    bool* f[] = {&in.pointerDown, &in.pointerUp,   &in.pointerHeld, &in.pressKey, &in.backKey,
+                 &in.focusLost,   &in.focusGained, &in.paused,      &in.resumed,  &in.quit};
     for (int i = 0; i < 10; ++i) *f[i] = (bits >> i) & 1u;
 }
 
@@ -189,7 +189,9 @@ std::string ReplayLink::pack(const Replay& replay) {
                 }
                 break;
             }
-            case ReplayEvent::Kind::Clipboard: out += char((kClipboard << 6) | (e.copied ? 1 : 0)); break;
+            case ReplayEvent::Kind::Clipboard:
+                out += char((kClipboard << 6) | (e.copied ? 1 : 0));
+                break;
             default: {
                 // Anything else keeps its line as the file has it, after the frame.
                 std::string line;
@@ -240,8 +242,9 @@ std::optional<Replay> ReplayLink::unpack(std::string_view link, std::string_view
             case kInput: {
                 e.kind = ReplayEvent::Kind::Input;
                 uint8_t flags = (tag >> 2) & 15, pos = tag & 3;
-                setFlags(e.input, flags == kOtherFlags ? uint32_t(in.varint())
-                                  : flags < kCommonFlags.size() ? kCommonFlags[flags] : (in.ok = false, 0u));
+                setFlags(e.input, flags == kOtherFlags          ? uint32_t(in.varint())
+                                  : flags < kCommonFlags.size() ? kCommonFlags[flags]
+                                                                : (in.ok = false, 0u));
                 if (pos == 0) {
                     float x = in.f32();
                     float y = in.f32();

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
@@ -52,8 +52,7 @@ bool readDouble(std::string_view s, double& out) {
 bool plainWord(std::string_view s) {
     if (s.empty() || s.size() > 32) return false;
     for (char c : s)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'))
-            return false;
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_')) return false;
     return true;
 }
 
@@ -286,10 +285,8 @@ std::optional<Replay> ReplayReader::check(std::string_view wantVersion, std::str
                 if (v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX &&
                     !(v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(INT32_MAX)))
                     r.prefs.emplace_back(it.key(), PrefValue(int(v.get<int64_t>())));
-                else if (v.is_string())
-                    r.prefs.emplace_back(it.key(), PrefValue(v.get<std::string>()));
-                else
-                    return fault("the stored setting " + printable(it.key()) + " is neither a whole number nor a text");
+                else if (v.is_string()) r.prefs.emplace_back(it.key(), PrefValue(v.get<std::string>()));
+                else return fault("the stored setting " + printable(it.key()) + " is neither a whole number nor a text");
             }
             havePrefs = true;
         } else if (head == "watch") {
@@ -329,8 +326,8 @@ std::optional<Replay> ReplayReader::check(std::string_view wantVersion, std::str
     if (r.isRun() != r.start.has_value()) return refuse("a run replay needs both its run line and its start");
     // Commands may follow the last frame; nothing else does.
     if (eventCount_ && (lastFrame > r.frames || (lastFrame == r.frames && !lastFrameOnlyCommands)))
-        return refuse("an event at frame " + std::to_string(lastFrame) + " lies past the end (" +
-                      std::to_string(r.frames) + " frames)");
+        return refuse("an event at frame " + std::to_string(lastFrame) + " lies past the end (" + std::to_string(r.frames) +
+                      " frames)");
     if (r.watchFrom && *r.watchFrom > r.frames) return refuse("watch lies past the end");
 
     // Ready to hand the events out from the first.
@@ -346,8 +343,7 @@ const ReplayEvent* ReplayReader::peek() {
     if (havePeeked_) return &event_;
     std::string what;
     if (!nextLine() || tooLong_ || !Replay::parseEvent(line_, event_, what)) {
-        playError_ = readError_.empty() ? "the replay no longer reads as it did at line " + std::to_string(lineNo_)
-                                        : readError_;
+        playError_ = readError_.empty() ? "the replay no longer reads as it did at line " + std::to_string(lineNo_) : readError_;
         played_ = eventCount_;
         return nullptr;
     }

@@ -6,8 +6,7 @@
 
 namespace eng {
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextCache* texts)
-    : renderer_(renderer), texts_(texts), painter_(texts) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextCache* texts) : renderer_(renderer), texts_(texts), painter_(texts) {}
 
 void SdlRenderer::present(const DrawList& frame) {
     if (!renderer_) return;

@@ -12,12 +12,10 @@
 
 namespace eng {
 
-static_assert(key::Return == SDL_SCANCODE_RETURN && key::Escape == SDL_SCANCODE_ESCAPE &&
-              key::Space == SDL_SCANCODE_SPACE && key::KeypadEnter == SDL_SCANCODE_KP_ENTER &&
-              key::Back == SDL_SCANCODE_AC_BACK && key::Up == SDL_SCANCODE_UP &&
-              key::RightAlt == SDL_SCANCODE_RALT && key::letter('z') == SDL_SCANCODE_Z &&
-              key::digit(0) == SDL_SCANCODE_0 && key::digit(1) == SDL_SCANCODE_1 &&
-              key::function(11) == SDL_SCANCODE_F11 && key::kCount == SDL_NUM_SCANCODES,
+static_assert(key::Return == SDL_SCANCODE_RETURN && key::Escape == SDL_SCANCODE_ESCAPE && key::Space == SDL_SCANCODE_SPACE &&
+                  key::KeypadEnter == SDL_SCANCODE_KP_ENTER && key::Back == SDL_SCANCODE_AC_BACK && key::Up == SDL_SCANCODE_UP &&
+                  key::RightAlt == SDL_SCANCODE_RALT && key::letter('z') == SDL_SCANCODE_Z && key::digit(0) == SDL_SCANCODE_0 &&
+                  key::digit(1) == SDL_SCANCODE_1 && key::function(11) == SDL_SCANCODE_F11 && key::kCount == SDL_NUM_SCANCODES,
               "key numbers follow SDL's scancodes");
 
 Window::Window() = default;
@@ -173,21 +171,32 @@ void Window::handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: queue_.quit(); break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    queue_.quit();
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     // The release of a held button may go to another window.
                     queue_.releasePointer();
                     queue_.focusLost();
                     break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: queue_.focusGained(); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    queue_.focusGained();
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: setMinimised(true); break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    setMinimised(true);
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_MAXIMIZED: setMinimised(false); break;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    setMinimised(false);
+                    break;
                 case SDL_WINDOWEVENT_MOVED:
-                case SDL_WINDOWEVENT_DISPLAY_CHANGED: updateRefreshPeriod(); break;
-                default: break;
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                    updateRefreshPeriod();
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_KEYDOWN:
@@ -218,7 +227,8 @@ void Window::handle(const SDL_Event& e) {
             else queue_.fingerMove(e.tfinger.fingerId, p);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -279,17 +289,15 @@ Vec2 Window::size() const {
 
 bool Window::setIcon(const uint8_t* rgba, int width, int height) {
     if (!window_ || !rgba || width <= 0 || height <= 0) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32,
-                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
     return true;
 }
 
-bool Window::setClipboardText(const std::string& text) {
-    return videoStarted_ && SDL_SetClipboardText(text.c_str()) == 0;
-}
+bool Window::setClipboardText(const std::string& text) { return videoStarted_ && SDL_SetClipboardText(text.c_str()) == 0; }
 
 std::string Window::clipboardText() const {
     if (!videoStarted_ || !SDL_HasClipboardText()) return {};

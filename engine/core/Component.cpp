@@ -10,9 +10,7 @@ namespace eng {
 
 Transform& Component::transform() const { return object_->transform; }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy(); }
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
@@ -44,9 +42,9 @@ void Component::invokeRepeating(Name op, float delay, float period) {
     const CallEntry* entry = t ? t->find(op) : nullptr;
     if (!entry || entry->arg != ArgKind::None) {
         // A component times only its own operations: the name must be in its table.
-        contractBroken(__FILE__, __LINE__,
-                       std::string("Trying to Invoke method: ") + typeName() + "." + std::string(op.text) +
-                           " couldn't be called.");
+        contractBroken(
+            __FILE__, __LINE__,
+            std::string("Trying to Invoke method: ") + typeName() + "." + std::string(op.text) + " couldn't be called.");
         return;
     }
     Engine& e = object_->engine();
@@ -61,9 +59,7 @@ void Component::cancelInvoke() {
     if (object_) object_->engine().timers().cancelAll(ref_);
 }
 
-bool Component::isInvoking(Name op) const {
-    return object_ && object_->engine().timers().pending(ref_, op.hash);
-}
+bool Component::isInvoking(Name op) const { return object_ && object_->engine().timers().pending(ref_, op.hash); }
 
 bool Component::startSequence(Name op, const Arg& arg) {
     if (destroyed_ || !object_) return false;

@@ -19,7 +19,7 @@ struct Transform;
 
 // What a contact or trigger entry tells each side.
 struct Contact {
-    GameObject* other = nullptr;   // the object on the other side
+    GameObject* other = nullptr;  // the object on the other side
     std::string_view otherTag;
     bool trigger = false;
 };
@@ -94,7 +94,7 @@ private:
     friend class Engine;
     friend class GameObject;
     GameObject* object_ = nullptr;
-    const CallTable* table_ = nullptr;  // calls(), read once when the component is added
+    const CallTable* table_ = nullptr;           // calls(), read once when the component is added
     ComponentKind kind_ = ComponentKind::Other;  // kind(), likewise
     Handle ref_;
     bool enabled_ = true;

@@ -25,7 +25,7 @@ public:
 }  // namespace eng
 
 // Checks a contract; `what` (anything that makes a std::string_view) is built only when it fails.
-#define ENG_CONTRACT(cond, what)                                          \
-    do {                                                                  \
-        if (!(cond)) ::eng::contractBroken(__FILE__, __LINE__, (what));   \
+#define ENG_CONTRACT(cond, what)                                        \
+    do {                                                                \
+        if (!(cond)) ::eng::contractBroken(__FILE__, __LINE__, (what)); \
     } while (0)

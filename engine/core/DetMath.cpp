@@ -121,21 +121,18 @@ double sinKernel(double r) {
                          z * (-0x1.a01a01a01a01ap-13 +
                               z * (0x1.71de3a556c734p-19 +
                                    z * (-0x1.ae64567f544e4p-26 +
-                                        z * (0x1.6124613a86d09p-33 +
-                                             z * (-0x1.ae7f3e733b81fp-41 + z * 0x1.952c77030ad4ap-49)))))));
+                                        z * (0x1.6124613a86d09p-33 + z * (-0x1.ae7f3e733b81fp-41 + z * 0x1.952c77030ad4ap-49)))))));
 }
 
 double cosKernel(double r) {
     const double z = r * r;
-    return 1.0 +
-           z * (-0x1p-1 +
-                z * (0x1.5555555555555p-5 +
-                     z * (-0x1.6c16c16c16c17p-10 +
-                          z * (0x1.a01a01a01a01ap-16 +
-                               z * (-0x1.27e4fb7789f5cp-22 +
-                                    z * (0x1.1eed8eff8d898p-29 +
-                                         z * (-0x1.93974a8c07c9dp-37 +
-                                              z * (0x1.ae7f3e733b81fp-45 + z * -0x1.6827863b97d97p-53))))))));
+    return 1.0 + z * (-0x1p-1 + z * (0x1.5555555555555p-5 +
+                                     z * (-0x1.6c16c16c16c17p-10 +
+                                          z * (0x1.a01a01a01a01ap-16 +
+                                               z * (-0x1.27e4fb7789f5cp-22 +
+                                                    z * (0x1.1eed8eff8d898p-29 +
+                                                         z * (-0x1.93974a8c07c9dp-37 +
+                                                              z * (0x1.ae7f3e733b81fp-45 + z * -0x1.6827863b97d97p-53))))))));
 }
 
 // atan on [0, 1]: two halvings of the angle (tan(a/2) = t / (1 + sqrt(1 + t^2))) bring t under
@@ -145,20 +142,20 @@ double atanUnit(double t) {
     t = t / (1.0 + std::sqrt(1.0 + t * t));
     const double z = t * t;
     const double s =
-        t + t * z *
-                (-0x1.5555555555555p-2 +
-                 z * (0x1.999999999999ap-3 +
-                      z * (-0x1.2492492492492p-3 +
-                           z * (0x1.c71c71c71c71cp-4 +
-                                z * (-0x1.745d1745d1746p-4 +
-                                     z * (0x1.3b13b13b13b14p-4 +
-                                          z * (-0x1.1111111111111p-4 +
-                                               z * (0x1.e1e1e1e1e1e1ep-5 +
-                                                    z * (-0x1.af286bca1af28p-5 +
-                                                         z * (0x1.8618618618618p-5 +
-                                                              z * (-0x1.642c8590b2164p-5 +
-                                                                   z * (0x1.47ae147ae147bp-5 +
-                                                                        z * -0x1.2f684bda12f68p-5))))))))))));
+        t +
+        t * z *
+            (-0x1.5555555555555p-2 +
+             z * (0x1.999999999999ap-3 +
+                  z * (-0x1.2492492492492p-3 +
+                       z * (0x1.c71c71c71c71cp-4 +
+                            z * (-0x1.745d1745d1746p-4 +
+                                 z * (0x1.3b13b13b13b14p-4 +
+                                      z * (-0x1.1111111111111p-4 +
+                                           z * (0x1.e1e1e1e1e1e1ep-5 +
+                                                z * (-0x1.af286bca1af28p-5 +
+                                                     z * (0x1.8618618618618p-5 +
+                                                          z * (-0x1.642c8590b2164p-5 +
+                                                               z * (0x1.47ae147ae147bp-5 + z * -0x1.2f684bda12f68p-5))))))))))));
     return 4.0 * s;
 }
 
@@ -179,8 +176,7 @@ double expKernel(double r) {
                                                    r * (0x1.71de3a556c734p-19 +
                                                         r * (0x1.27e4fb7789f5cp-22 +
                                                              r * (0x1.ae64567f544e4p-26 +
-                                                                  r * (0x1.1eed8eff8d898p-29 +
-                                                                       r * 0x1.6124613a86d09p-33))))))))))));
+                                                                  r * (0x1.1eed8eff8d898p-29 + r * 0x1.6124613a86d09p-33))))))))))));
 }
 
 bool isOddInteger(double y) { return std::floor(y) == y && std::fabs(y) < 0x1p53 && std::fmod(y, 2.0) != 0.0; }
@@ -192,10 +188,18 @@ double sin(double x) {
     const Reduced red = reduce(std::fabs(x));
     double s = 0;
     switch (red.quadrant) {
-        case 0: s = sinKernel(red.r); break;
-        case 1: s = cosKernel(red.r); break;
-        case 2: s = -sinKernel(red.r); break;
-        default: s = -cosKernel(red.r); break;
+        case 0:
+            s = sinKernel(red.r);
+            break;
+        case 1:
+            s = cosKernel(red.r);
+            break;
+        case 2:
+            s = -sinKernel(red.r);
+            break;
+        default:
+            s = -cosKernel(red.r);
+            break;
     }
     return std::signbit(x) ? -s : s;
 }
@@ -204,10 +208,14 @@ double cos(double x) {
     if (!std::isfinite(x)) return kNaN;
     const Reduced red = reduce(std::fabs(x));
     switch (red.quadrant) {
-        case 0: return cosKernel(red.r);
-        case 1: return -sinKernel(red.r);
-        case 2: return -cosKernel(red.r);
-        default: return sinKernel(red.r);
+        case 0:
+            return cosKernel(red.r);
+        case 1:
+            return -sinKernel(red.r);
+        case 2:
+            return -cosKernel(red.r);
+        default:
+            return sinKernel(red.r);
     }
 }
 
@@ -281,19 +289,18 @@ double log(double x) {
     const double s = (m - 1.0) / (m + 1.0);
     const double z = s * s;
     const double poly =
-        s * (2.0 +
-             z * (0x1.5555555555555p-1 +
-                  z * (0x1.999999999999ap-2 +
-                       z * (0x1.2492492492492p-2 +
-                            z * (0x1.c71c71c71c71cp-3 +
-                                 z * (0x1.745d1745d1746p-3 +
-                                      z * (0x1.3b13b13b13b14p-3 +
-                                           z * (0x1.1111111111111p-3 +
-                                                z * (0x1.e1e1e1e1e1e1ep-4 +
-                                                     z * (0x1.af286bca1af28p-4 +
-                                                          z * (0x1.8618618618618p-4 +
-                                                               z * (0x1.642c8590b2164p-4 +
-                                                                    z * 0x1.47ae147ae147bp-4))))))))))));
+        s *
+        (2.0 + z * (0x1.5555555555555p-1 +
+                    z * (0x1.999999999999ap-2 +
+                         z * (0x1.2492492492492p-2 +
+                              z * (0x1.c71c71c71c71cp-3 +
+                                   z * (0x1.745d1745d1746p-3 +
+                                        z * (0x1.3b13b13b13b14p-3 +
+                                             z * (0x1.1111111111111p-3 +
+                                                  z * (0x1.e1e1e1e1e1e1ep-4 +
+                                                       z * (0x1.af286bca1af28p-4 +
+                                                            z * (0x1.8618618618618p-4 +
+                                                                 z * (0x1.642c8590b2164p-4 + z * 0x1.47ae147ae147bp-4))))))))))));
     const double de = double(e);
     return de * kLn2Hi + (poly + de * kLn2Lo);
 }
@@ -332,10 +339,22 @@ void sincos(float radians, float& s, float& c) {
     const double ks = sinKernel(red.r), kc = cosKernel(red.r);
     double sv = 0, cv = 0;
     switch (red.quadrant) {
-        case 0: sv = ks; cv = kc; break;
-        case 1: sv = kc; cv = -ks; break;
-        case 2: sv = -ks; cv = -kc; break;
-        default: sv = -kc; cv = ks; break;
+        case 0:
+            sv = ks;
+            cv = kc;
+            break;
+        case 1:
+            sv = kc;
+            cv = -ks;
+            break;
+        case 2:
+            sv = -ks;
+            cv = -kc;
+            break;
+        default:
+            sv = -kc;
+            cv = ks;
+            break;
     }
     s = float(std::signbit(x) ? -sv : sv);
     c = float(cv);

@@ -90,8 +90,8 @@ public:
         return nullptr;
     }
     bool alive(Handle h) const {
-        return h.index && h.index < components_.size() && components_[h.index].gen == h.gen &&
-               components_[h.index].c && !components_[h.index].c->destroyed_;
+        return h.index && h.index < components_.size() && components_[h.index].gen == h.gen && components_[h.index].c &&
+               !components_[h.index].c->destroyed_;
     }
     bool aliveObject(Handle h) const {
         return h.index && h.index < objects_.size() && objects_[h.index].gen == h.gen && objects_[h.index].obj &&
@@ -180,7 +180,7 @@ private:
     static bool inPlay(const Component* c);
     GameObject& newObject(std::string name, GameObject* parent, int scene);
     void registerComponent(Component* c);
-    void activate(Component* c);            // awake and onEnable as the object's state allows
+    void activate(Component* c);  // awake and onEnable as the object's state allows
     void deactivate(Component* c);
     void markDestroyed(GameObject* obj);
     void markDestroyed(Component* c);
@@ -205,7 +205,7 @@ private:
     float timeScale_ = 1;
     double fixedAccumulator_ = 0;
     bool quit_ = false;
-    bool quitAsked_ = false;  // quit() inside a frame: delivered at its end
+    bool quitAsked_ = false;    // quit() inside a frame: delivered at its end
     int targetFrameRate_ = -1;  // -1: the platform's default
     bool screenNeverSleeps_ = false;
     ScreenShape screen_;
@@ -217,7 +217,7 @@ private:
     std::vector<uint32_t> freeObjects_;
     std::vector<ComponentSlot> components_;
     std::vector<uint32_t> freeComponents_;
-    std::vector<Component*> order_;         // every component in creation order
+    std::vector<Component*> order_;  // every component in creation order
     // In creation order too, those that may have a per-frame (physics-step) call: a component
     // leaves once its class's default has run.
     std::vector<Component*> updaters_;

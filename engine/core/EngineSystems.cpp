@@ -6,9 +6,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactEvent.h"
 #include "engine/physics/ContactWorld.h"
+#include "engine/platform/Services.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/tween/Tweens.h"
-#include "engine/platform/Services.h"
 
 namespace eng {
 

@@ -85,11 +85,9 @@ public:
     bool sendMessage(Name op, const Arg& arg = {}, bool requireReceiver = true) {
         // The common case, a repeated message with one receiver on a root object in play, stays
         // inline; everything else takes the full walk.
-        if (op.hash == cacheHash_ && cacheVersion_ == componentsVersion_ && !parent_ && active_ && !template_ &&
-            !destroyed_) {
+        if (op.hash == cacheHash_ && cacheVersion_ == componentsVersion_ && !parent_ && active_ && !template_ && !destroyed_) {
             Component* c = cacheComponent_;
-            if (!c->destroyed_ && !cacheEntry_->sequence &&
-                (cacheEntry_->arg == ArgKind::None || cacheEntry_->arg == arg.kind)) {
+            if (!c->destroyed_ && !cacheEntry_->sequence && (cacheEntry_->arg == ArgKind::None || cacheEntry_->arg == arg.kind)) {
                 cacheEntry_->run(*c, arg);
                 return true;
             }

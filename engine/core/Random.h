@@ -54,9 +54,7 @@ public:
     }
 
     // A float in [0, 1], both ends included, in steps of 1/(2^24 - 1).
-    float value() {
-        return static_cast<float>(static_cast<double>(nextU32() >> 8) / 16777215.0);
-    }
+    float value() { return static_cast<float>(static_cast<double>(nextU32() >> 8) / 16777215.0); }
 
     // A point inside the circle of radius 1 (edge included), by rejection from the square.
     Vec2 insideUnitCircle() {

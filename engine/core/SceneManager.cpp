@@ -8,9 +8,7 @@
 
 namespace eng {
 
-void SceneManager::add(SceneInfo info) {
-    scenes_.push_back(std::move(info));
-}
+void SceneManager::add(SceneInfo info) { scenes_.push_back(std::move(info)); }
 
 const SceneInfo* SceneManager::byIndex(int buildIndex) const {
     for (auto& s : scenes_)
@@ -46,8 +44,8 @@ bool SceneManager::load(std::string_view name, LoadMode mode) {
 
 bool SceneManager::unload(std::string_view name) {
     const SceneInfo* s = byName(name);
-    if (!s || (!isLoaded(name) && std::none_of(pending_.begin(), pending_.end(),
-                                                [&](auto& r) { return r.scene == s && !r.unload; }))) {
+    if (!s ||
+        (!isLoaded(name) && std::none_of(pending_.begin(), pending_.end(), [&](auto& r) { return r.scene == s && !r.unload; }))) {
         log().warning("Scene to unload is not loaded: " + std::string(name));
         return false;
     }
@@ -60,9 +58,7 @@ bool SceneManager::unload(int buildIndex) {
     return s ? unload(s->name) : false;
 }
 
-bool SceneManager::isLoaded(std::string_view name) const {
-    return idOf(name) != 0;
-}
+bool SceneManager::isLoaded(std::string_view name) const { return idOf(name) != 0; }
 
 bool SceneManager::willBeLoaded(std::string_view name) const {
     bool loaded = isLoaded(name);
@@ -125,8 +121,7 @@ void SceneManager::process(Engine& e) {
         for (auto& [token, l] : listeners) {
             // A lambda cannot capture a structured binding in every compiler we build with.
             const auto key = token;
-            if (std::any_of(listeners_.begin(), listeners_.end(), [key](auto& p) { return p.first == key; }))
-                l(*r.scene, r.mode);
+            if (std::any_of(listeners_.begin(), listeners_.end(), [key](auto& p) { return p.first == key; })) l(*r.scene, r.mode);
         }
     }
 }

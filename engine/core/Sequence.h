@@ -21,8 +21,8 @@ public:
 
     struct promise_type {
         Wait wait = Wait::None;
-        double until = 0;          // time at which the wait is over
-        uint64_t frame = 0;        // frame on which it began to wait
+        double until = 0;    // time at which the wait is over
+        uint64_t frame = 0;  // frame on which it began to wait
         std::function<bool()> condition;
         coro::coroutine_handle<promise_type> child;  // a nested sequence being awaited
         bool done = false;

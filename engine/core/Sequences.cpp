@@ -117,12 +117,18 @@ size_t Sequences::count() const {
 bool Sequences::ready(Sequence::Handle h, const Clock& now) {
     auto& p = h.promise();
     switch (p.wait) {
-        case Sequence::Wait::None: return true;
-        case Sequence::Wait::Frame: return now.frame > p.frame;
-        case Sequence::Wait::GameSeconds: return now.frame > p.frame && timeReached(now.time, p.until);
-        case Sequence::Wait::UnscaledSeconds: return now.frame > p.frame && timeReached(now.unscaledTime, p.until);
-        case Sequence::Wait::Until: return !p.condition || p.condition();
-        case Sequence::Wait::Child: return false;
+        case Sequence::Wait::None:
+            return true;
+        case Sequence::Wait::Frame:
+            return now.frame > p.frame;
+        case Sequence::Wait::GameSeconds:
+            return now.frame > p.frame && timeReached(now.time, p.until);
+        case Sequence::Wait::UnscaledSeconds:
+            return now.frame > p.frame && timeReached(now.unscaledTime, p.until);
+        case Sequence::Wait::Until:
+            return !p.condition || p.condition();
+        case Sequence::Wait::Child:
+            return false;
     }
     return false;
 }

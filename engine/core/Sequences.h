@@ -45,7 +45,7 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<Sequence::Handle> destroyed_;  // scratch for sweep
-    int running_ = 0;  // depth of resumeDue/start; entries are only erased at depth 0
+    int running_ = 0;                          // depth of resumeDue/start; entries are only erased at depth 0
     bool dirty_ = false;
 };
 

@@ -78,9 +78,8 @@ void Timers::collectDue(double now) {
         }
         if (t.live) earliest_ = std::min(earliest_, t.due);
     }
-    std::sort(due_.begin(), due_.end(), [](const Timer& a, const Timer& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
+    std::sort(due_.begin(), due_.end(),
+              [](const Timer& a, const Timer& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
 }
 
 }  // namespace eng

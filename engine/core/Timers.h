@@ -19,8 +19,8 @@ public:
         Handle owner;
         const CallEntry* op = nullptr;
         double due = 0;
-        float period = 0;   // 0: once
-        uint64_t order = 0; // ties on due time run in scheduling order
+        float period = 0;    // 0: once
+        uint64_t order = 0;  // ties on due time run in scheduling order
         bool live = false;
     };
 

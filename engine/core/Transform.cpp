@@ -5,9 +5,7 @@
 namespace eng {
 
 namespace {
-const Transform* parentOf(const Transform& t) {
-    return t.owner && t.owner->parent() ? &t.owner->parent()->transform : nullptr;
-}
+const Transform* parentOf(const Transform& t) { return t.owner && t.owner->parent() ? &t.owner->parent()->transform : nullptr; }
 }  // namespace
 
 Affine2 Transform::worldMatrix() const {

@@ -8,18 +8,19 @@ namespace {
 
 std::string_view prefixOf(LogLevel level) {
     switch (level) {
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
-        case LogLevel::Info: break;
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
+        case LogLevel::Info:
+            break;
     }
     return {};
 }
 
 }  // namespace
 
-Log::Log(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) {
-    ring_.reserve(capacity_);
-}
+Log::Log(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) { ring_.reserve(capacity_); }
 
 Log::~Log() {
     if (file_) std::fclose(file_);

@@ -11,9 +11,7 @@ namespace {
 
 class OfflineHttpTransport final : public HttpTransport {
 public:
-    void send(Request request, Done done) override {
-        unanswered_.push_back({std::move(request), std::move(done)});
-    }
+    void send(Request request, Done done) override { unanswered_.push_back({std::move(request), std::move(done)}); }
     void poll() override {
         if (unanswered_.empty()) return;
         std::vector<std::pair<Request, Done>> due;

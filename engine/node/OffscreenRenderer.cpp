@@ -12,7 +12,9 @@ struct OffscreenRenderer::Impl {
 };
 
 OffscreenRenderer::OffscreenRenderer(int width, int height, const std::string&)
-    : impl_(std::make_unique<Impl>()), width_(std::max(1, width)), height_(std::max(1, height)),
+    : impl_(std::make_unique<Impl>()),
+      width_(std::max(1, width)),
+      height_(std::max(1, height)),
       rgba_(size_t(width_) * size_t(height_) * 4, 0) {}
 
 OffscreenRenderer::~OffscreenRenderer() = default;

@@ -9,9 +9,7 @@ struct Circle {
     Vec2 centre{0, 0};
     float radius = 0;
 
-    constexpr Aabb bounds() const {
-        return {{centre.x - radius, centre.y - radius}, {centre.x + radius, centre.y + radius}};
-    }
+    constexpr Aabb bounds() const { return {{centre.x - radius, centre.y - radius}, {centre.x + radius, centre.y + radius}}; }
 };
 
 }  // namespace eng

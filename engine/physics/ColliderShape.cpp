@@ -26,8 +26,7 @@ ColliderShape ColliderShape::polygon(std::initializer_list<Vec2> vertices) {
 
 ColliderShape ColliderShape::box(Vec2 size, Vec2 offset) {
     float hx = size.x * 0.5f, hy = size.y * 0.5f;
-    return polygon({offset + Vec2{-hx, -hy}, offset + Vec2{hx, -hy}, offset + Vec2{hx, hy},
-                    offset + Vec2{-hx, hy}});
+    return polygon({offset + Vec2{-hx, -hy}, offset + Vec2{hx, -hy}, offset + Vec2{hx, hy}, offset + Vec2{-hx, hy}});
 }
 
 ColliderShape& ColliderShape::addPart(std::span<const Vec2> vertices) {

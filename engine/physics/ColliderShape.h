@@ -33,9 +33,18 @@ public:
     ColliderShape& addPart(std::span<const Vec2> vertices);
     ColliderShape& addPart(std::initializer_list<Vec2> vertices);
 
-    ColliderShape& setTrigger(bool on) { trigger_ = on; return *this; }
-    ColliderShape& setEnabled(bool on) { enabled_ = on; return *this; }
-    ColliderShape& setBody(bool on) { body_ = on; return *this; }
+    ColliderShape& setTrigger(bool on) {
+        trigger_ = on;
+        return *this;
+    }
+    ColliderShape& setEnabled(bool on) {
+        enabled_ = on;
+        return *this;
+    }
+    ColliderShape& setBody(bool on) {
+        body_ = on;
+        return *this;
+    }
 
     Kind kind() const { return kind_; }
     bool isCircle() const { return kind_ == Kind::Circle; }

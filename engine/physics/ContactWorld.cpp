@@ -72,8 +72,7 @@ bool ContactWorld::setTransform(ColliderId id, const Affine2& world) {
     Slot* s = find(id);
     if (!s) return false;
     const Affine2& t = s->transform;
-    if (t.a != world.a || t.b != world.b || t.c != world.c || t.d != world.d || t.tx != world.tx ||
-        t.ty != world.ty) {
+    if (t.a != world.a || t.b != world.b || t.c != world.c || t.d != world.d || t.tx != world.tx || t.ty != world.ty) {
         s->transform = world;
         s->dirty = true;
     }
@@ -103,7 +102,10 @@ void ContactWorld::step(std::vector<ContactEvent>& out) {
             uint64_t key = pairKey(b, o);
             next_.push_back(key);
             if (std::binary_search(pairs_.begin(), pairs_.end(), key)) continue;
-            out.push_back({{b + 1, body.generation}, {o + 1, other.generation}, body.owner, other.owner,
+            out.push_back({{b + 1, body.generation},
+                           {o + 1, other.generation},
+                           body.owner,
+                           other.owner,
                            body.shape.isTrigger() || other.shape.isTrigger()});
         }
     }
@@ -148,9 +150,7 @@ ContactWorld::Slot* ContactWorld::find(ColliderId id) {
     return s.alive && s.generation == id.generation ? &s : nullptr;
 }
 
-const ContactWorld::Slot* ContactWorld::find(ColliderId id) const {
-    return const_cast<ContactWorld*>(this)->find(id);
-}
+const ContactWorld::Slot* ContactWorld::find(ColliderId id) const { return const_cast<ContactWorld*>(this)->find(id); }
 
 void ContactWorld::refresh(Slot& s) {
     s.dirty = false;
@@ -183,26 +183,22 @@ bool ContactWorld::touching(const Slot& a, const Slot& b) const {
     };
     if (first.shape.isCircle()) {
         for (size_t p = 0; p < second.shape.partCount(); ++p) {
-            if (second.partBounds[p].overlaps(first.bounds) &&
-                overlapCirclePolygon(first.circle, partOf(second, p)))
-                return true;
+            if (second.partBounds[p].overlaps(first.bounds) && overlapCirclePolygon(first.circle, partOf(second, p))) return true;
         }
         return false;
     }
     for (size_t p = 0; p < a.shape.partCount(); ++p) {
         if (!a.partBounds[p].overlaps(b.bounds)) continue;
         for (size_t q = 0; q < b.shape.partCount(); ++q) {
-            if (a.partBounds[p].overlaps(b.partBounds[q]) && overlapPolygons(partOf(a, p), partOf(b, q)))
-                return true;
+            if (a.partBounds[p].overlaps(b.partBounds[q]) && overlapPolygons(partOf(a, p), partOf(b, q))) return true;
         }
     }
     return false;
 }
 
 void ContactWorld::dropPairsOf(uint32_t slot) {
-    std::erase_if(pairs_, [slot](uint64_t key) {
-        return static_cast<uint32_t>(key >> 32) == slot || static_cast<uint32_t>(key) == slot;
-    });
+    std::erase_if(
+        pairs_, [slot](uint64_t key) { return static_cast<uint32_t>(key >> 32) == slot || static_cast<uint32_t>(key) == slot; });
 }
 
 uint64_t ContactWorld::pairKey(uint32_t a, uint32_t b) {

@@ -82,8 +82,7 @@ float signedArea(std::span<const Vec2> polygon) {
 
 std::vector<Vec2> convexHull(std::span<const Vec2> points) {
     std::vector<Vec2> sorted(points.begin(), points.end());
-    std::sort(sorted.begin(), sorted.end(),
-              [](Vec2 p, Vec2 q) { return p.x < q.x || (p.x == q.x && p.y < q.y); });
+    std::sort(sorted.begin(), sorted.end(), [](Vec2 p, Vec2 q) { return p.x < q.x || (p.x == q.x && p.y < q.y); });
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     if (sorted.size() < 3) return sorted;
 
@@ -103,9 +102,7 @@ std::vector<Vec2> convexHull(std::span<const Vec2> points) {
     return hull;
 }
 
-float radiusScale(const Affine2& m) {
-    return std::max(eng::math::hypot(m.a, m.b), eng::math::hypot(m.c, m.d));
-}
+float radiusScale(const Affine2& m) { return std::max(eng::math::hypot(m.a, m.b), eng::math::hypot(m.c, m.d)); }
 
 Circle transformCircle(const Affine2& m, Vec2 localCentre, float localRadius) {
     return {m.apply(localCentre), localRadius * radiusScale(m)};

@@ -10,16 +10,18 @@ enum class AdEnd { Finished, Skipped, Closed };
 
 constexpr std::string_view adNetworkName(AdNetwork n) {
     switch (n) {
-        case AdNetwork::Alpha: return "Alpha";
-        case AdNetwork::Bravo: return "Bravo";
-        case AdNetwork::Charlie: return "Charlie";
-        case AdNetwork::Delta: return "Delta";
+        case AdNetwork::Alpha:
+            return "Alpha";
+        case AdNetwork::Bravo:
+            return "Bravo";
+        case AdNetwork::Charlie:
+            return "Charlie";
+        case AdNetwork::Delta:
+            return "Delta";
     }
     return "Alpha";
 }
 
-constexpr std::string_view adKindName(AdKind k) {
-    return k == AdKind::Interstitial ? "interstitial" : "rewarded";
-}
+constexpr std::string_view adKindName(AdKind k) { return k == AdKind::Interstitial ? "interstitial" : "rewarded"; }
 
 }  // namespace eng

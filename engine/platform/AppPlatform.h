@@ -10,10 +10,14 @@ enum class DependencyStatus { Available, Missing, UpdateRequired, Failed };
 
 constexpr std::string_view dependencyStatusName(DependencyStatus status) {
     switch (status) {
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::Missing: return "Missing";
-        case DependencyStatus::UpdateRequired: return "UpdateRequired";
-        case DependencyStatus::Failed: return "Failed";
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::Missing:
+            return "Missing";
+        case DependencyStatus::UpdateRequired:
+            return "UpdateRequired";
+        case DependencyStatus::Failed:
+            return "Failed";
     }
     return "Failed";
 }

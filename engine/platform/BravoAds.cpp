@@ -22,9 +22,7 @@ void BravoAds::subscribe(BravoListener& listener, BravoEvent event) {
 }
 
 void BravoAds::unsubscribe(BravoListener& listener, BravoEvent event) {
-    std::erase_if(subscriptions_, [&](const Subscription& s) {
-        return s.listener == &listener && s.event == event;
-    });
+    std::erase_if(subscriptions_, [&](const Subscription& s) { return s.listener == &listener && s.event == event; });
     bool any = std::any_of(subscriptions_.begin(), subscriptions_.end(),
                            [&](const Subscription& s) { return s.listener == &listener; });
     if (!any && listener.sdk_ == this) listener.sdk_ = nullptr;
@@ -35,14 +33,11 @@ void BravoAds::unsubscribeAll(BravoListener& listener) {
     if (listener.sdk_ == this) listener.sdk_ = nullptr;
 }
 
-bool BravoAds::isSubscribed(const BravoListener& listener, BravoEvent event) const {
-    return contains(&listener, event);
-}
+bool BravoAds::isSubscribed(const BravoListener& listener, BravoEvent event) const { return contains(&listener, event); }
 
 bool BravoAds::contains(const BravoListener* listener, BravoEvent event) const {
-    return std::any_of(subscriptions_.begin(), subscriptions_.end(), [&](const Subscription& s) {
-        return s.listener == listener && s.event == event;
-    });
+    return std::any_of(subscriptions_.begin(), subscriptions_.end(),
+                       [&](const Subscription& s) { return s.listener == listener && s.event == event; });
 }
 
 void BravoAds::emit(BravoEvent event, std::string_view location, int reward) {
@@ -55,11 +50,21 @@ void BravoAds::emit(BravoEvent event, std::string_view location, int reward) {
         if (!contains(s.listener, event)) continue;
         BravoListener& l = *s.listener;
         switch (event) {
-            case BravoEvent::DidCompleteRewardedVideo: l.didCompleteRewardedVideo(location, reward); break;
-            case BravoEvent::DidCloseInterstitial: l.didCloseInterstitial(location); break;
-            case BravoEvent::DidCloseRewardedVideo: l.didCloseRewardedVideo(location); break;
-            case BravoEvent::DidDismissInterstitial: l.didDismissInterstitial(location); break;
-            case BravoEvent::WillDisplayVideo: l.willDisplayVideo(location); break;
+            case BravoEvent::DidCompleteRewardedVideo:
+                l.didCompleteRewardedVideo(location, reward);
+                break;
+            case BravoEvent::DidCloseInterstitial:
+                l.didCloseInterstitial(location);
+                break;
+            case BravoEvent::DidCloseRewardedVideo:
+                l.didCloseRewardedVideo(location);
+                break;
+            case BravoEvent::DidDismissInterstitial:
+                l.didDismissInterstitial(location);
+                break;
+            case BravoEvent::WillDisplayVideo:
+                l.willDisplayVideo(location);
+                break;
         }
     }
 }

@@ -41,8 +41,8 @@ DesktopNotifications::DesktopNotifications(std::string launcher) : launcherPath_
 
 DesktopNotifications::~DesktopNotifications() { reap(); }
 
-void DesktopNotifications::schedule(std::string_view title, std::string_view text, double delaySeconds,
-                                    NotificationIcon icon, Color colour) {
+void DesktopNotifications::schedule(std::string_view title, std::string_view text, double delaySeconds, NotificationIcon icon,
+                                    Color colour) {
     ScriptedNotifications::schedule(title, text, delaySeconds, icon, colour);
     if (!canShow()) return;
     auto wait = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(0.0, delaySeconds)));

@@ -20,8 +20,7 @@ public:
     explicit DesktopNotifications(std::string launcher = "notify-send");
     ~DesktopNotifications() override;
 
-    void schedule(std::string_view title, std::string_view text, double delaySeconds, NotificationIcon icon,
-                  Color colour) override;
+    void schedule(std::string_view title, std::string_view text, double delaySeconds, NotificationIcon icon, Color colour) override;
     void cancelAll() override;
     // Shows what is due and reaps launchers that have ended.
     void update(double unscaledDt) override;

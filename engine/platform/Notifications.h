@@ -11,12 +11,18 @@ enum class NotificationIcon { Bell, Clock, Event, Heart, Message, Star };
 
 constexpr std::string_view notificationIconName(NotificationIcon icon) {
     switch (icon) {
-        case NotificationIcon::Bell: return "bell";
-        case NotificationIcon::Clock: return "clock";
-        case NotificationIcon::Event: return "event";
-        case NotificationIcon::Heart: return "heart";
-        case NotificationIcon::Message: return "message";
-        case NotificationIcon::Star: return "star";
+        case NotificationIcon::Bell:
+            return "bell";
+        case NotificationIcon::Clock:
+            return "clock";
+        case NotificationIcon::Event:
+            return "event";
+        case NotificationIcon::Heart:
+            return "heart";
+        case NotificationIcon::Message:
+            return "message";
+        case NotificationIcon::Star:
+            return "star";
     }
     return "bell";
 }
@@ -25,8 +31,8 @@ constexpr std::string_view notificationIconName(NotificationIcon icon) {
 class Notifications : public PlatformService {
 public:
     // Shows a notification delaySeconds from now; colour tints the small icon.
-    virtual void schedule(std::string_view title, std::string_view text, double delaySeconds,
-                          NotificationIcon icon, Color colour) = 0;
+    virtual void schedule(std::string_view title, std::string_view text, double delaySeconds, NotificationIcon icon,
+                          Color colour) = 0;
     // Cancels every notification this app has scheduled.
     virtual void cancelAll() = 0;
 };

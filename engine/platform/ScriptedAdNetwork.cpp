@@ -6,9 +6,7 @@
 
 namespace eng {
 
-ScriptedAdNetwork::ScriptedAdNetwork(AdNetwork id, ScriptedAdScreen& screen) : id_(id), screen_(&screen) {
-    screen.attach(*this);
-}
+ScriptedAdNetwork::ScriptedAdNetwork(AdNetwork id, ScriptedAdScreen& screen) : id_(id), screen_(&screen) { screen.attach(*this); }
 
 ScriptedAdNetwork::~ScriptedAdNetwork() {
     if (screen_) screen_->forget(*this);

@@ -16,8 +16,7 @@ public:
         Color colour;
     };
 
-    void schedule(std::string_view title, std::string_view text, double delaySeconds,
-                  NotificationIcon icon, Color colour) override {
+    void schedule(std::string_view title, std::string_view text, double delaySeconds, NotificationIcon icon, Color colour) override {
         scheduled_.push_back({std::string(title), std::string(text), delaySeconds, icon, colour});
     }
     void cancelAll() override {

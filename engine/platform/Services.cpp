@@ -170,7 +170,9 @@ json Services::stateJson() const {
     json notes = json::array();
     if (in.notifications)
         for (const auto& n : in.notifications->scheduled())
-            notes.push_back({{"title", n.title}, {"text", n.text}, {"delay", n.delaySeconds},
+            notes.push_back({{"title", n.title},
+                             {"text", n.text},
+                             {"delay", n.delaySeconds},
                              {"icon", notificationIconName(n.icon)},
                              {"colour", {n.colour.r, n.colour.g, n.colour.b, n.colour.a}}});
     out["notifications"] = std::move(notes);
@@ -179,10 +181,8 @@ json Services::stateJson() const {
     json achievements = json::array();
     json leaderboards = json::array();
     if (in.gameServices) {
-        for (const auto& a : in.gameServices->achievements())
-            achievements.push_back({{"id", a.id}, {"progress", a.progress}});
-        for (const auto& l : in.gameServices->leaderboards())
-            leaderboards.push_back({{"id", l.id}, {"score", l.score}});
+        for (const auto& a : in.gameServices->achievements()) achievements.push_back({{"id", a.id}, {"progress", a.progress}});
+        for (const auto& l : in.gameServices->leaderboards()) leaderboards.push_back({{"id", l.id}, {"score", l.score}});
     }
     out["achievements"] = std::move(achievements);
     out["leaderboards"] = std::move(leaderboards);

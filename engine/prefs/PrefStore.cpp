@@ -39,8 +39,7 @@ std::string describe(const json& v) {
 // Parses the store file; false when its frame is not the documented format. A value inside that
 // cannot be held (a fraction, a number out of range, null, true, a list) is left out and named in
 // `unreadable`: the key then reads as its default while every other value is kept.
-bool parseStore(const std::string& text, std::map<std::string, PrefValue, std::less<>>& out,
-                std::vector<std::string>& unreadable) {
+bool parseStore(const std::string& text, std::map<std::string, PrefValue, std::less<>>& out, std::vector<std::string>& unreadable) {
     json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded() || !doc.is_object()) return false;
     auto version = doc.find("version");
@@ -100,8 +99,8 @@ void PrefStore::load() {
     std::error_code ec;
     fs::create_directories(dir_, ec);
     if (ec) {
-        log().error("Preferences: cannot use the data directory " + dir_.string() + " (" +
-                    ec.message() + "); settings are kept for this session only");
+        log().error("Preferences: cannot use the data directory " + dir_.string() + " (" + ec.message() +
+                    "); settings are kept for this session only");
         return;
     }
     // Left over from a save that was interrupted; the real file is intact.
@@ -122,7 +121,8 @@ void PrefStore::load() {
                         "); playing on with defaults and saving nothing this session, so the file is "
                         "left as it is");
             return;
-        case ReadStatus::Read: break;
+        case ReadStatus::Read:
+            break;
     }
     Map loaded;
     std::vector<std::string> unreadable;
@@ -137,8 +137,7 @@ void PrefStore::load() {
         return;
     }
     // The readable values stay; the original is kept aside before the next save replaces it.
-    for (const std::string& what : unreadable)
-        log().warning("Preferences: " + what + "; it reads as its default");
+    for (const std::string& what : unreadable) log().warning("Preferences: " + what + "; it reads as its default");
     keepAside();
 }
 
@@ -154,8 +153,7 @@ void PrefStore::probeWritable() {
         return;
     }
     writeFailed_.store(true, std::memory_order_relaxed);
-    log().error("Preferences: cannot write to " + dir_.string() + " (" + errnoText() +
-                "); progress will not be saved");
+    log().error("Preferences: cannot write to " + dir_.string() + " (" + errnoText() + "); progress will not be saved");
 }
 
 void PrefStore::keepAside() {
@@ -186,12 +184,11 @@ void PrefStore::keepAside() {
     syncDirectory(dir_);
     saving_ = true;
     if (values_.empty()) {
-        log().error("Preferences: " + file_.string() + " cannot be read; kept it as " + kept +
-                    " and started from defaults");
+        log().error("Preferences: " + file_.string() + " cannot be read; kept it as " + kept + " and started from defaults");
         return;
     }
-    log().error("Preferences: " + file_.string() + " has values that cannot be read; kept it as " +
-                kept + " and kept every other value");
+    log().error("Preferences: " + file_.string() + " has values that cannot be read; kept it as " + kept +
+                " and kept every other value");
     // The kept values have no file of their own until they are saved (the writer starts next).
     markChanged();
 }
@@ -223,9 +220,7 @@ bool PrefStore::hasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
 
-void PrefStore::markChanged() {
-    ++changeCount_;
-}
+void PrefStore::markChanged() { ++changeCount_; }
 
 void PrefStore::setInt(std::string_view key, int value) {
     {

@@ -49,8 +49,8 @@ public:
     PrefStore();
     // Loads <dataDir>/prefs.json (creating the directory) and starts the writer. saveDelay is how
     // long the writer waits after the first write for more to join the same save.
-    explicit PrefStore(const std::filesystem::path& dataDir,
-                       std::chrono::milliseconds saveDelay = kDefaultSaveDelay, Writer writer = Writer::Thread);
+    explicit PrefStore(const std::filesystem::path& dataDir, std::chrono::milliseconds saveDelay = kDefaultSaveDelay,
+                       Writer writer = Writer::Thread);
     ~PrefStore();
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;

@@ -29,8 +29,7 @@ int openRegularFile(const std::filesystem::path& file, std::string& why, bool& m
     return fd;
 }
 
-ReadStatus readRegularFile(const std::filesystem::path& file, std::string& out, std::string& why,
-                           std::size_t maxBytes) {
+ReadStatus readRegularFile(const std::filesystem::path& file, std::string& out, std::string& why, std::size_t maxBytes) {
     bool missing = false;
     int fd = openRegularFile(file, why, missing);
     if (fd < 0) return missing ? ReadStatus::Missing : ReadStatus::Unreadable;

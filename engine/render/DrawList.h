@@ -49,7 +49,7 @@ struct DrawList {
     Color background{0, 0, 0, 1};
     Vec2 cameraCenter;
     float cameraHalfHeight = 5;
-    float cameraRotation = 0;  // degrees, for shakes
+    float cameraRotation = 0;                                  // degrees, for shakes
     Vec2 viewMin{0, 0}, viewMax{kCanvasWidth, kCanvasHeight};  // the screen, canvas units
     float worldZoom = 1;
 

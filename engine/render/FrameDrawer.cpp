@@ -46,7 +46,8 @@ void FrameDrawer::drawWorld(Engine& e, DrawList& out) {
     // game's steps read depends on it.
     const float perUnit = out.worldScale() > 0 ? 1 / out.worldScale() : 0;
     const float hx = out.viewSize().x * 0.5f * perUnit, hy = out.viewSize().y * 0.5f * perUnit;
-    const float co = std::fabs(eng::math::cos(out.cameraRotation * kDeg2Rad)), si = std::fabs(eng::math::sin(out.cameraRotation * kDeg2Rad));
+    const float co = std::fabs(eng::math::cos(out.cameraRotation * kDeg2Rad)),
+                si = std::fabs(eng::math::sin(out.cameraRotation * kDeg2Rad));
     const float bx = (hx * co + hy * si) * 1.01f, by = (hx * si + hy * co) * 1.01f;
     const float left = out.cameraCenter.x - bx, right = out.cameraCenter.x + bx;
     const float bottom = out.cameraCenter.y - by, top = out.cameraCenter.y + by;

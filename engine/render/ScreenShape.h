@@ -35,12 +35,14 @@ struct ScreenShape {
     static ScreenShape reference() { return {}; }
     // The shape of a window; a window of less than a unit a side is shown as the reference, and
     // insets are clamped to half the window each.
-    static ScreenShape of(float windowWidth, float windowHeight, float insetTop = 0, float insetRight = 0,
-                          float insetBottom = 0, float insetLeft = 0);
+    static ScreenShape of(float windowWidth, float windowHeight, float insetTop = 0, float insetRight = 0, float insetBottom = 0,
+                          float insetLeft = 0);
 
     // The world's drawn size against the reference canvas's (1 unless the screen is short).
     float worldZoom() const;
-    bool isReference() const { return x == 0 && y == 0 && width == 640 && height == 960 && safeWidth == 640 && safeHeight == 960; }
+    bool isReference() const {
+        return x == 0 && y == 0 && width == 640 && height == 960 && safeWidth == 640 && safeHeight == 960;
+    }
     bool operator==(const ScreenShape&) const = default;
 };
 

@@ -17,10 +17,10 @@ public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(std::string path, Color tint = Color::white()) : sprite(std::move(path)), color(tint) {}
 
-    std::string sprite;           // resource path in the engine's sprite library
-    Color color = Color::white(); // multiplies every vertex colour of the shape
+    std::string sprite;            // resource path in the engine's sprite library
+    Color color = Color::white();  // multiplies every vertex colour of the shape
     int sortingOrder = 0;
-    bool flipX = false;           // mirrors the picture about the object's origin
+    bool flipX = false;  // mirrors the picture about the object's origin
     bool flipY = false;
 
     const char* typeName() const override { return "SpriteRenderer"; }

@@ -74,19 +74,32 @@ constexpr EaseType kDefaultEase = EaseType::OutQuad;
 inline float evaluate(EaseType type, float t, float amplitude = 1.0f, float period = 0.3f) {
     t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
     switch (type) {
-        case EaseType::Linear: return ease::linear(t);
-        case EaseType::InQuad: return ease::inQuad(t);
-        case EaseType::OutQuad: return ease::outQuad(t);
-        case EaseType::InOutQuad: return ease::inOutQuad(t);
-        case EaseType::InCubic: return ease::inCubic(t);
-        case EaseType::OutCubic: return ease::outCubic(t);
-        case EaseType::InOutCubic: return ease::inOutCubic(t);
-        case EaseType::InSine: return ease::inSine(t);
-        case EaseType::OutSine: return ease::outSine(t);
-        case EaseType::InOutSine: return ease::inOutSine(t);
-        case EaseType::InBack: return ease::inBack(t);
-        case EaseType::OutBack: return ease::outBack(t);
-        case EaseType::OutElastic: return ease::outElastic(t, amplitude, period);
+        case EaseType::Linear:
+            return ease::linear(t);
+        case EaseType::InQuad:
+            return ease::inQuad(t);
+        case EaseType::OutQuad:
+            return ease::outQuad(t);
+        case EaseType::InOutQuad:
+            return ease::inOutQuad(t);
+        case EaseType::InCubic:
+            return ease::inCubic(t);
+        case EaseType::OutCubic:
+            return ease::outCubic(t);
+        case EaseType::InOutCubic:
+            return ease::inOutCubic(t);
+        case EaseType::InSine:
+            return ease::inSine(t);
+        case EaseType::OutSine:
+            return ease::outSine(t);
+        case EaseType::InOutSine:
+            return ease::inOutSine(t);
+        case EaseType::InBack:
+            return ease::inBack(t);
+        case EaseType::OutBack:
+            return ease::outBack(t);
+        case EaseType::OutElastic:
+            return ease::outElastic(t, amplitude, period);
     }
     return ease::outQuad(t);
 }

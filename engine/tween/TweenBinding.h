@@ -27,8 +27,7 @@ struct TweenBinding {
         return b;
     }
 
-    static TweenBinding general(int components, std::function<void(float* out)> get,
-                                std::function<void(const float* in)> set) {
+    static TweenBinding general(int components, std::function<void(float* out)> get, std::function<void(const float* in)> set) {
         TweenBinding b;
         b.components = components;
         b.getter = std::move(get);

@@ -161,9 +161,7 @@ TweenSystem::Record& TweenSystem::recordOf(std::uint32_t slot) {
     return s.pending ? pending_[s.where] : records_[s.where];
 }
 
-bool TweenSystem::alive(std::uint64_t target) const {
-    return target == 0 || alive_ == nullptr || alive_(aliveContext_, target);
-}
+bool TweenSystem::alive(std::uint64_t target) const { return target == 0 || alive_ == nullptr || alive_(aliveContext_, target); }
 
 float TweenSystem::draw() {
     float r;

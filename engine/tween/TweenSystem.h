@@ -95,8 +95,8 @@ private:
         float invDuration;  // 0 for a zero duration
         float delay;
         float amplitude;
-        float period;  // fraction of the duration
-        float shift;   // out-elastic's phase, worked out once
+        float period;            // fraction of the duration
+        float shift;             // out-elastic's phase, worked out once
         std::int32_t loopsLeft;  // -1 = forever
         std::uint32_t slot;
         std::uint16_t flags;

@@ -26,7 +26,9 @@ TweenBinding positionBinding(GameObject& o) {
             Vec3 v = objectOf(p)->transform.position();
             out[0] = v.x, out[1] = v.y, out[2] = v.z;
         },
-        [](void* p, const float* in) { objectOf(p)->transform.setPosition({in[0], in[1], in[2]}); });
+        [](void* p, const float* in) {
+            objectOf(p)->transform.setPosition({in[0], in[1], in[2]});
+        });
 }
 TweenBinding localPositionBinding(GameObject& o) {
     return TweenBinding::fast(
@@ -35,7 +37,9 @@ TweenBinding localPositionBinding(GameObject& o) {
             Vec3 v = objectOf(p)->transform.localPosition;
             out[0] = v.x, out[1] = v.y, out[2] = v.z;
         },
-        [](void* p, const float* in) { objectOf(p)->transform.localPosition = {in[0], in[1], in[2]}; });
+        [](void* p, const float* in) {
+            objectOf(p)->transform.localPosition = {in[0], in[1], in[2]};
+        });
 }
 TweenBinding scaleBinding(GameObject& o) {
     return TweenBinding::fast(
@@ -44,7 +48,9 @@ TweenBinding scaleBinding(GameObject& o) {
             Vec3 v = objectOf(p)->transform.localScale;
             out[0] = v.x, out[1] = v.y, out[2] = v.z;
         },
-        [](void* p, const float* in) { objectOf(p)->transform.localScale = {in[0], in[1], in[2]}; });
+        [](void* p, const float* in) {
+            objectOf(p)->transform.localScale = {in[0], in[1], in[2]};
+        });
 }
 TweenBinding rotationBinding(GameObject& o) {
     return TweenBinding::fast(
@@ -52,8 +58,8 @@ TweenBinding rotationBinding(GameObject& o) {
         [](void* p, const float* in) { objectOf(p)->transform.localRotation = in[0]; });
 }
 
-TweenHandle startShake(GameObject& o, TweenBinding b, float duration, TweenValue strength, float vibrato,
-                       float randomness, bool fadeOut, TimeBase time) {
+TweenHandle startShake(GameObject& o, TweenBinding b, float duration, TweenValue strength, float vibrato, float randomness,
+                       bool fadeOut, TimeBase time) {
     ShakeParams p;
     p.target = tweenTarget(o);
     p.property = std::move(b);
@@ -88,8 +94,7 @@ TweenHandle shakeRotation(GameObject& o, float duration, float strength, float v
                           TimeBase time) {
     return startShake(o, rotationBinding(o), duration, strength, vibrato, randomness, fadeOut, time);
 }
-TweenHandle shakeScale(GameObject& o, float duration, Vec3 strength, float vibrato, float randomness, bool fadeOut,
-                       TimeBase time) {
+TweenHandle shakeScale(GameObject& o, float duration, Vec3 strength, float vibrato, float randomness, bool fadeOut, TimeBase time) {
     return startShake(o, scaleBinding(o), duration, strength, vibrato, randomness, fadeOut, time);
 }
 

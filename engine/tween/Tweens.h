@@ -93,14 +93,12 @@ TweenHandle fieldTo(typename detail::FieldTraits<decltype(Field)>::Class& c,
         [](void* o, const float* in) { detail::fromLanes(static_cast<C*>(o)->*Field, in); });
     float lanes[4] = {0, 0, 0, 0};
     detail::toLanes(to, lanes);
-    return startTween(tweenTarget(c), binding, TweenValue(lanes[0], lanes[1], lanes[2], lanes[3]), duration,
-                      std::move(opt));
+    return startTween(tweenTarget(c), binding, TweenValue(lanes[0], lanes[1], lanes[2], lanes[3]), duration, std::move(opt));
 }
 
 // Tweens only the alpha of a Color field.
 template <auto Field>
-TweenHandle fadeTo(typename detail::FieldTraits<decltype(Field)>::Class& c, float alpha, float duration,
-                   TweenOptions opt = {}) {
+TweenHandle fadeTo(typename detail::FieldTraits<decltype(Field)>::Class& c, float alpha, float duration, TweenOptions opt = {}) {
     using C = typename detail::FieldTraits<decltype(Field)>::Class;
     auto binding = TweenBinding::fast(
         1, &c, [](void* o, float* out) { out[0] = (static_cast<C*>(o)->*Field).a; },

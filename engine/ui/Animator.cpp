@@ -161,8 +161,12 @@ void Animator::apply() {
                     if (t.property == AnimProperty::AnchoredY) rt->anchoredPosition.y = v[0];
                 }
                 break;
-            case AnimProperty::Scale: o->transform.localScale = {v[0], v[1], v[2]}; break;
-            case AnimProperty::Rotation: o->transform.localRotation = v[0]; break;
+            case AnimProperty::Scale:
+                o->transform.localScale = {v[0], v[1], v[2]};
+                break;
+            case AnimProperty::Rotation:
+                o->transform.localRotation = v[0];
+                break;
             case AnimProperty::GroupAlpha:
                 if (auto* g = o->getComponent<CanvasGroup>()) g->alpha = v[0];
                 break;
@@ -181,7 +185,9 @@ void Animator::apply() {
             case AnimProperty::FillAmount:
                 if (auto* img = o->getComponent<Image>()) img->setFillAmount(v[0]);
                 break;
-            case AnimProperty::Active: o->setActive(v[0] > 0.5f); break;
+            case AnimProperty::Active:
+                o->setActive(v[0] > 0.5f);
+                break;
         }
         // Switching an object off may have stopped or destroyed this animator.
         if (destroyed()) return;

@@ -36,8 +36,7 @@ bool Button::isClickable() const {
     ++frameCounters().hierarchyWalks;
     for (const GameObject* o = &gameObject(); o; o = o->parent())
         for (auto& c : o->components())
-            if (auto* g = c->as<CanvasGroup>(); g && !g->destroyed() && g->enabled() && !g->interactable)
-                return false;
+            if (auto* g = c->as<CanvasGroup>(); g && !g->destroyed() && g->enabled() && !g->interactable) return false;
     return true;
 }
 
@@ -55,11 +54,20 @@ void Button::click() {
     for (auto& c : calls) {
         Arg arg;
         switch (c.kind) {
-            case ArgKind::None: break;
-            case ArgKind::String: arg = Arg(std::string_view(c.s)); break;
-            case ArgKind::Int: arg = Arg(c.i); break;
-            case ArgKind::Float: arg = Arg(c.f); break;
-            case ArgKind::Bool: arg = Arg(c.b); break;
+            case ArgKind::None:
+                break;
+            case ArgKind::String:
+                arg = Arg(std::string_view(c.s));
+                break;
+            case ArgKind::Int:
+                arg = Arg(c.i);
+                break;
+            case ArgKind::Float:
+                arg = Arg(c.f);
+                break;
+            case ArgKind::Bool:
+                arg = Arg(c.b);
+                break;
         }
         e.sendMessage(c.target.get(), Name(c.op), arg, true);
         if (!e.alive(self)) return;

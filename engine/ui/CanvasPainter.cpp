@@ -130,8 +130,7 @@ void CanvasPainter::image(Image& img, const UiNode& n, const Color& tint, DrawLi
         if (shape->boundsKnown) {
             Vec2 a{c.x + shape->boundsMin.x * sx, c.y + shape->boundsMin.y * sy};
             Vec2 b{c.x + shape->boundsMax.x * sx, c.y + shape->boundsMax.y * sy};
-            if (offCanvas(m, {std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}, out))
-                return;
+            if (offCanvas(m, {std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}, out)) return;
         }
         const auto& tris = shape->triangles;
         for (size_t i = 0; i + 2 < tris.size(); i += 3) {

@@ -65,9 +65,9 @@ void InterfaceDump::fill(Engine& e, json& ui) {
         else if (!order[it->second]->activeInHierarchy() && o.activeInHierarchy()) order[it->second] = &o;
     });
 
-    json text = json::object(), active = json::object(), shown = json::object(), alpha = json::object(),
-         pos = json::object(), scale = json::object(), interactable = json::object(),
-         clickable = json::object(), fillAmount = json::object(), colour = json::object(), box = json::object();
+    json text = json::object(), active = json::object(), shown = json::object(), alpha = json::object(), pos = json::object(),
+         scale = json::object(), interactable = json::object(), clickable = json::object(), fillAmount = json::object(),
+         colour = json::object(), box = json::object();
     const ScreenShape& screen = e.screen();
     for (GameObject* o : order) {
         const std::string& n = o->name;
@@ -102,14 +102,15 @@ void InterfaceDump::fill(Engine& e, json& ui) {
                     y1 = std::max(y1, q.y);
                 }
                 const float k = screen.scale, top = screen.y + screen.height;
-                box[n] = json::array({number((x0 - screen.x) * k), number((top - y1) * k), number((x1 - x0) * k),
-                                      number((y1 - y0) * k)});
+                box[n] = json::array(
+                    {number((x0 - screen.x) * k), number((top - y1) * k), number((x1 - x0) * k), number((y1 - y0) * k)});
             }
         } else if (group) {
             interactable[n] = group->interactable;
         }
         if (img && img->fillType == ImageFill::Radial360) fillAmount[n] = number(img->fillAmount());
-        if (img) colour[n] = json::array({number(img->color.r), number(img->color.g), number(img->color.b), number(img->color.a)});
+        if (img)
+            colour[n] = json::array({number(img->color.r), number(img->color.g), number(img->color.b), number(img->color.a)});
     }
     ui["text"] = std::move(text);
     ui["active"] = std::move(active);

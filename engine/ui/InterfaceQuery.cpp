@@ -77,8 +77,7 @@ bool InterfaceQuery::clickPoint(GameObject& target, Vec2& out) {
             Rect r = it->localRect();
             for (int i = 0; i < grid; ++i)
                 for (int j = 0; j < grid; ++j) {
-                    Vec2 local{r.x + r.width * (float(i) + 0.5f) / float(grid),
-                               r.y + r.height * (float(j) + 0.5f) / float(grid)};
+                    Vec2 local{r.x + r.width * (float(i) + 0.5f) / float(grid), r.y + r.height * (float(j) + 0.5f) / float(grid)};
                     Vec2 p = it->matrix.apply(local);
                     if (reaches(p)) {
                         out = p;
@@ -105,9 +104,7 @@ bool InterfaceQuery::clickPoint(Engine& e, std::string_view name, Vec2& out, std
     why.clear();
     if (named.empty()) why.append("no interface element named '").append(name).append("'");
     else if (!anyActive) why.append("'").append(name).append("' is not active");
-    else
-        why.append("'").append(name).append(
-            "' cannot be reached by the pointer (covered, or nothing on it takes the pointer)");
+    else why.append("'").append(name).append("' cannot be reached by the pointer (covered, or nothing on it takes the pointer)");
     return false;
 }
 

@@ -48,8 +48,7 @@ RadialFill::RadialFill(Vec2 center, float fillAmount, bool clockwise) : center_(
     }
 }
 
-int RadialFill::clipWedge(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, int w,
-                          DrawVertex* out) const {
+int RadialFill::clipWedge(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, int w, DrawVertex* out) const {
     DrawVertex tri[kMax] = {a, b, c};
     DrawVertex mid[kMax];
     const Vec2 from = from_[w], to = to_[w], o = center_;

@@ -14,8 +14,7 @@ namespace eng {
 class Text : public ComponentOf<Text> {
 public:
     Text() = default;
-    explicit Text(std::string s, float size = 32, Color c = Color::white())
-        : text(std::move(s)), color(c), fontSize(size) {}
+    explicit Text(std::string s, float size = 32, Color c = Color::white()) : text(std::move(s)), color(c), fontSize(size) {}
 
     std::string text;
     Color color = Color::white();
@@ -23,7 +22,7 @@ public:
     TextAlign alignment = TextAlign::Center;
     bool outline = false;
     Color outlineColor = Color::black();
-    float outlineWidth = 2;  // canvas units
+    float outlineWidth = 2;     // canvas units
     bool raycastTarget = true;  // takes the pointer over its rectangle
 
     const char* typeName() const override { return "Text"; }

@@ -22,8 +22,8 @@ struct ScreenShape;
 struct UiFrame {
     Vec2 size{DrawList::kCanvasWidth, DrawList::kCanvasHeight};
     Vec2 pivot{0, 0};
-    Affine2 matrix{};  // own space -> canvas
-    Vec2 origin{0, 0};  // the pivot on the canvas, unscaled and unturned
+    Affine2 matrix{};       // own space -> canvas
+    Vec2 origin{0, 0};      // the pivot on the canvas, unscaled and unturned
     bool reference = true;  // the canvas itself, not an object's rectangle
     // Where a child's layout box sits against the pivot's place (the safe part of the frame,
     // given to a child that keeps to it); the pivot's place itself stays, so transform

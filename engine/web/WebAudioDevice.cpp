@@ -11,9 +11,7 @@ namespace eng {
 
 WebAudioDevice* WebAudioDevice::current_ = nullptr;
 
-WebAudioDevice::WebAudioDevice(Mixer& mixer) : mixer_(mixer), buffer_(new float[kMaxFrames * 2]()) {
-    current_ = this;
-}
+WebAudioDevice::WebAudioDevice(Mixer& mixer) : mixer_(mixer), buffer_(new float[kMaxFrames * 2]()) { current_ = this; }
 
 WebAudioDevice::~WebAudioDevice() {
     if (current_ == this) current_ = nullptr;

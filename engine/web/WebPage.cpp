@@ -110,7 +110,8 @@ void WebPage::appEvent(int kind) {
         case 4:  // the window lost focus
             queue_.releasePointer();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

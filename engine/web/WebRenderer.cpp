@@ -64,9 +64,7 @@ int renderPixelSize(float wantedPixels, bool naturalScale) {
     return std::clamp(px, 1, kMaxTextPixels);
 }
 
-Color barColor(const Color& background) {
-    return {background.r * 0.45f, background.g * 0.45f, background.b * 0.45f, 1};
-}
+Color barColor(const Color& background) { return {background.r * 0.45f, background.g * 0.45f, background.b * 0.45f, 1}; }
 
 }  // namespace
 
@@ -147,16 +145,14 @@ void WebRenderer::push(unsigned texture, const Vertex* v, size_t n) {
     if (!n) return;
     uint32_t first = static_cast<uint32_t>(verts_.size());
     verts_.insert(verts_.end(), v, v + n);
-    if (!batches_.empty() && batches_.back().texture == texture &&
-        batches_.back().first + batches_.back().count == first) {
+    if (!batches_.empty() && batches_.back().texture == texture && batches_.back().first + batches_.back().count == first) {
         batches_.back().count += static_cast<uint32_t>(n);
     } else {
         batches_.push_back({texture, first, static_cast<uint32_t>(n)});
     }
 }
 
-void WebRenderer::addTriangles(const DrawVertex* src, size_t n, const CanvasFit& fit, bool world,
-                               const DrawList& frame) {
+void WebRenderer::addTriangles(const DrawVertex* src, size_t n, const CanvasFit& fit, bool world, const DrawList& frame) {
     n = n / 3 * 3;
     if (!n) return;
     uint32_t first = static_cast<uint32_t>(verts_.size());
@@ -173,8 +169,14 @@ void WebRenderer::addTriangles(const DrawVertex* src, size_t n, const CanvasFit&
             const DrawVertex& v = src[i];
             float dx = v.pos.x - frame.cameraCenter.x, dy = v.pos.y - frame.cameraCenter.y;
             float rx = dx * co - dy * si, ry = dx * si + dy * co;
-            out[i] = {cx + rx * ppu, cy - ry * ppu, channel(v.color.r), channel(v.color.g), channel(v.color.b),
-                      channel(v.color.a), 0, 0};
+            out[i] = {cx + rx * ppu,
+                      cy - ry * ppu,
+                      channel(v.color.r),
+                      channel(v.color.g),
+                      channel(v.color.b),
+                      channel(v.color.a),
+                      0,
+                      0};
         }
     } else {
         for (size_t i = 0; i < n; ++i) {
@@ -185,8 +187,7 @@ void WebRenderer::addTriangles(const DrawVertex* src, size_t n, const CanvasFit&
     }
     if (!batches_.empty() && batches_.back().texture == white_ && batches_.back().first + batches_.back().count == first)
         batches_.back().count += static_cast<uint32_t>(n);
-    else
-        batches_.push_back({white_, first, static_cast<uint32_t>(n)});
+    else batches_.push_back({white_, first, static_cast<uint32_t>(n)});
 }
 
 void WebRenderer::addText(const DrawText& text, const CanvasFit& fit) {
@@ -287,8 +288,7 @@ void WebRenderer::present(const DrawList& frame) {
         if (cmd.kind == CanvasCommand::Kind::Triangles) {
             size_t first = cmd.first, total = frame.canvasTriangles.size();
             if (first >= total) continue;
-            addTriangles(frame.canvasTriangles.data() + first, std::min<size_t>(cmd.count, total - first), fit, false,
-                         frame);
+            addTriangles(frame.canvasTriangles.data() + first, std::min<size_t>(cmd.count, total - first), fit, false, frame);
         } else if (cmd.first < frame.texts.size()) {
             addText(frame.texts[cmd.first], fit);
         }

@@ -12,8 +12,7 @@ WebTextCache::~WebTextCache() { clear(); }
 
 size_t WebTextCache::Hash::operator()(const KeyView& k) const {
     size_t h = std::hash<std::string_view>{}(k.text);
-    h ^= (static_cast<size_t>(k.pixelSize) * 0x9E3779B1u) + (static_cast<size_t>(k.outline) << 16) +
-         static_cast<size_t>(k.align);
+    h ^= (static_cast<size_t>(k.pixelSize) * 0x9E3779B1u) + (static_cast<size_t>(k.outline) << 16) + static_cast<size_t>(k.align);
     return h;
 }
 
@@ -35,8 +34,7 @@ const WebTextCache::Entry* WebTextCache::get(std::string_view text, int pixelSiz
     if (text.empty() || pixelSize <= 0) return nullptr;
     auto it = entries_.find(KeyView{text, pixelSize, outline, align});
     if (it == entries_.end())
-        it = entries_.emplace(Key{std::string(text), pixelSize, outline, align}, render(text, pixelSize, outline, align))
-                 .first;
+        it = entries_.emplace(Key{std::string(text), pixelSize, outline, align}, render(text, pixelSize, outline, align)).first;
     it->second.lastUsed = now_;
     return it->second.texture ? &it->second : nullptr;
 }

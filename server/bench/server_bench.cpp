@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
         double s = msSince(t) / 1000.0;
-        std::printf("runs: %zu sent, %zu accepted in %.2f s: %.1f accepted runs/s\n", ids.size(), accepted, s, double(accepted) / s);
+        std::printf("runs: %zu sent, %zu accepted in %.2f s: %.1f accepted runs/s\n", ids.size(), accepted, s,
+                    double(accepted) / s);
     }
 
     // Reads: the top 10 and a player's neighbourhood, from several clients at once.
@@ -145,8 +146,8 @@ int main(int argc, char** argv) {
         std::vector<double> all;
         for (auto& l : lat) all.insert(all.end(), l.begin(), l.end());
         double s = msSince(t) / 1000.0;
-        std::printf("reads: %zu in %.2f s: %.0f board reads/s, p50 %.2f ms, p99 %.2f ms\n", all.size(), s,
-                    double(all.size()) / s, percentile(all, 0.5), percentile(all, 0.99));
+        std::printf("reads: %zu in %.2f s: %.0f board reads/s, p50 %.2f ms, p99 %.2f ms\n", all.size(), s, double(all.size()) / s,
+                    percentile(all, 0.5), percentile(all, 0.99));
     }
     return 0;
 }

@@ -54,9 +54,12 @@ TEST(Api, ProvesRunsAndRanksThem) {
         EXPECT_EQ(again.code, 201);
         EXPECT_EQ(again.body["id"], id);
         // A lower run of the same player does not lower the best; a better player goes first.
-        ASSERT_EQ(verdict(s.port(), call(s.port(), "POST", "/v1/runs", keyFor(1), runBody(runs[0], runs[0].score)).body["id"]).code, 201);
-        ASSERT_EQ(verdict(s.port(), call(s.port(), "POST", "/v1/runs", keyFor(2), runBody(runs[2], runs[2].score)).body["id"]).code, 201);
-        ASSERT_EQ(verdict(s.port(), call(s.port(), "POST", "/v1/runs", keyFor(3), runBody(runs[0], runs[0].score)).body["id"]).code, 201);
+        ASSERT_EQ(
+            verdict(s.port(), call(s.port(), "POST", "/v1/runs", keyFor(1), runBody(runs[0], runs[0].score)).body["id"]).code, 201);
+        ASSERT_EQ(
+            verdict(s.port(), call(s.port(), "POST", "/v1/runs", keyFor(2), runBody(runs[2], runs[2].score)).body["id"]).code, 201);
+        ASSERT_EQ(
+            verdict(s.port(), call(s.port(), "POST", "/v1/runs", keyFor(3), runBody(runs[0], runs[0].score)).body["id"]).code, 201);
         EXPECT_EQ(call(s.port(), "PUT", "/v1/players/me", keyFor(2), R"({"name":"Bea"})").code, 200);
     }
     // A new server on the same database knows it all: nothing lives in a server.

@@ -39,9 +39,7 @@ TEST(Cluster, ThreeServersShowTheSameBoardsAndLoseNoRun) {
     {
         std::vector<std::future<std::unique_ptr<ServerProcess>>> starting;
         for (int i = 0; i < 3; ++i)
-            starting.push_back(std::async(std::launch::async, [&] {
-                return std::make_unique<ServerProcess>(pg, dir, kArgs);
-            }));
+            starting.push_back(std::async(std::launch::async, [&] { return std::make_unique<ServerProcess>(pg, dir, kArgs); }));
         for (int i = 0; i < 3; ++i) servers[size_t(i)] = starting[size_t(i)].get();
     }
     std::vector<int> ports;
@@ -112,8 +110,10 @@ TEST(Cluster, ThreeServersShowTheSameBoardsAndLoseNoRun) {
     }
 
     // One name, asked for on two servers at once: one player gets it.
-    auto a = std::async(std::launch::async, [&] { return call(ports[1], "PUT", "/v1/players/me", keyFor(100), R"({"name":"Zed"})").code; });
-    auto b = std::async(std::launch::async, [&] { return call(ports[2], "PUT", "/v1/players/me", keyFor(101), R"({"name":"zed"})").code; });
+    auto a = std::async(std::launch::async,
+                        [&] { return call(ports[1], "PUT", "/v1/players/me", keyFor(100), R"({"name":"Zed"})").code; });
+    auto b = std::async(std::launch::async,
+                        [&] { return call(ports[2], "PUT", "/v1/players/me", keyFor(101), R"({"name":"zed"})").code; });
     std::multiset<int> codes = {a.get(), b.get()};
     EXPECT_EQ(codes, (std::multiset<int>{200, 409}));
 }

@@ -138,8 +138,7 @@ int freePort() {
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t len = sizeof a;
     int port = 0;
-    if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+    if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) == 0)
         port = ntohs(a.sin_port);
     close(s);
     return port;
@@ -151,8 +150,7 @@ std::string keyFor(int n) {
     return buf;
 }
 
-Answer call(int port, const std::string& method, const std::string& path, const std::string& key,
-            const std::string& body) {
+Answer call(int port, const std::string& method, const std::string& path, const std::string& key, const std::string& body) {
     httplib::Client c("127.0.0.1", port);
     c.set_connection_timeout(2, 0);
     c.set_read_timeout(30, 0);

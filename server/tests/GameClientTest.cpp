@@ -20,9 +20,7 @@ using test::fixtureRuns;
 using test::scratch;
 using test::ServerProcess;
 
-double seconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double seconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 // Frames of the game until `done`, at most `limit` seconds of them.
 bool runUntil(ScoreClient& c, const std::function<bool()>& done, double limit = 30) {
@@ -79,10 +77,13 @@ TEST(GameClient, ARunWaitsOnDiskUntilTheServerHasItAndGoesOnce) {
     bool shown = false;
     for (int i = 0; i < 60 && !shown; ++i) {
         c->RefreshBoards({"classic-normal", "daily-2027-01-02"});
-        shown = runUntil(*c, [&] {
-            auto* b = c->BoardOf("classic-normal");
-            return b && !b->top.empty() && c->BoardOf("daily-2027-01-02");
-        }, 1);
+        shown = runUntil(
+            *c,
+            [&] {
+                auto* b = c->BoardOf("classic-normal");
+                return b && !b->top.empty() && c->BoardOf("daily-2027-01-02");
+            },
+            1);
     }
     ASSERT_TRUE(shown);
     const ScoreClient::Board* b = c->BoardOf("classic-normal");

@@ -69,65 +69,86 @@ TEST(RunVerifier, RefusesEveryLieWithItsReason) {
         {"an older version of the rules", "classic-normal", run.score,
          rewritten(text, [](eng::Replay& r) { r.version = "0.0.9"; }), normal, "version 0.0.9"},
         {"development mode", "classic-normal", run.score,
-         rewritten(text, [](eng::Replay& r) {
-             bool set = false;
-             for (auto& s : r.settings)
-                 if (s.first == "dev") set = (s.second = "1", true);
-             if (!set) r.settings.emplace_back("dev", "1");
-         }),
+         rewritten(text,
+                   [](eng::Replay& r) {
+                       bool set = false;
+                       for (auto& s : r.settings)
+                           if (s.first == "dev") set = (s.second = "1", true);
+                       if (!set) r.settings.emplace_back("dev", "1");
+                   }),
          normal, "development mode"},
         {"a scripted command", "classic-normal", run.score,
-         rewritten(text, [](eng::Replay& r) {
-             eng::ReplayEvent e;
-             e.frame = r.events.back().frame;
-             e.kind = eng::ReplayEvent::Kind::Command;
-             e.text = "pref int currency 100000";
-             r.events.push_back(e);
-         }),
+         rewritten(text,
+                   [](eng::Replay& r) {
+                       eng::ReplayEvent e;
+                       e.frame = r.events.back().frame;
+                       e.kind = eng::ReplayEvent::Kind::Command;
+                       e.text = "pref int currency 100000";
+                       r.events.push_back(e);
+                   }),
          normal, "a replay holds no commands"},
         {"longer than the board allows", "classic-normal", run.score, text, shortBoard, "takes at most 10"},
         {"a tap that was not there", "classic-normal", run.score,
-         rewritten(text, [](eng::Replay& r) {
-             for (auto& e : r.events)
-                 if (e.kind == eng::ReplayEvent::Kind::Input && e.frame > 300) {
-                     e.frame += 7;  // the same taps a few frames late: the run goes elsewhere
-                 }
-             std::stable_sort(r.events.begin(), r.events.end(),
-                              [](const eng::ReplayEvent& a, const eng::ReplayEvent& b) { return a.frame < b.frame; });
-         }),
+         rewritten(text,
+                   [](eng::Replay& r) {
+                       for (auto& e : r.events)
+                           if (e.kind == eng::ReplayEvent::Kind::Input && e.frame > 300) {
+                               e.frame += 7;  // the same taps a few frames late: the run goes elsewhere
+                           }
+                       std::stable_sort(r.events.begin(), r.events.end(),
+                                        [](const eng::ReplayEvent& a, const eng::ReplayEvent& b) { return a.frame < b.frame; });
+                   }),
          normal, "does not reach its own end"},
         // An end emptied so that nothing differs is refused before it plays: an end checks all.
         {"a run cut short with its end emptied", "classic-normal", 0,
-         rewritten(text, [](eng::Replay& r) {
-             r.events.erase(std::remove_if(r.events.begin(), r.events.end(),
-                                           [](const eng::ReplayEvent& e) { return e.frame >= 300; }),
-                            r.events.end());
-             r.frames = 300;
-             r.check = nlohmann::json::object();
-             r.watchFrom.reset();
-         }),
+         rewritten(text,
+                   [](eng::Replay& r) {
+                       r.events.erase(std::remove_if(r.events.begin(), r.events.end(),
+                                                     [](const eng::ReplayEvent& e) { return e.frame >= 300; }),
+                                      r.events.end());
+                       r.frames = 300;
+                       r.check = nlohmann::json::object();
+                       r.watchFrom.reset();
+                   }),
          normal, "the end's frame needs a whole number"},
         {"out of time", "classic-normal", run.score, text, noTime, "ran out of time"},
-        {"the built-in player", "classic-normal", run.score, rewritten(text, [](eng::Replay& r) { r.autoplay = true; }),
-         normal, "built-in player"},
-        {"older rules", "classic-normal", run.score, rewritten(text, [](eng::Replay& r) { r.rules = *r.rules - 1; }),
-         normal, "rules " + std::to_string(RunStart::kRulesVersion - 1)},
+        {"the built-in player", "classic-normal", run.score, rewritten(text, [](eng::Replay& r) { r.autoplay = true; }), normal,
+         "built-in player"},
+        {"older rules", "classic-normal", run.score, rewritten(text, [](eng::Replay& r) { r.rules = *r.rules - 1; }), normal,
+         "rules " + std::to_string(RunStart::kRulesVersion - 1)},
         {"a whole session, not a run", "classic-normal", run.score,
-         rewritten(text, [](eng::Replay& r) { r.runMode.clear(); r.runSpeed.clear(); r.start.reset(); }), normal,
-         "not one run"},
+         rewritten(text,
+                   [](eng::Replay& r) {
+                       r.runMode.clear();
+                       r.runSpeed.clear();
+                       r.start.reset();
+                   }),
+         normal, "not one run"},
         {"a run marked fast on a normal board", "classic-normal", run.score,
          rewritten(text, [](eng::Replay& r) { r.runSpeed = "fast"; }), normal, "not one of the board"},
         {"a daily run on a mode's board", "classic-normal", run.score,
-         rewritten(text, [](eng::Replay& r) { r.daily = "2027-01-02"; r.seed = DailySeed::forDate(2027, 1, 2); }), normal,
-         "its daily board"},
+         rewritten(text,
+                   [](eng::Replay& r) {
+                       r.daily = "2027-01-02";
+                       r.seed = DailySeed::forDate(2027, 1, 2);
+                   }),
+         normal, "its daily board"},
         {"another day's run", "daily-2027-01-02", run.score,
-         rewritten(text, [](eng::Replay& r) { r.daily = "2027-01-01"; r.seed = DailySeed::forDate(2027, 1, 1); }), normal,
-         "not the daily run of 2027-01-02"},
+         rewritten(text,
+                   [](eng::Replay& r) {
+                       r.daily = "2027-01-01";
+                       r.seed = DailySeed::forDate(2027, 1, 1);
+                   }),
+         normal, "not the daily run of 2027-01-02"},
         {"the day's mark on another seed", "daily-2027-01-02", run.score,
          rewritten(text, [](eng::Replay& r) { r.daily = "2027-01-02"; }), normal, "plays that day's seed"},
         {"the day's seed played another way", "daily-2027-01-02", run.score,
-         rewritten(text, [](eng::Replay& r) { r.daily = "2027-01-02"; r.seed = DailySeed::forDate(2027, 1, 2); }), normal,
-         "does not reach its own end"},
+         rewritten(text,
+                   [](eng::Replay& r) {
+                       r.daily = "2027-01-02";
+                       r.seed = DailySeed::forDate(2027, 1, 2);
+                   }),
+         normal, "does not reach its own end"},
         {"a day not begun", "daily-2027-01-03", run.score, text, normal, "not open yet"},
         {"a day long gone", "daily-2026-12-31", run.score, text, normal, "has closed"},
         {"a negative score", "classic-normal", -1, text, normal, "never negative"},
@@ -149,11 +170,14 @@ TEST(BoardName, ReadsOnlyTheBoardsThereAre) {
         bool fast;
     };
     const Case cases[] = {
-        {"classic-normal", true, 0, false}, {"tiktok-fast", true, 1, true}, {"inverse-normal", true, 2, false},
-        {"escape-fast", true, 3, true},     {"daily-2027-01-02", true, 0, false}, {"daily-2028-02-29", true, 0, false},
-        {"daily-2027-02-29", false, 0, false}, {"daily-2027-13-01", false, 0, false}, {"daily-27-01-02", false, 0, false},
-        {"daily-2027-01-02x", false, 0, false}, {"daily-1969-12-31", false, 0, false}, {"classic", false, 0, false}, {"classic-slow", false, 0, false},
-        {"Classic-normal", false, 0, false}, {"mode4-normal", false, 0, false}, {"", false, 0, false},
+        {"classic-normal", true, 0, false},    {"tiktok-fast", true, 1, true},
+        {"inverse-normal", true, 2, false},    {"escape-fast", true, 3, true},
+        {"daily-2027-01-02", true, 0, false},  {"daily-2028-02-29", true, 0, false},
+        {"daily-2027-02-29", false, 0, false}, {"daily-2027-13-01", false, 0, false},
+        {"daily-27-01-02", false, 0, false},   {"daily-2027-01-02x", false, 0, false},
+        {"daily-1969-12-31", false, 0, false}, {"classic", false, 0, false},
+        {"classic-slow", false, 0, false},     {"Classic-normal", false, 0, false},
+        {"mode4-normal", false, 0, false},     {"", false, 0, false},
         {"daily-2027-0a-02", false, 0, false},
     };
     for (const Case& c : cases) {

@@ -18,11 +18,10 @@ extern char** environ;
 
 namespace twq::server::test {
 
-ServerProcess::ServerProcess(const std::string& db, const std::filesystem::path& dir, std::vector<std::string> extra,
-                             int port)
+ServerProcess::ServerProcess(const std::string& db, const std::filesystem::path& dir, std::vector<std::string> extra, int port)
     : port_(port ? port : freePort()), logFile_(dir / ("server-" + std::to_string(port_) + ".log")) {
     std::vector<std::string> args = {TWIRQS_SERVER_BINARY, "--listen", "127.0.0.1:" + std::to_string(port_), "--db", db,
-                                     "--workers", "2"};
+                                     "--workers",          "2"};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

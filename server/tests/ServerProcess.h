@@ -11,8 +11,7 @@ namespace twq::server::test {
 // file. Stopped (SIGTERM) when the object goes, unless killed first.
 class ServerProcess {
 public:
-    ServerProcess(const std::string& db, const std::filesystem::path& dir, std::vector<std::string> extra = {},
-                  int port = 0);
+    ServerProcess(const std::string& db, const std::filesystem::path& dir, std::vector<std::string> extra = {}, int port = 0);
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;

@@ -9,8 +9,8 @@ namespace {
 bool ReadSwitch(std::string_view key, bool def = false) {
     const int v = StoredKeys::ReadInt(key, def ? 1 : 0);
     if (v == 0 || v == 1) return v == 1;
-    eng::log().warning("Preferences: \"" + std::string(key) + "\" holds " + std::to_string(v) +
-                       ", not 0 or 1; read as " + (def ? "on" : "off"));
+    eng::log().warning("Preferences: \"" + std::string(key) + "\" holds " + std::to_string(v) + ", not 0 or 1; read as " +
+                       (def ? "on" : "off"));
     return def;
 }
 }  // namespace

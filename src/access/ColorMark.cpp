@@ -57,8 +57,8 @@ void ColorMark::Refresh() {
 
 std::string_view ColorMark::ShapeOf(eng::Color c) { return art::colorShapeName(play::PaletteSlot(c)); }
 
-ColorMark& ColorMark::Add(eng::Engine& e, eng::GameObject& parent, eng::SpriteRenderer& follow,
-                          eng::Vec2 localPos, float localRotation, int sortingOrder) {
+ColorMark& ColorMark::Add(eng::Engine& e, eng::GameObject& parent, eng::SpriteRenderer& follow, eng::Vec2 localPos,
+                          float localRotation, int sortingOrder) {
     auto& o = e.createObject("ColorMark", &parent);
     o.transform.localPosition = {localPos.x, localPos.y, 0};
     o.transform.localRotation = localRotation;
@@ -70,8 +70,8 @@ ColorMark& ColorMark::Add(eng::Engine& e, eng::GameObject& parent, eng::SpriteRe
     return mark;
 }
 
-ColorMark& ColorMark::AddToRingPiece(eng::Engine& e, eng::GameObject& piece, eng::SpriteRenderer& follow,
-                                     int slots, int index, int sortingOrder) {
+ColorMark& ColorMark::AddToRingPiece(eng::Engine& e, eng::GameObject& piece, eng::SpriteRenderer& follow, int slots, int index,
+                                     int sortingOrder) {
     const float mid = art::ringPieceStartDeg(slots, index) + art::ringPieceSweepDeg(slots) * 0.5f;
     // The mark's up is its +y: turned from +y to the outward radius at the piece's middle.
     return Add(e, piece, follow, art::polar({0, 0}, art::kRingMidRadius, mid), mid - 90, sortingOrder);

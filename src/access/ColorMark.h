@@ -44,12 +44,12 @@ public:
     // A mark object under parent, telling follow's colour, at localPos in parent's space with its
     // up turned localRotation degrees from the parent's, drawn at sortingOrder (after parent's own
     // picture when the orders are equal).
-    static ColorMark& Add(eng::Engine& e, eng::GameObject& parent, eng::SpriteRenderer& follow,
-                          eng::Vec2 localPos, float localRotation, int sortingOrder);
+    static ColorMark& Add(eng::Engine& e, eng::GameObject& parent, eng::SpriteRenderer& follow, eng::Vec2 localPos,
+                          float localRotation, int sortingOrder);
     // The mark of piece `index` (1-based) of a `slots` ring whose piece pictures lie around the
     // ring's centre (art::makeRingPiece): in the middle of the band, pointing outward.
-    static ColorMark& AddToRingPiece(eng::Engine& e, eng::GameObject& piece, eng::SpriteRenderer& follow,
-                                     int slots, int index, int sortingOrder);
+    static ColorMark& AddToRingPiece(eng::Engine& e, eng::GameObject& piece, eng::SpriteRenderer& follow, int slots, int index,
+                                     int sortingOrder);
     // The first mark among o's children (the state dump), or null.
     static ColorMark* Of(const eng::GameObject& o);
 

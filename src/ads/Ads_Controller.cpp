@@ -42,14 +42,11 @@ constexpr Row kInterstitialRows[] = {
 
 constexpr Row kRewardedRows[] = {
     {Network::Alpha, Network::Charlie, "Custom ads : Has Alpha Rewarded Ad",
-     "Custom ads : Alpha Failed searching for charlie Rewarded",
-     "Custom ads : Has Charlie Rewarded Ad as alpha alternate"},
+     "Custom ads : Alpha Failed searching for charlie Rewarded", "Custom ads : Has Charlie Rewarded Ad as alpha alternate"},
     {Network::Bravo, Network::Charlie, "Custom ads : Has Bravo Rewarded Ad",
-     "Custom ads : Bravo Failed searching for charlie Rewarded",
-     "Custom ads : Has Charlie Rewarded Ad as Bravo alternate"},
+     "Custom ads : Bravo Failed searching for charlie Rewarded", "Custom ads : Has Charlie Rewarded Ad as Bravo alternate"},
     {Network::Charlie, Network::Bravo, "Custom ads : Has Charlie Rewarded Ad",
-     "Custom ads : Charlie Failed searching for Bravo Rewarded",
-     "Custom ads : Has Bravo Rewarded Ad as Charlie alternate"},
+     "Custom ads : Charlie Failed searching for Bravo Rewarded", "Custom ads : Has Bravo Rewarded Ad as Charlie alternate"},
 };
 
 // The next first choice after a show: 0, 1, ... count - 1, then 0 again.
@@ -68,7 +65,7 @@ void SyncOverlay() {
 
 template <class U>
 void OpenCoinsPrompt(eng::Engine& e, U* ui, std::string_view message) {
-    if constexpr (requires(U& u) {
+    if constexpr (requires(U & u) {
                       u.PromptHeadingText.setText(std::string_view());
                       u.infoText.setText(std::string_view());
                   }) {
@@ -84,7 +81,7 @@ void OpenCoinsPrompt(eng::Engine& e, U* ui, std::string_view message) {
 
 template <class U>
 void ShowPromptAsSuccess(U* ui) {
-    if constexpr (requires(U& u) { u.PromptPanelMenu(1, false); }) {
+    if constexpr (requires(U & u) { u.PromptPanelMenu(1, false); }) {
         if (ui) ui->PromptPanelMenu(1, false);
     }
 }
@@ -117,28 +114,35 @@ void Ads_Controller::onDestroy() {
 
 const char* Ads_Controller::NetworkName(NetworkList n) {
     switch (n) {
-        case NetworkList::Alpha: return "Alpha";
-        case NetworkList::Bravo: return "Bravo";
-        case NetworkList::Charlie: return "Charlie";
-        case NetworkList::Delta: return "Delta";
+        case NetworkList::Alpha:
+            return "Alpha";
+        case NetworkList::Bravo:
+            return "Bravo";
+        case NetworkList::Charlie:
+            return "Charlie";
+        case NetworkList::Delta:
+            return "Delta";
     }
     return "Alpha";
 }
 
 const char* Ads_Controller::RewardedName(Rewarded r) {
     switch (r) {
-        case Rewarded::None: return "None";
-        case Rewarded::Coins: return "Coins";
-        case Rewarded::Respawn: return "Respawn";
-        case Rewarded::GameMode: return "GameMode";
+        case Rewarded::None:
+            return "None";
+        case Rewarded::Coins:
+            return "Coins";
+        case Rewarded::Respawn:
+            return "Respawn";
+        case Rewarded::GameMode:
+            return "GameMode";
     }
     return "None";
 }
 
 std::string Ads_Controller::CoinsMessage(int amount) {
     int next = std::min(amount * 2, kMaxRewardAmount);
-    return "You got " + std::to_string(amount) + " coins for free! Watch another ad to get " + std::to_string(next) +
-           " ^_^";
+    return "You got " + std::to_string(amount) + " coins for free! Watch another ad to get " + std::to_string(next) + " ^_^";
 }
 
 GameController* Ads_Controller::game() const {
@@ -224,21 +228,30 @@ bool Ads_Controller::Has_Interstitial() {
     // The development editor always goes through Charlie.
     if (gameObject().engine().developmentMode()) return CharlieInters();
     switch (CurrentInterstitialIndex) {
-        case 0: return AlphaInters();
-        case 1: return BravoInters();
-        case 2: return CharlieInters();
-        case 3: return DeltaInters();
-        default: return false;
+        case 0:
+            return AlphaInters();
+        case 1:
+            return BravoInters();
+        case 2:
+            return CharlieInters();
+        case 3:
+            return DeltaInters();
+        default:
+            return false;
     }
 }
 
 bool Ads_Controller::Has_Rewarded() {
     if (gameObject().engine().developmentMode()) return CharlieRewarded();
     switch (CurrentRewardedIndex) {
-        case 0: return AlphaRewarded();
-        case 1: return BravoRewarded();
-        case 2: return CharlieRewarded();
-        default: return false;
+        case 0:
+            return AlphaRewarded();
+        case 1:
+            return BravoRewarded();
+        case 2:
+            return CharlieRewarded();
+        default:
+            return false;
     }
 }
 

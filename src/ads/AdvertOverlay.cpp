@@ -91,8 +91,7 @@ void AdvertOverlay::Sync() {
         if (left < 0) left = 0;
         if (left != secondsShown_) {
             secondsShown_ = left;
-            if (eng::Text* c = countdown.get())
-                c->text = (rewarded ? "Reward in " : "Closes in ") + std::to_string(left);
+            if (eng::Text* c = countdown.get()) c->text = (rewarded ? "Reward in " : "Closes in ") + std::to_string(left);
         }
     }
     if (s && !s->activeSelf()) s->setActive(true);

@@ -13,8 +13,7 @@
 std::string AdvertSettings::AlphaKey(const GameConfig& config) { return KeyOf(0, config); }
 
 std::string AdvertSettings::KeyOf(int network, const GameConfig& config) {
-    static constexpr const char* variables[] = {kAlphaKeyVariable, kBravoKeyVariable, kCharlieKeyVariable,
-                                                kDeltaKeyVariable};
+    static constexpr const char* variables[] = {kAlphaKeyVariable, kBravoKeyVariable, kCharlieKeyVariable, kDeltaKeyVariable};
     if (network < 0 || network > 3) return "";
     if (const char* v = std::getenv(variables[network]); v && *v) return v;
     const std::string* keys[] = {&config.alphaKey, &config.bravoKey, &config.charlieKey, &config.deltaKey};

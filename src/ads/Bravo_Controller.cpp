@@ -44,8 +44,7 @@ void Bravo_Controller::start() {
 void Bravo_Controller::onEnable() {
     eng::BravoAds& sdk = Sdk();
     for (BravoEvent ev : {BravoEvent::DidCompleteRewardedVideo, BravoEvent::DidCloseInterstitial,
-                          BravoEvent::DidCloseRewardedVideo, BravoEvent::DidDismissInterstitial,
-                          BravoEvent::WillDisplayVideo})
+                          BravoEvent::DidCloseRewardedVideo, BravoEvent::DidDismissInterstitial, BravoEvent::WillDisplayVideo})
         sdk.subscribe(*this, ev);
 }
 
@@ -82,8 +81,7 @@ void Bravo_Controller::ShowRewarded() {
 void Bravo_Controller::didCompleteRewardedVideo(std::string_view location, int reward) {
     if (Ads_Controller::instance) Ads_Controller::instance->RewardEvent(Ads_Controller::NetworkList::Bravo);
     VideoEnd();
-    eng::log().info("didCompleteRewardedVideo: reward " + std::to_string(reward) + " at location " +
-                    std::string(location));
+    eng::log().info("didCompleteRewardedVideo: reward " + std::to_string(reward) + " at location " + std::string(location));
 }
 
 void Bravo_Controller::didCloseInterstitial(std::string_view location) {

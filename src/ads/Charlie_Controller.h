@@ -27,6 +27,6 @@ public:
     int LastShow() const { return shows_; }
 
 private:
-    int shows_ = 0;        // rewarded shows so far
-    int answered_ = 0;     // the last show whose result came
+    int shows_ = 0;     // rewarded shows so far
+    int answered_ = 0;  // the last show whose result came
 };

@@ -163,10 +163,11 @@ std::optional<AppOptions> AppOptions::parse(int argc, char** argv, std::string& 
     }
     if (!o.replay.empty()) {
         // A replay brings its own seed, settings and input.
-        if (!o.script.empty() || !o.record.empty() || !o.screenshot.empty() || o.autoplay || o.seed || o.dev ||
-            o.offline || o.freshData || o.frames >= 0) {
-            error = "--replay plays what was recorded: it takes no --script, --record, --screenshot, --autoplay, "
-                    "--seed, --dev, --offline, --fresh-data or --frames";
+        if (!o.script.empty() || !o.record.empty() || !o.screenshot.empty() || o.autoplay || o.seed || o.dev || o.offline ||
+            o.freshData || o.frames >= 0) {
+            error =
+                "--replay plays what was recorded: it takes no --script, --record, --screenshot, --autoplay, "
+                "--seed, --dev, --offline, --fresh-data or --frames";
             return std::nullopt;
         }
     }

@@ -14,6 +14,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/backend/Replay.h"
 #include "engine/log/Log.h"
+#include "engine/net/HttpTransport.h"
 #include "engine/platform/Services.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/PrefStore.h"
@@ -24,12 +25,11 @@
 #include "src/daily/DailyRun.h"
 #include "src/game/GameController.h"
 #include "src/scenario/StateDump.h"
-#include "src/scores/ScoreClient.h"
-#include "engine/net/HttpTransport.h"
 #include "src/scenes/SceneCatalog.h"
-#include "src/ui/UIController.h"
+#include "src/scores/ScoreClient.h"
 #include "src/sounds/SoundBank.h"
 #include "src/startup/AudioController.h"
+#include "src/ui/UIController.h"
 
 namespace twq {
 
@@ -65,9 +65,7 @@ void clearDataDir(const std::filesystem::path& dir) {
 // The first frame's time is counted from here, which runs before main.
 const auto g_processStart = std::chrono::steady_clock::now();
 
-uint64_t seedFromClock() {
-    return uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
-}
+uint64_t seedFromClock() { return uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()); }
 }  // namespace
 
 double GameApp::millisecondsSinceStart() {
@@ -122,9 +120,9 @@ GameApp::GameApp(const AppOptions& options, const eng::Replay* replay) : options
         e.setDevelopmentMode(options.dev);
         // Headless runs are repeatable: the same seed unless one is given.
         seed_ = options.seed ? *options.seed : (options.headless ? 1 : seedFromClock());
-        e.setPrefs(std::make_unique<eng::PrefStore>(dataDir_, eng::PrefStore::kDefaultSaveDelay,
-                                                     options.mainThreadSaves ? eng::PrefStore::Writer::Caller
-                                                                             : eng::PrefStore::Writer::Thread));
+        e.setPrefs(std::make_unique<eng::PrefStore>(
+            dataDir_, eng::PrefStore::kDefaultSaveDelay,
+            options.mainThreadSaves ? eng::PrefStore::Writer::Caller : eng::PrefStore::Writer::Thread));
         recording_ = std::make_unique<RunRecording>(dataDir_, options.mainThreadSaves, !options.record.empty());
     }
     e.random().seed(seed_);
@@ -142,8 +140,7 @@ GameApp::GameApp(const AppOptions& options, const eng::Replay* replay) : options
     if (!replaying_ && !server.empty()) {
         if (server == "/" && !options.mainThreadSaves)
             eng::log().warning("Config: scores.server \"/\" names the page's own origin, which only the browser build has");
-        else
-            scores_ = std::make_unique<ScoreClient>(dataDir_, server, eng::HttpTransport::make(), options.mainThreadSaves);
+        else scores_ = std::make_unique<ScoreClient>(dataDir_, server, eng::HttpTransport::make(), options.mainThreadSaves);
     }
     art::registerGameArt(e.sprites());
     SceneCatalog::Register(e, config_);

@@ -99,8 +99,7 @@ int GameApp::runWindow(const WindowStep& customStep) {
             if (recording_) recording_->clipboard(engine_->frameCount() - 1, copied);
             return copied;
         });
-    audioDevice_ = eng::openAudioDevice(engine_->audio(), options_.mute,
-                                        [](std::string_view line) { eng::log().info(line); });
+    audioDevice_ = eng::openAudioDevice(engine_->audio(), options_.mute, [](std::string_view line) { eng::log().info(line); });
     engine_->setRenderer(nullptr);  // the loop draws once per image, not once per step
     boot();
 

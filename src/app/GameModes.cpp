@@ -24,9 +24,7 @@ LevelBase* Bind(eng::GameObject& o) {
 bool DecideClassic(AutoPlayer& p, eng::Engine& e, LevelBase& lc) {
     return p.decideClassic(e, static_cast<LevelController0&>(lc));
 }
-bool DecideTikTok(AutoPlayer& p, eng::Engine& e, LevelBase& lc) {
-    return p.decideTikTok(e, static_cast<LevelController1&>(lc));
-}
+bool DecideTikTok(AutoPlayer& p, eng::Engine& e, LevelBase& lc) { return p.decideTikTok(e, static_cast<LevelController1&>(lc)); }
 bool DecideInverse(AutoPlayer& p, eng::Engine& e, LevelBase& lc) {
     return p.decideInverse(e, static_cast<LevelController2&>(lc));
 }
@@ -48,19 +46,19 @@ float RingSense(LevelBase& lc) {
 // The best-score keys are the players' stored bests: renaming one loses them.
 const ModeRow kModes[] = {
     {"CLASSIC", "classic", true, MenuCentre::character, Bind<LevelController0>, buildClassicModeScene,
-     [](AchievementController& a, int s) { a.ScoreAchievement(s); }, DecideClassic, BallSense<LevelController0>,
-     nullptr, "highScore", 0},
+     [](AchievementController& a, int s) { a.ScoreAchievement(s); }, DecideClassic, BallSense<LevelController0>, nullptr,
+     "highScore", 0},
     {"TIK-TOK", "tiktok", true, MenuCentre::hand, Bind<LevelController1>, buildTikTokModeScene,
      [](AchievementController& a, int s) { a.TicTokMode(s); }, DecideTikTok, BallSense<LevelController1>,
      "Tap to turn the hand the other way and meet the ring with its colour.", "highScore1", 1},
     {"INVERSE", "inverse", true, MenuCentre::turningCharacter, Bind<LevelController2>, buildInverseModeScene,
-     [](AchievementController& a, int s) { a.InverseMode(s); }, DecideInverse, RingSense,
-     "A tap turns the rings, not the ball.", "highScore2", 2},
+     [](AchievementController& a, int s) { a.InverseMode(s); }, DecideInverse, RingSense, "A tap turns the rings, not the ball.",
+     "highScore2", 2},
     {"ESCAPE", "escape", true, MenuCentre::character, Bind<LevelController3>, buildEscapeModeScene,
      [](AchievementController& a, int s) { a.EscapeMode(s); }, nullptr, nullptr,
      "Tap to turn the ball and slip out through the gaps.", "highScore3", 3},
-    {"CLASSIC", "mode4", false, MenuCentre::character, Bind<LevelController0>, buildClassicModeScene, nullptr,
-     DecideClassic, BallSense<LevelController0>, nullptr, "highScore4", -1},
+    {"CLASSIC", "mode4", false, MenuCentre::character, Bind<LevelController0>, buildClassicModeScene, nullptr, DecideClassic,
+     BallSense<LevelController0>, nullptr, "highScore4", -1},
 };
 
 }  // namespace

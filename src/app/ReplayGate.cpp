@@ -28,9 +28,21 @@ struct SettingRow {
     std::string_view takes;  // for the refusal
 };
 const SettingRow kSettings[] = {
-    {"services", [](std::string_view v) { return oneOf(v, {"desktop", "scripted"}); }, "desktop or scripted"},
-    {"offline", [](std::string_view v) { return oneOf(v, {"0", "1"}); }, "0 or 1"},
-    {"dev", [](std::string_view v) { return oneOf(v, {"0", "1"}); }, "0 or 1"},
+    {"services",
+     [](std::string_view v) {
+         return oneOf(v, {"desktop", "scripted"});
+     },
+     "desktop or scripted"},
+    {"offline",
+     [](std::string_view v) {
+         return oneOf(v, {"0", "1"});
+     },
+     "0 or 1"},
+    {"dev",
+     [](std::string_view v) {
+         return oneOf(v, {"0", "1"});
+     },
+     "0 or 1"},
     // A run replay's surroundings at its start (RunStart::Surroundings).
     {"surroundings", RunStart::SurroundingsValid, "the numbers a run's start writes"},
 };
@@ -56,9 +68,8 @@ struct CheckRow {
     std::string_view takes;
 };
 const CheckRow kCheck[] = {
-    {"frame", wholeNumber, "a whole number"}, {"score", wholeNumber, "a whole number"},
-    {"coins", wholeNumber, "a whole number"}, {"state", stateName, "a state's name"},
-    {"ballRotation", number, "a number"},     {"digest", digest, "16 hex digits"},
+    {"frame", wholeNumber, "a whole number"}, {"score", wholeNumber, "a whole number"}, {"coins", wholeNumber, "a whole number"},
+    {"state", stateName, "a state's name"},   {"ballRotation", number, "a number"},     {"digest", digest, "16 hex digits"},
 };
 
 // A stored setting's key and text: bounded, so the store in memory stays small.
@@ -92,8 +103,7 @@ bool ReplayGate::header(const eng::Replay& replay, std::string& error) const {
             return false;
         }
         // The day's rings are the day's: a daily run of another seed is no daily run.
-        if (replay.seed != DailySeed::forDate(*day) || replay.runMode != RunStart::ModeName(0) ||
-            replay.runSpeed != "normal") {
+        if (replay.seed != DailySeed::forDate(*day) || replay.runMode != RunStart::ModeName(0) || replay.runSpeed != "normal") {
             error = "a daily run of " + replay.daily + " plays that day's seed, classic, at normal speed";
             return false;
         }
@@ -156,8 +166,7 @@ bool ReplayGate::event(const eng::ReplayEvent& e, std::string& why) const {
     }
     std::string error;
     auto script = ScenarioScript::parse(e.text, error);
-    if (!script || script->commands().size() != 1 ||
-        !ScenarioScript::changesSurroundings(script->commands()[0].verb)) {
+    if (!script || script->commands().size() != 1 || !ScenarioScript::changesSurroundings(script->commands()[0].verb)) {
         why = "'" + eng::printable(e.text, 40) + "' is not a command a replay plays";
         return false;
     }

@@ -26,10 +26,8 @@ ReplayPlayer::ReplayPlayer(GameApp& app, const eng::Replay& replay, ReplayGate::
     app_.setReplayClipboard([this] { return replayer_.nextClipboardAnswer(); });
 }
 
-ReplayPlayer::ReplayPlayer(GameApp& app, const eng::Replay& replay, eng::ReplayReader& events,
-                           ReplayGate::Origin origin)
-    : app_(app), replay_(replay), gate_(origin), reader_(&events), replayer_(replay, events),
-      runner_(app, quiet_, quiet_) {
+ReplayPlayer::ReplayPlayer(GameApp& app, const eng::Replay& replay, eng::ReplayReader& events, ReplayGate::Origin origin)
+    : app_(app), replay_(replay), gate_(origin), reader_(&events), replayer_(replay, events), runner_(app, quiet_, quiet_) {
     app_.setReplayClipboard([this] { return replayer_.nextClipboardAnswer(); });
 }
 
@@ -37,8 +35,8 @@ bool ReplayPlayer::validate(const eng::Replay& replay, std::string& error, Repla
     return ReplayGate(origin).whole(replay, error);
 }
 
-std::unique_ptr<eng::ReplayReader> ReplayPlayer::open(const std::filesystem::path& file, eng::Replay& replay,
-                                                      std::string& error, ReplayGate::Origin origin) {
+std::unique_ptr<eng::ReplayReader> ReplayPlayer::open(const std::filesystem::path& file, eng::Replay& replay, std::string& error,
+                                                      ReplayGate::Origin origin) {
     auto reader = eng::ReplayReader::open(file, error);
     if (!reader) return nullptr;
     ReplayGate gate(origin);
@@ -97,8 +95,8 @@ void ReplayPlayer::stepFrame() {
         finished_ = true;
         return;
     }
-    eng::FrameInput in =
-        replayer_.beginFrame(app_.engine().frameCount() - offset_, [this](const eng::ReplayEvent& e) { apply(e); });
+    eng::FrameInput in = replayer_.beginFrame(app_.engine().frameCount() - offset_,
+                                              [this](const eng::ReplayEvent& e) { apply(e); });
     app_.step(in);
     runner_.afterFrame();
     if (app_.engine().quitRequested()) quit_ = true;
@@ -112,8 +110,8 @@ std::string ReplayPlayer::differences() {
         auto text = [](const nlohmann::json& v) { return v.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace); };
         std::string played = here == now.end() ? "nothing" : text(*here);
         if (here == now.end() || *here != it.value())
-            out += (out.empty() ? "" : ", ") + eng::printable(it.key()) + " " + text(it.value()) + " recorded, " +
-                   played + " played";
+            out += (out.empty() ? "" : ", ") + eng::printable(it.key()) + " " + text(it.value()) + " recorded, " + played +
+                   " played";
     }
     if (reader_ && !reader_->playError().empty()) out += (out.empty() ? "" : ", ") + reader_->playError();
     return out;

@@ -31,12 +31,10 @@ public:
 
     // The one check a replay in memory passes before it plays (ReplayGate): false with `error`
     // naming the first thing it may not hold.
-    static bool validate(const eng::Replay& replay, std::string& error,
-                         ReplayGate::Origin origin = ReplayGate::Origin::Outside);
+    static bool validate(const eng::Replay& replay, std::string& error, ReplayGate::Origin origin = ReplayGate::Origin::Outside);
     // Opens and checks a replay file as a stream, through the same gate, whatever its size: the
     // reader to play from and, in `replay`, its header and end; null with `error`.
-    static std::unique_ptr<eng::ReplayReader> open(const std::filesystem::path& file, eng::Replay& replay,
-                                                   std::string& error,
+    static std::unique_ptr<eng::ReplayReader> open(const std::filesystem::path& file, eng::Replay& replay, std::string& error,
                                                    ReplayGate::Origin origin = ReplayGate::Origin::Outside);
 
     // A run replay reaches its menu and starts the run from the recorded start; a whole

@@ -9,8 +9,8 @@
 #include "engine/prefs/FileWriter.h"
 #include "src/app/GameApp.h"
 #include "src/app/RunStart.h"
-#include "src/daily/DailyRun.h"
 #include "src/characters/CharBase.h"
+#include "src/daily/DailyRun.h"
 #include "src/game/GameController.h"
 #include "src/modes/LevelBase.h"
 #include "src/player/PlayerData.h"
@@ -23,8 +23,12 @@ namespace twq {
 using nlohmann::json;
 
 RunRecording::RunRecording(std::filesystem::path dataDir, bool writeInPlace, bool wholeSession)
-    : dataDir_(std::move(dataDir)), writeInPlace_(writeInPlace), wholeSession_(wholeSession),
-      session_(eng::Replay{}), run_(eng::Replay{}), tracks_(dataDir_) {}
+    : dataDir_(std::move(dataDir)),
+      writeInPlace_(writeInPlace),
+      wholeSession_(wholeSession),
+      session_(eng::Replay{}),
+      run_(eng::Replay{}),
+      tracks_(dataDir_) {}
 
 RunRecording::~RunRecording() = default;
 
@@ -218,9 +222,7 @@ void RunRecording::writeText(const std::filesystem::path& file, std::function<st
     }
 }
 
-eng::Replay RunRecording::finish(GameApp& app) const {
-    return session_.finish(app.engine().frameCount(), check(app));
-}
+eng::Replay RunRecording::finish(GameApp& app) const { return session_.finish(app.engine().frameCount(), check(app)); }
 
 void RunRecording::drain() {
     if (writer_) writer_->drain();
@@ -260,12 +262,8 @@ json RunRecording::checkOf(const json& s) {
     std::string whole = s.dump(-1, ' ', false, json::error_handler_t::replace);
     char digest[17];
     std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(eng::Replay::checksum(whole)));
-    return {{"frame", s["frame"]},
-            {"score", s["player"]["currentScore"]},
-            {"coins", s["player"]["currency"]},
-            {"state", s["game"]["state"]},
-            {"ballRotation", s["ball"]["rotation"]},
-            {"digest", digest}};
+    return {{"frame", s["frame"]},         {"score", s["player"]["currentScore"]},  {"coins", s["player"]["currency"]},
+            {"state", s["game"]["state"]}, {"ballRotation", s["ball"]["rotation"]}, {"digest", digest}};
 }
 
 }  // namespace twq

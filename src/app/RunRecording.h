@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
-#include <functional>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,9 +61,7 @@ public:
     // The state the last run ended in, as runState gives it (what its replay must reach).
     const nlohmann::json& lastRunState() const { return lastRunState_; }
     // Room for events the recordings hold now (what memory they take grows with it).
-    size_t eventsHeld() const {
-        return session_.recorded().events.capacity() + run_.recorded().events.capacity();
-    }
+    size_t eventsHeld() const { return session_.recorded().events.capacity() + run_.recorded().events.capacity(); }
     // Runs that ended in this session.
     int runsRecorded() const { return runsRecorded_; }
     // Whether a run is being recorded now.

@@ -12,9 +12,9 @@
 #include "engine/platform/ScriptedAlphaAds.h"
 #include "engine/platform/ScriptedBravoAds.h"
 #include "engine/platform/ScriptedCharlieAds.h"
+#include "engine/platform/ScriptedClock.h"
 #include "engine/platform/ScriptedDeltaAds.h"
 #include "engine/platform/ScriptedGameServices.h"
-#include "engine/platform/ScriptedClock.h"
 #include "engine/platform/ScriptedNetwork.h"
 #include "engine/platform/Services.h"
 #include "src/ads/Ads_Controller.h"
@@ -101,8 +101,7 @@ std::vector<std::pair<std::string, eng::PrefValue>> RunStart::StoredForRun(GameA
         // stored (the launch's time is already in that).
         if (key == StoredKeys::previousTimeSpent && GameController::_instance)
             out.emplace_back(key, eng::PrefValue(GameController::_instance->previousTimeSpent));
-        else
-            out.emplace_back(key, value);
+        else out.emplace_back(key, value);
     }
     return out;
 }
@@ -113,8 +112,7 @@ void RunStart::RestoreStored(GameApp& app, const eng::Replay& replay) {
         if (auto* i = std::get_if<int>(&value)) prefs.setInt(key, *i);
         else prefs.setString(key, std::get<std::string>(value));
     }
-    if (auto* gc = GameController::_instance)
-        gc->previousTimeSpent = StoredKeys::ReadCount(StoredKeys::previousTimeSpent);
+    if (auto* gc = GameController::_instance) gc->previousTimeSpent = StoredKeys::ReadCount(StoredKeys::previousTimeSpent);
 }
 
 namespace {

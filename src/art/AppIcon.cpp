@@ -18,9 +18,9 @@ namespace {
 
 // The icon is the middle square of the canvas: 640 by 640 around the canvas centre.
 constexpr eng::Vec2 kCentre{320, 480};
-constexpr float kRingDiameter = 520;   // canvas units, outer edge
+constexpr float kRingDiameter = 520;  // canvas units, outer edge
 constexpr float kBallSize = 112;
-constexpr float kBallAngleDeg = 120;   // the middle of piece 1, which starts at the top
+constexpr float kBallAngleDeg = 120;  // the middle of piece 1, which starts at the top
 constexpr float kBallDistance = 150;
 constexpr float kCornerRadius = 132;
 constexpr float kSquare = 608;

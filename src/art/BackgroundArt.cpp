@@ -24,17 +24,14 @@ void sky(ShapeBuilder& b, const std::vector<Color>& stops) {
 }
 
 // A glow that fades to nothing at its rim, clipped to the view by the caller's placement.
-void glow(ShapeBuilder& b, Vec2 c, float r, Color col) {
-    b.radialDisc(c, r, col, withAlpha(col, 0), 48);
-}
+void glow(ShapeBuilder& b, Vec2 c, float r, Color col) { b.radialDisc(c, r, col, withAlpha(col, 0), 48); }
 
 // Only the part of a band that stays inside the view, so the picture keeps its size.
 void bandInView(ShapeBuilder& b, float r0, float r1, Color col) {
     const int n = 72;
     for (int i = 0; i < n; ++i) {
         float a0 = 360.0f * i / n, a1 = 360.0f * (i + 1) / n;
-        Vec2 p[4] = {polar({0, 0}, r0, a0), polar({0, 0}, r1, a0), polar({0, 0}, r1, a1),
-                     polar({0, 0}, r0, a1)};
+        Vec2 p[4] = {polar({0, 0}, r0, a0), polar({0, 0}, r1, a0), polar({0, 0}, r1, a1), polar({0, 0}, r0, a1)};
         bool inside = true;
         for (auto& q : p)
             if (q.x < -kW / 2 || q.x > kW / 2 || q.y < -kH / 2 || q.y > kH / 2) inside = false;

@@ -96,8 +96,7 @@ void drawRocket(ShapeBuilder& b) {
         float a = -90 + 180.0f * i / 20;
         side.push_back({0.19f * eng::math::cos(a * eng::kDeg2Rad), 0.02f + 0.44f * eng::math::sin(a * eng::kDeg2Rad)});
     }
-    for (size_t i = 0; i + 1 < side.size(); ++i)
-        b.triangle({0.0f, 0.02f}, side[i], side[i + 1], kShade);
+    for (size_t i = 0; i + 1 < side.size(); ++i) b.triangle({0.0f, 0.02f}, side[i], side[i + 1], kShade);
     b.disc({0, 0.1f}, 0.1f, grey(0.78f), 28);
     b.disc({0, 0.1f}, 0.066f, kInk, 24);
     b.rect({0, -0.24f}, 0.22f, 0.05f, kShade2);
@@ -114,8 +113,7 @@ void drawDonut(ShapeBuilder& b) {
         float w1 = 0.4f + 0.03f * eng::math::sin(a1 * 7 * eng::kDeg2Rad);
         b.quad(polar(c, 0.18f, a0), polar(c, w0, a0), polar(c, w1, a1), polar(c, 0.18f, a1), kWhite);
     }
-    const float sprinkles[][2] = {{20, 30},  {70, -40}, {115, 10}, {160, 60},
-                                  {205, -20}, {250, 45}, {295, -60}, {340, 15}};
+    const float sprinkles[][2] = {{20, 30}, {70, -40}, {115, 10}, {160, 60}, {205, -20}, {250, 45}, {295, -60}, {340, 15}};
     for (int i = 0; i < 8; ++i) {
         Vec2 p = polar(c, (i % 2) ? 0.33f : 0.27f, sprinkles[i][0]);
         Vec2 d = polar({0, 0}, 0.035f, sprinkles[i][0] + sprinkles[i][1]);
@@ -178,8 +176,7 @@ void drawPlanet(ShapeBuilder& b) {
             float a0 = (from + (to - from) * i / n) * eng::kDeg2Rad;
             float a1 = (from + (to - from) * (i + 1) / n) * eng::kDeg2Rad;
             auto p = [&](float a, float k) {
-                return eng::rotate({(rx - w * k) * eng::math::cos(a), (ry - w * 0.4f * k) * eng::math::sin(a)},
-                                   tilt);
+                return eng::rotate({(rx - w * k) * eng::math::cos(a), (ry - w * 0.4f * k) * eng::math::sin(a)}, tilt);
             };
             b.quad(p(a0, 1), p(a0, 0), p(a1, 0), p(a1, 1), col);
         }
@@ -228,11 +225,9 @@ struct CharacterDef {
 
 // The first is the arrow that the tutorial talks about.
 const CharacterDef kCharacters[] = {
-    {"Arrow", drawArrow},   {"Orb", drawOrb},       {"Star", drawStar},
-    {"Heart", drawHeart},   {"Diamond", drawDiamond}, {"Rocket", drawRocket},
-    {"Donut", drawDonut},   {"Fish", drawFish},     {"Ghost", drawGhost},
-    {"Kitty", drawKitty},   {"Planet", drawPlanet}, {"Flower", drawFlower},
-    {"Shuriken", drawShuriken}, {"Bolt", drawBolt},
+    {"Arrow", drawArrow},   {"Orb", drawOrb},       {"Star", drawStar},         {"Heart", drawHeart}, {"Diamond", drawDiamond},
+    {"Rocket", drawRocket}, {"Donut", drawDonut},   {"Fish", drawFish},         {"Ghost", drawGhost}, {"Kitty", drawKitty},
+    {"Planet", drawPlanet}, {"Flower", drawFlower}, {"Shuriken", drawShuriken}, {"Bolt", drawBolt},
 };
 
 }  // namespace
@@ -276,8 +271,7 @@ void addCharacterExtras(eng::SpriteLibrary& lib) {
             float r = (i % 2 == 0) ? 0.36f : 0.28f;
             Vec2 p = polar({0, 0}, r, a);
             float s = (i % 2 == 0) ? 0.075f : 0.055f;
-            b.polygon({polar(p, s * 1.6f, a), polar(p, s, a + 120), polar(p, s, a + 240)},
-                      (i % 3 == 0) ? kShade : kWhite);
+            b.polygon({polar(p, s * 1.6f, a), polar(p, s, a + 120), polar(p, s, a + 240)}, (i % 3 == 0) ? kShade : kWhite);
         }
         for (int i = 0; i < 6; ++i) b.disc(polar({0, 0}, 0.45f, 30.0f + 60 * i), 0.035f, kWhite, 12);
         b.annulus({0, 0}, 0.14f, 0.19f, 0, 360, kWhite, 40);

@@ -86,9 +86,8 @@ void star(ShapeBuilder& b) {
 
 void cross(ShapeBuilder& b) {
     const float arm = kCoreR, half = kCoreR * 0.34f;
-    std::vector<Vec2> pts = {{-half, arm}, {-half, half}, {-arm, half}, {-arm, -half}, {-half, -half},
-                             {-half, -arm}, {half, -arm}, {half, -half}, {arm, -half}, {arm, half},
-                             {half, half}, {half, arm}};
+    std::vector<Vec2> pts = {{-half, arm}, {-half, half}, {-arm, half}, {-arm, -half}, {-half, -half}, {-half, -arm},
+                             {half, -arm}, {half, -half}, {arm, -half}, {arm, half},   {half, half},   {half, arm}};
     b.rect({0, 0}, 2 * half, 2 * arm, kRim).rect({0, 0}, 2 * arm, 2 * half, kRim);
     rimEdges(b, pts);
     b.rect({0, 0}, 2 * half, 2 * arm, kCore).rect({0, 0}, 2 * arm, 2 * half, kCore);
@@ -124,15 +123,32 @@ std::string_view colorShapeName(int slot) {
 eng::VectorShape makeColorShape(int slot) {
     ShapeBuilder b;
     switch (slot) {
-        case 0: circle(b); break;
-        case 1: triangle(b); break;
-        case 2: square(b); break;
-        case 3: diamond(b); break;
-        case 4: star(b); break;
-        case 5: cross(b); break;
-        case 6: heart(b); break;
-        case 7: ring(b); break;
-        default: break;
+        case 0:
+            circle(b);
+            break;
+        case 1:
+            triangle(b);
+            break;
+        case 2:
+            square(b);
+            break;
+        case 3:
+            diamond(b);
+            break;
+        case 4:
+            star(b);
+            break;
+        case 5:
+            cross(b);
+            break;
+        case 6:
+            heart(b);
+            break;
+        case 7:
+            ring(b);
+            break;
+        default:
+            break;
     }
     return b.build(std::string(colorShapeName(slot)), {1, 1});
 }

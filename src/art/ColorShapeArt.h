@@ -12,7 +12,7 @@ namespace art {
 // about the y axis, so a mirrored ball shows the same mark; none is another turned (no square and a
 // square diamond), since the marks turn with their pieces.
 inline constexpr int kColorShapeCount = 8;
-inline constexpr float kColorShapeRim = 0.11f;   // width of the white rim, in the 1x1 box
+inline constexpr float kColorShapeRim = 0.11f;  // width of the white rim, in the 1x1 box
 inline constexpr float kColorShapeCoreGrey = 0.08f;
 
 // "circle", "triangle", "square", "diamond", "star", "cross", "heart", "ring" for slots 0 to 7;

@@ -21,11 +21,16 @@ struct Arc {
 // Walls as arcs of the band; what is not wall is gap.
 std::vector<Arc> arcsOf(int kind) {
     switch (kind) {
-        case 0: return {{125, 290}};                      // one wide opening
-        case 1: return {{27.5f, 125}, {207.5f, 125}};     // two openings face to face
-        case 2: return {{45, 75}, {165, 75}, {285, 75}};  // three walls, three openings
-        case 3: return {{0, 180}};                        // half a ring
-        default: return {};
+        case 0:
+            return {{125, 290}};  // one wide opening
+        case 1:
+            return {{27.5f, 125}, {207.5f, 125}};  // two openings face to face
+        case 2:
+            return {{45, 75}, {165, 75}, {285, 75}};  // three walls, three openings
+        case 3:
+            return {{0, 180}};  // half a ring
+        default:
+            return {};
     }
 }
 
@@ -48,17 +53,14 @@ std::vector<Vec2> frameSide(const Frame& f, int i) {
     float ro = kEscapeOuterRadius / eng::math::cos(half * eng::kDeg2Rad);
     float ri = kEscapeInnerRadius / eng::math::cos(half * eng::kDeg2Rad);
     float a0 = f.rotationDeg + 360.0f / f.sides * i, a1 = a0 + 360.0f / f.sides;
-    return {polar({0, 0}, ri, a0), polar({0, 0}, ro, a0), polar({0, 0}, ro, a1),
-            polar({0, 0}, ri, a1)};
+    return {polar({0, 0}, ri, a0), polar({0, 0}, ro, a0), polar({0, 0}, ro, a1), polar({0, 0}, ri, a1)};
 }
 
 void appendWall(ShapeBuilder& b, float start, float sweep) {
     auto s = makeAnnularSector(kEscapeInnerRadius, kEscapeOuterRadius, start, sweep,
-                               std::max(2, static_cast<int>(std::ceil(sweep / 7.5f))),
-                               eng::Color::white());
+                               std::max(2, static_cast<int>(std::ceil(sweep / 7.5f))), eng::Color::white());
     for (size_t i = 0; i + 2 < s.triangles.size(); i += 3)
-        b.triangle(s.triangles[i].pos, s.triangles[i + 1].pos, s.triangles[i + 2].pos,
-                   eng::Color::white());
+        b.triangle(s.triangles[i].pos, s.triangles[i + 1].pos, s.triangles[i + 2].pos, eng::Color::white());
     for (auto& p : s.convexParts) b.solidPart(p);
 }
 
@@ -98,8 +100,7 @@ std::vector<std::vector<Vec2>> escapeShapeTriggers(int kind) {
             gap -= 360.0f * std::floor(gap / 360.0f);
             if (gap <= 0) continue;
             auto s = makeAnnularSector(kEscapeInnerRadius, kEscapeOuterRadius, gapStart, gap,
-                                       std::max(2, static_cast<int>(std::ceil(gap / 7.5f))),
-                                       eng::Color::white());
+                                       std::max(2, static_cast<int>(std::ceil(gap / 7.5f))), eng::Color::white());
             for (auto& p : s.convexParts) zones.push_back(std::move(p));
         }
     } else {

@@ -224,9 +224,7 @@ void night(ShapeBuilder& b) {
     b.star({0.3f, 0.3f}, 0.11f, 0.04f, 4, W);
 }
 
-void chevron(ShapeBuilder& b, float x) {
-    b.polyline({{x - 0.11f, 0.26f}, {x + 0.13f, 0}, {x - 0.11f, -0.26f}}, 0.12f, W);
-}
+void chevron(ShapeBuilder& b, float x) { b.polyline({{x - 0.11f, 0.26f}, {x + 0.13f, 0}, {x - 0.11f, -0.26f}}, 0.12f, W); }
 
 void normalSpeed(ShapeBuilder& b) { chevron(b, 0.0f); }
 
@@ -241,8 +239,7 @@ void closeIcon(ShapeBuilder& b) {
 }
 
 void playTriangle(ShapeBuilder& b, Vec2 c, float s, Color col) {
-    std::vector<Vec2> pts = {c + Vec2{-0.2f, 0.3f} * s, c + Vec2{-0.2f, -0.3f} * s,
-                             c + Vec2{0.3f, 0} * s};
+    std::vector<Vec2> pts = {c + Vec2{-0.2f, 0.3f} * s, c + Vec2{-0.2f, -0.3f} * s, c + Vec2{0.3f, 0} * s};
     b.polygon(pts, col);
     b.polyline(pts, 0.08f * s, col, true);
 }
@@ -344,20 +341,46 @@ struct IconDef {
 };
 
 const IconDef kIcons[] = {
-    {"Shop", shop},         {"Modes", modes},          {"Leaderboards", leaderboards},
-    {"Achievements", achievements}, {"Share", share},  {"Settings", settings},
-    {"MusicOn", musicOn},   {"MusicOff", musicOff},    {"EffectsOn", effectsOn},
-    {"EffectsOff", effectsOff}, {"Gift", gift},        {"Lock", lock},
-    {"Coin", coin},         {"Day", day},              {"Night", night},
-    {"NormalSpeed", normalSpeed}, {"FastSpeed", fastSpeed}, {"Close", closeIcon},
-    {"Play", play},         {"Pause", pause},          {"Video", video},
-    {"Rate", rate},         {"Like", like},            {"Back", back},
-    {"Check", check},       {"Retry", retry},          {"Home", home},
-    {"Follow", follow},     {"Bell", bell},            {"Clock", clock},
-    {"Heart", heart},       {"Plus", plus},
-    {"ShapesOn", shapesOn}, {"ShapesOff", shapesOff},  {"MotionFull", motionFull},
-    {"MotionCalm", motionCalm}, {"VibrationOn", vibrationOn}, {"VibrationOff", vibrationOff},
-    {"GhostOn", ghostOn},   {"GhostOff", ghostOff},
+    {"Shop", shop},
+    {"Modes", modes},
+    {"Leaderboards", leaderboards},
+    {"Achievements", achievements},
+    {"Share", share},
+    {"Settings", settings},
+    {"MusicOn", musicOn},
+    {"MusicOff", musicOff},
+    {"EffectsOn", effectsOn},
+    {"EffectsOff", effectsOff},
+    {"Gift", gift},
+    {"Lock", lock},
+    {"Coin", coin},
+    {"Day", day},
+    {"Night", night},
+    {"NormalSpeed", normalSpeed},
+    {"FastSpeed", fastSpeed},
+    {"Close", closeIcon},
+    {"Play", play},
+    {"Pause", pause},
+    {"Video", video},
+    {"Rate", rate},
+    {"Like", like},
+    {"Back", back},
+    {"Check", check},
+    {"Retry", retry},
+    {"Home", home},
+    {"Follow", follow},
+    {"Bell", bell},
+    {"Clock", clock},
+    {"Heart", heart},
+    {"Plus", plus},
+    {"ShapesOn", shapesOn},
+    {"ShapesOff", shapesOff},
+    {"MotionFull", motionFull},
+    {"MotionCalm", motionCalm},
+    {"VibrationOn", vibrationOn},
+    {"VibrationOff", vibrationOff},
+    {"GhostOn", ghostOn},
+    {"GhostOff", ghostOff},
 };
 
 }  // namespace

@@ -24,8 +24,7 @@ Color rainbowAt(bool night, float t) {
 }
 
 // Colours every vertex by its angle, mapped through t(angle) = t0 + (angle - start) / sweep * dt.
-void colourAlongArc(eng::VectorShape& s, float startDeg, float sweepDeg, float t0, float dt,
-                    bool night, bool wrap) {
+void colourAlongArc(eng::VectorShape& s, float startDeg, float sweepDeg, float t0, float dt, bool night, bool wrap) {
     for (auto& v : s.triangles) {
         float a = eng::math::atan2(v.pos.y, v.pos.x) * eng::kRad2Deg;
         float rel = a - startDeg;
@@ -41,19 +40,16 @@ void colourAlongArc(eng::VectorShape& s, float startDeg, float sweepDeg, float t
 }  // namespace
 
 const std::array<Color, 6>& rainbowColors(bool night) {
-    static const std::array<Color, 6> day = {rgb(244, 84, 92),  rgb(255, 152, 64),
-                                            rgb(255, 212, 74), rgb(84, 206, 124),
-                                            rgb(72, 154, 244), rgb(160, 106, 236)};
-    static const std::array<Color, 6> dark = {rgb(255, 110, 130), rgb(255, 172, 96),
-                                             rgb(255, 228, 120), rgb(112, 234, 160),
-                                             rgb(108, 186, 255), rgb(192, 146, 255)};
+    static const std::array<Color, 6> day = {rgb(244, 84, 92),  rgb(255, 152, 64), rgb(255, 212, 74),
+                                             rgb(84, 206, 124), rgb(72, 154, 244), rgb(160, 106, 236)};
+    static const std::array<Color, 6> dark = {rgb(255, 110, 130), rgb(255, 172, 96),  rgb(255, 228, 120),
+                                              rgb(112, 234, 160), rgb(108, 186, 255), rgb(192, 146, 255)};
     return night ? dark : day;
 }
 
 eng::VectorShape makeRainbowPiece(int index, bool night) {
     float start = ringPieceStartDeg(6, index), sweep = ringPieceSweepDeg(6);
-    auto s = makeAnnularSector(kRingInnerRadius, kRingOuterRadius, start, sweep,
-                               ringPieceSegments(6), Color::white());
+    auto s = makeAnnularSector(kRingInnerRadius, kRingOuterRadius, start, sweep, ringPieceSegments(6), Color::white());
     // Piece 1 starts at the top; the colours follow the angle so that the ring is one wheel.
     float t0 = (start - kRingFirstPieceDeg) / 360.0f;
     colourAlongArc(s, start, sweep, t0, sweep / 360.0f, night, true);
@@ -63,8 +59,8 @@ eng::VectorShape makeRainbowPiece(int index, bool night) {
 eng::VectorShape makeRainbowSlot(int slots, int index, bool night) {
     float start = ringPieceStartDeg(slots, index), sweep = ringPieceSweepDeg(slots);
     // More segments than a plain piece: six colours along one piece need them.
-    auto s = makeAnnularSector(kRingInnerRadius, kRingOuterRadius, start, sweep,
-                               std::max(12, ringPieceSegments(slots)), Color::white());
+    auto s = makeAnnularSector(kRingInnerRadius, kRingOuterRadius, start, sweep, std::max(12, ringPieceSegments(slots)),
+                               Color::white());
     colourAlongArc(s, start, sweep, 0.0f, 5.0f / 6.0f, night, false);
     return s;
 }
@@ -76,8 +72,7 @@ void addRingArt(eng::SpriteLibrary& lib) {
         lib.add(paths::rainbowPiece(k, false), makeRainbowPiece(k, false));
         lib.add(paths::rainbowPiece(k, true), makeRainbowPiece(k, true));
     }
-    for (int n = 1; n <= 6; ++n)
-        lib.add(paths::rainbowSlot(n), makeRainbowSlot(6, rainbowSlotIndexForNumber(n), false));
+    for (int n = 1; n <= 6; ++n) lib.add(paths::rainbowSlot(n), makeRainbowSlot(6, rainbowSlotIndexForNumber(n), false));
 }
 
 }  // namespace art

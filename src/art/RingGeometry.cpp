@@ -35,8 +35,7 @@ int rainbowSlotIndexForNumber(int n) {
     return 0;
 }
 
-eng::VectorShape makeAnnularSector(float innerR, float outerR, float startDeg, float sweepDeg,
-                                   int segments, eng::Color color) {
+eng::VectorShape makeAnnularSector(float innerR, float outerR, float startDeg, float sweepDeg, int segments, eng::Color color) {
     float r0 = std::fabs(innerR), r1 = std::fabs(outerR);
     if (r0 > r1) std::swap(r0, r1);
     if (sweepDeg < 0) {
@@ -86,8 +85,8 @@ eng::VectorShape makeAnnularSector(float innerR, float outerR, float startDeg, f
 }
 
 eng::VectorShape makeRingPiece(int slots, int index, eng::Color color) {
-    return makeAnnularSector(kRingInnerRadius, kRingOuterRadius, ringPieceStartDeg(slots, index),
-                             ringPieceSweepDeg(slots), ringPieceSegments(slots), color);
+    return makeAnnularSector(kRingInnerRadius, kRingOuterRadius, ringPieceStartDeg(slots, index), ringPieceSweepDeg(slots),
+                             ringPieceSegments(slots), color);
 }
 
 }  // namespace art

@@ -35,8 +35,7 @@ int rainbowSlotIndexForNumber(int n);
 // (counter-clockwise from +x; a negative sweep is taken from the other end). Each quad is one
 // convex part, with the same corners as its two triangles, so a collider built from
 // convexParts matches what is drawn. An inner radius of 0 gives a pie of triangles.
-eng::VectorShape makeAnnularSector(float innerR, float outerR, float startDeg, float sweepDeg,
-                                   int segments, eng::Color color);
+eng::VectorShape makeAnnularSector(float innerR, float outerR, float startDeg, float sweepDeg, int segments, eng::Color color);
 
 // Piece `index` of a `slots` ring at its place, white so that the renderer's colour shows.
 eng::VectorShape makeRingPiece(int slots, int index, eng::Color color = eng::Color::white());

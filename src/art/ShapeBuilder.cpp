@@ -37,19 +37,14 @@ ShapeBuilder& ShapeBuilder::triangle(Vec2 a, Color ca, Vec2 b, Color cb, Vec2 c,
     return *this;
 }
 
-ShapeBuilder& ShapeBuilder::triangle(Vec2 a, Vec2 b, Vec2 c, Color col) {
-    return triangle(a, col, b, col, c, col);
-}
+ShapeBuilder& ShapeBuilder::triangle(Vec2 a, Vec2 b, Vec2 c, Color col) { return triangle(a, col, b, col, c, col); }
 
-ShapeBuilder& ShapeBuilder::quad(Vec2 a, Color ca, Vec2 b, Color cb, Vec2 c, Color cc, Vec2 d,
-                                 Color cd) {
+ShapeBuilder& ShapeBuilder::quad(Vec2 a, Color ca, Vec2 b, Color cb, Vec2 c, Color cc, Vec2 d, Color cd) {
     triangle(a, ca, b, cb, c, cc);
     return triangle(a, ca, c, cc, d, cd);
 }
 
-ShapeBuilder& ShapeBuilder::quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color col) {
-    return quad(a, col, b, col, c, col, d, col);
-}
+ShapeBuilder& ShapeBuilder::quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color col) { return quad(a, col, b, col, c, col, d, col); }
 
 ShapeBuilder& ShapeBuilder::polygon(const std::vector<Vec2>& pts, Color col) {
     for (size_t i = 1; i + 1 < pts.size(); ++i) triangle(pts[0], pts[i], pts[i + 1], col);
@@ -58,45 +53,36 @@ ShapeBuilder& ShapeBuilder::polygon(const std::vector<Vec2>& pts, Color col) {
 
 ShapeBuilder& ShapeBuilder::rect(Vec2 c, float w, float h, Color col) {
     float hw = w * 0.5f, hh = h * 0.5f;
-    return quad({c.x - hw, c.y - hh}, {c.x + hw, c.y - hh}, {c.x + hw, c.y + hh},
-                {c.x - hw, c.y + hh}, col);
+    return quad({c.x - hw, c.y - hh}, {c.x + hw, c.y - hh}, {c.x + hw, c.y + hh}, {c.x - hw, c.y + hh}, col);
 }
 
 ShapeBuilder& ShapeBuilder::gradientRect(Vec2 c, float w, float h, Color top, Color bottom) {
     float hw = w * 0.5f, hh = h * 0.5f;
-    return quad({c.x - hw, c.y - hh}, bottom, {c.x + hw, c.y - hh}, bottom, {c.x + hw, c.y + hh},
-                top, {c.x - hw, c.y + hh}, top);
+    return quad({c.x - hw, c.y - hh}, bottom, {c.x + hw, c.y - hh}, bottom, {c.x + hw, c.y + hh}, top, {c.x - hw, c.y + hh}, top);
 }
 
-ShapeBuilder& ShapeBuilder::roundedRect(Vec2 c, float w, float h, float radius, Color col,
-                                        int cornerSegments) {
+ShapeBuilder& ShapeBuilder::roundedRect(Vec2 c, float w, float h, float radius, Color col, int cornerSegments) {
     float hw = std::fabs(w) * 0.5f, hh = std::fabs(h) * 0.5f;
     float r = std::clamp(radius, 0.0f, std::min(hw, hh));
     int seg = clampSegments(cornerSegments);
     // Outline counter-clockwise from the bottom-right corner; a fan from the centre is convex.
     std::vector<Vec2> outline;
-    const Vec2 corners[4] = {{hw - r, -hh + r}, {hw - r, hh - r}, {-hw + r, hh - r},
-                             {-hw + r, -hh + r}};
+    const Vec2 corners[4] = {{hw - r, -hh + r}, {hw - r, hh - r}, {-hw + r, hh - r}, {-hw + r, -hh + r}};
     const float startDeg[4] = {-90, 0, 90, 180};
     for (int k = 0; k < 4; ++k) {
         if (r <= 0) {
             outline.push_back({c.x + corners[k].x, c.y + corners[k].y});
             continue;
         }
-        for (int i = 0; i <= seg; ++i)
-            outline.push_back(polar(c + corners[k], r, startDeg[k] + 90.0f * i / seg));
+        for (int i = 0; i <= seg; ++i) outline.push_back(polar(c + corners[k], r, startDeg[k] + 90.0f * i / seg));
     }
-    for (size_t i = 0; i < outline.size(); ++i)
-        triangle(c, outline[i], outline[(i + 1) % outline.size()], col);
+    for (size_t i = 0; i < outline.size(); ++i) triangle(c, outline[i], outline[(i + 1) % outline.size()], col);
     return *this;
 }
 
-ShapeBuilder& ShapeBuilder::disc(Vec2 c, float r, Color col, int segments) {
-    return radialDisc(c, r, col, col, segments);
-}
+ShapeBuilder& ShapeBuilder::disc(Vec2 c, float r, Color col, int segments) { return radialDisc(c, r, col, col, segments); }
 
-ShapeBuilder& ShapeBuilder::radialDisc(Vec2 c, float r, Color inner, Color outer,
-                                       int segments) {
+ShapeBuilder& ShapeBuilder::radialDisc(Vec2 c, float r, Color inner, Color outer, int segments) {
     int n = std::max(3, segments);
     for (int i = 0; i < n; ++i) {
         float a0 = 360.0f * i / n, a1 = 360.0f * (i + 1) / n;
@@ -105,8 +91,7 @@ ShapeBuilder& ShapeBuilder::radialDisc(Vec2 c, float r, Color inner, Color outer
     return *this;
 }
 
-ShapeBuilder& ShapeBuilder::ellipse(Vec2 c, float rx, float ry, float rotationDeg, Color col,
-                                    int segments) {
+ShapeBuilder& ShapeBuilder::ellipse(Vec2 c, float rx, float ry, float rotationDeg, Color col, int segments) {
     int n = std::max(3, segments);
     auto at = [&](int i) {
         float a = 2 * eng::kPi * i / n;
@@ -116,23 +101,19 @@ ShapeBuilder& ShapeBuilder::ellipse(Vec2 c, float rx, float ry, float rotationDe
     return *this;
 }
 
-ShapeBuilder& ShapeBuilder::pie(Vec2 c, float r, float startDeg, float sweepDeg, Color col,
-                                int segments) {
+ShapeBuilder& ShapeBuilder::pie(Vec2 c, float r, float startDeg, float sweepDeg, Color col, int segments) {
     int n = clampSegments(segments);
     for (int i = 0; i < n; ++i)
-        triangle(c, polar(c, r, startDeg + sweepDeg * i / n),
-                 polar(c, r, startDeg + sweepDeg * (i + 1) / n), col);
+        triangle(c, polar(c, r, startDeg + sweepDeg * i / n), polar(c, r, startDeg + sweepDeg * (i + 1) / n), col);
     return *this;
 }
 
-ShapeBuilder& ShapeBuilder::annulus(Vec2 c, float innerR, float outerR, float startDeg,
-                                    float sweepDeg, Color col, int segments) {
+ShapeBuilder& ShapeBuilder::annulus(Vec2 c, float innerR, float outerR, float startDeg, float sweepDeg, Color col, int segments) {
     int n = clampSegments(segments);
     if (innerR <= 0) return pie(c, outerR, startDeg, sweepDeg, col, n);
     for (int i = 0; i < n; ++i) {
         float a0 = startDeg + sweepDeg * i / n, a1 = startDeg + sweepDeg * (i + 1) / n;
-        quad(polar(c, innerR, a0), polar(c, outerR, a0), polar(c, outerR, a1),
-             polar(c, innerR, a1), col);
+        quad(polar(c, innerR, a0), polar(c, outerR, a0), polar(c, outerR, a1), polar(c, innerR, a1), col);
     }
     return *this;
 }
@@ -152,8 +133,7 @@ ShapeBuilder& ShapeBuilder::line(Vec2 a, Vec2 b, float width, Color col, bool ro
     return *this;
 }
 
-ShapeBuilder& ShapeBuilder::polyline(const std::vector<Vec2>& pts, float width, Color col,
-                                     bool closed) {
+ShapeBuilder& ShapeBuilder::polyline(const std::vector<Vec2>& pts, float width, Color col, bool closed) {
     size_t n = pts.size();
     if (n == 0) return *this;
     size_t segs = closed ? n : n - 1;
@@ -163,8 +143,8 @@ ShapeBuilder& ShapeBuilder::polyline(const std::vector<Vec2>& pts, float width, 
     return *this;
 }
 
-ShapeBuilder& ShapeBuilder::arcStroke(Vec2 c, float r, float width, float startDeg,
-                                      float sweepDeg, Color col, bool roundCaps, int segments) {
+ShapeBuilder& ShapeBuilder::arcStroke(Vec2 c, float r, float width, float startDeg, float sweepDeg, Color col, bool roundCaps,
+                                      int segments) {
     float hw = width * 0.5f;
     annulus(c, r - hw, r + hw, startDeg, sweepDeg, col, segments);
     if (roundCaps) {
@@ -176,8 +156,7 @@ ShapeBuilder& ShapeBuilder::arcStroke(Vec2 c, float r, float width, float startD
     return *this;
 }
 
-ShapeBuilder& ShapeBuilder::gear(Vec2 c, float bodyR, float toothR, float holeR, int teeth,
-                                 Color col, float phaseDeg) {
+ShapeBuilder& ShapeBuilder::gear(Vec2 c, float bodyR, float toothR, float holeR, int teeth, Color col, float phaseDeg) {
     int t = std::max(3, teeth);
     float pitch = 360.0f / t;
     annulus(c, holeR, bodyR, 0, 360, col, std::max(24, t * 4));
@@ -186,14 +165,12 @@ ShapeBuilder& ShapeBuilder::gear(Vec2 c, float bodyR, float toothR, float holeR,
         // Wide at the root, narrower at the tip, so the teeth read as a cog.
         float root = pitch * 0.28f, tip = pitch * 0.18f;
         float base = bodyR - (toothR - bodyR) * 0.25f;
-        quad(polar(c, base, mid - root), polar(c, toothR, mid - tip), polar(c, toothR, mid + tip),
-             polar(c, base, mid + root), col);
+        quad(polar(c, base, mid - root), polar(c, toothR, mid - tip), polar(c, toothR, mid + tip), polar(c, base, mid + root), col);
     }
     return *this;
 }
 
-ShapeBuilder& ShapeBuilder::star(Vec2 c, float outerR, float innerR, int points, Color col,
-                                 float rotationDeg) {
+ShapeBuilder& ShapeBuilder::star(Vec2 c, float outerR, float innerR, int points, Color col, float rotationDeg) {
     int p = std::max(3, points);
     float step = 180.0f / p;
     for (int i = 0; i < 2 * p; ++i) {
@@ -208,8 +185,7 @@ ShapeBuilder& ShapeBuilder::solidPart(std::vector<Vec2> convex) {
     for (auto& p : convex) p = xf_.apply(p);
     // Keep the part counter-clockwise, as the pictures are.
     float area2 = 0;
-    for (size_t i = 0; i < convex.size(); ++i)
-        area2 += eng::cross(convex[i], convex[(i + 1) % convex.size()]);
+    for (size_t i = 0; i < convex.size(); ++i) area2 += eng::cross(convex[i], convex[(i + 1) % convex.size()]);
     if (area2 < 0) std::reverse(convex.begin(), convex.end());
     parts_.push_back(std::move(convex));
     return *this;

@@ -26,14 +26,12 @@ eng::VectorShape promptCongrats() {
     b.rect({0, 105}, 540, 30, grey(0.95f));
     // Confetti in the rainbow colours, still: the panel itself pops in.
     const auto& c = rainbowColors(false);
-    const Vec2 spots[] = {{-220, 178}, {-160, 130}, {-95, 186}, {-30, 140}, {40, 184},
+    const Vec2 spots[] = {{-220, 178}, {-160, 130}, {-95, 186}, {-30, 140},  {40, 184},
                           {100, 128},  {165, 180},  {222, 138}, {-250, 120}, {250, 186}};
     for (int i = 0; i < 10; ++i) {
         b.setTransform(eng::Affine2::trs(spots[i], 25.0f * i - 60, {1, 1}));
-        if (i % 3 == 0)
-            b.disc({0, 0}, 9, c[static_cast<size_t>(i % 6)], 14);
-        else
-            b.roundedRect({0, 0}, 30, 12, 4, c[static_cast<size_t>(i % 6)], 2);
+        if (i % 3 == 0) b.disc({0, 0}, 9, c[static_cast<size_t>(i % 6)], 14);
+        else b.roundedRect({0, 0}, 30, 12, 4, c[static_cast<size_t>(i % 6)], 2);
     }
     return b.build("PromptCongrats", {540, 420});
 }
@@ -50,8 +48,7 @@ eng::VectorShape promptSorry() {
 eng::VectorShape dashedRing(const char* name, int dashes, float fill, float r0, float r1) {
     ShapeBuilder b;
     float step = 360.0f / dashes;
-    for (int i = 0; i < dashes; ++i)
-        b.annulus({0, 0}, r0, r1, 90 + step * i, step * fill, W, 6);
+    for (int i = 0; i < dashes; ++i) b.annulus({0, 0}, r0, r1, 90 + step * i, step * fill, W, 6);
     return b.build(name, {1, 1});
 }
 
@@ -61,8 +58,7 @@ eng::VectorShape tikTokDial() {
     for (int i = 0; i < 12; ++i) {
         float a = 90 + 30.0f * i;
         float len = (i % 3 == 0) ? 0.11f : 0.06f;
-        b.line(polar({0, 0}, 0.4f, a), polar({0, 0}, 0.4f - len, a), (i % 3 == 0) ? 0.045f : 0.03f,
-               (i % 3 == 0) ? W : grey(0.8f));
+        b.line(polar({0, 0}, 0.4f, a), polar({0, 0}, 0.4f - len, a), (i % 3 == 0) ? 0.045f : 0.03f, (i % 3 == 0) ? W : grey(0.8f));
     }
     b.disc({0, 0}, 0.05f, grey(0.8f), 16);
     return b.build("TikTokDial", {1, 1});

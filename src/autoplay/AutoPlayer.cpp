@@ -39,8 +39,8 @@ int MatchingPieces(const R& ring, eng::Color want, bool* matches, bool& any) {
     any = false;
     for (int i = 0; i < slots; ++i) {
         auto* piece = ring.spr[size_t(i)].get();
-        matches[i] = piece && (piece->color == want || (ring.ringType == RingBase::Ring_Type::obstacle &&
-                                                          piece->color == eng::Color::clear()));
+        matches[i] = piece && (piece->color == want ||
+                               (ring.ringType == RingBase::Ring_Type::obstacle && piece->color == eng::Color::clear()));
         any |= matches[i];
     }
     return slots;
@@ -156,8 +156,7 @@ bool AutoPlayer::decideClassic(eng::Engine& e, LevelController0& lc) {
     const float ringTurn = dt * Ring::kTurnDegreesPerSecond * float(ring->rotationDirection) / play::SpeedDivider();
     const float ringAtContact = ring->transform().rotation() + ringTurn * float(frames - 1);
     return chooseTap(frames, slots, matches, [&](int t) {
-        const float ballAt = t < 0 ? ballAngle + step * float(frames)
-                                   : ballAngle + step * float(t) - step * float(frames - t);
+        const float ballAt = t < 0 ? ballAngle + step * float(frames) : ballAngle + step * float(t) - step * float(frames - t);
         return ballAt - ringAtContact;
     });
 }
@@ -200,8 +199,7 @@ bool AutoPlayer::decideTikTok(eng::Engine& e, LevelController1& lc) {
     const float step = hand->StepDegrees();
     const float ringAt = ring->transform().rotation();
     return chooseTap(frames, slots, matches, [&](int t) {
-        const float tipAt = t < 0 ? tipAngle + step * float(frames)
-                                  : tipAngle + step * float(t) - step * float(frames - t);
+        const float tipAt = t < 0 ? tipAngle + step * float(frames) : tipAngle + step * float(t) - step * float(frames - t);
         return tipAt - ringAt;
     });
 }

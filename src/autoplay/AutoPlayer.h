@@ -8,7 +8,7 @@
 namespace eng {
 class Engine;
 struct FrameInput;
-}
+}  // namespace eng
 class LevelController0;
 class LevelController1;
 class LevelController2;
@@ -95,8 +95,8 @@ private:
     std::uint64_t watchedRing_ = 0;
     double watchedSince_ = 0;
     float watchedElapsed_ = 0;
-    std::uint64_t tapFrame_ = 0;   // frame after which the last tap was asked for
-    float tapDirection_ = 0;       // the ball's sense when it was asked
+    std::uint64_t tapFrame_ = 0;  // frame after which the last tap was asked for
+    float tapDirection_ = 0;      // the ball's sense when it was asked
     bool pending_ = false;
     bool releaseNext_ = false;
 };

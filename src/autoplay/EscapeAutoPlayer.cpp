@@ -28,8 +28,7 @@ struct KindLook {
 const KindLook& LookOf(int kind) {
     static const auto all = [] {
         std::array<KindLook, art::kEscapeShapeKinds> a;
-        for (int k = 0; k < art::kEscapeShapeKinds; ++k)
-            a[size_t(k)] = {art::escapeShapeGaps(k), art::escapeShapeReach(k)};
+        for (int k = 0; k < art::kEscapeShapeKinds; ++k) a[size_t(k)] = {art::escapeShapeGaps(k), art::escapeShapeReach(k)};
         return a;
     }();
     return all[size_t(kind < 0 || kind >= art::kEscapeShapeKinds ? art::kEscapeShapeKinds - 1 : kind)];
@@ -50,8 +49,7 @@ bool EscapeAutoPlayer::decide(LevelController3& lc) {
     const float orbit = offset.length();
     if (orbit <= 0) return false;
     float ballRadius = 0;
-    if (auto* col = ball->circleCollider.get())
-        ballRadius = col->shape().radius() * std::fabs(ball->transform().lossyScale().x);
+    if (auto* col = ball->circleCollider.get()) ballRadius = col->shape().radius() * std::fabs(ball->transform().lossyScale().x);
 
     // The next shape to meet the ball: the oldest whose walls still reach beyond its inner side.
     Ring3* next = nullptr;

@@ -20,10 +20,10 @@ public:
     // What the last decision saw, for tests and tools.
     struct Outlook {
         bool shapeAhead = false;
-        int shape = -1;          // kind of the shape the ball heads for
-        float offset = 0;        // degrees from the ball to the middle of the chosen opening, signed
-        float tolerance = 0;     // how far from the middle the ball may stray
-        int framesToContact = 0; // until the shape's inner edge reaches the ball (0: passing now)
+        int shape = -1;           // kind of the shape the ball heads for
+        float offset = 0;         // degrees from the ball to the middle of the chosen opening, signed
+        float tolerance = 0;      // how far from the middle the ball may stray
+        int framesToContact = 0;  // until the shape's inner edge reaches the ball (0: passing now)
     };
     const Outlook& outlook() const { return outlook_; }
 

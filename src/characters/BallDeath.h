@@ -26,8 +26,7 @@ void PlayDeathAnim(Ball& b) {
     if (auto* d = b.deathAnim.get()) {
         d->gameObject().setActive(true);
         // The shards burst in the colour the ball had.
-        if (auto* shards = d->gameObject().template getComponent<eng::SpriteRenderer>())
-            shards->color = b.GetShownColor();
+        if (auto* shards = d->gameObject().template getComponent<eng::SpriteRenderer>()) shards->color = b.GetShownColor();
         d->play(Ball::kDeathAnim);
     }
 }
@@ -50,11 +49,11 @@ void Reset(Ball& b, float spawnDelay) {
     eng::Ref<Ball> self(&b);
     if (auto* r = b.spr.get()) {
         eng::fieldTo<&eng::SpriteRenderer::color>(*r, b.lastColor, spawnDelay, {.onComplete = [self] {
-                                                      auto* c = self.get();
-                                                      if (!c) return;
-                                                      c->isDead = false;
-                                                      if (auto* col = c->circleCollider.get()) col->setEnabled(true);
-                                                  }});
+            auto* c = self.get();
+            if (!c) return;
+            c->isDead = false;
+            if (auto* col = c->circleCollider.get()) col->setEnabled(true);
+        }});
     } else {
         b.isDead = false;
         if (auto* col = b.circleCollider.get()) col->setEnabled(true);

@@ -39,7 +39,5 @@ public:
 template <class T>
 class CharOf : public CharBase {
 public:
-    std::unique_ptr<eng::Component> clone() const override {
-        return std::make_unique<T>(static_cast<const T&>(*this));
-    }
+    std::unique_ptr<eng::Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
 };

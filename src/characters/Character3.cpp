@@ -1,10 +1,10 @@
 #include "src/characters/Character3.h"
 
-#include "src/characters/BallDeath.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
-#include "src/modes/LevelController3.h"
+#include "src/characters/BallDeath.h"
 #include "src/characters/MusicPitch.h"
+#include "src/modes/LevelController3.h"
 #include "src/modes/PlayServices.h"
 
 const eng::CallTable* Character3::calls() const {

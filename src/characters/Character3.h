@@ -17,20 +17,20 @@ class LevelController3;
 // the other side; its picture is never mirrored and it keeps one colour.
 class Character3 : public CharOf<Character3> {
 public:
-    eng::ObjectRef trailPos;                        // where trail pieces are dropped (a child)
-    eng::Ref<eng::SpriteRenderer> spr;              // the ball's picture; its colour is what shows
+    eng::ObjectRef trailPos;            // where trail pieces are dropped (a child)
+    eng::Ref<eng::SpriteRenderer> spr;  // the ball's picture; its colour is what shows
     eng::Ref<LevelController3> levelController;
-    eng::Ref<eng::Collider2D> circleCollider;       // off while dead
-    eng::ObjectRef center;                          // centre of the orbit
-    float degreesPerSecond = -1.0f;                 // the step per frame, in degrees
-    eng::Vec3 direction{0, 1, 0};                   // rotation axis; the sense is the sign of z
+    eng::Ref<eng::Collider2D> circleCollider;  // off while dead
+    eng::ObjectRef center;                     // centre of the orbit
+    float degreesPerSecond = -1.0f;            // the step per frame, in degrees
+    eng::Vec3 direction{0, 1, 0};              // rotation axis; the sense is the sign of z
     float radius = 1.0f;
-    eng::ObjectRef trailHolder;                     // parent of the trail pieces
+    eng::ObjectRef trailHolder;                              // parent of the trail pieces
     std::vector<eng::Ref<eng::SpriteRenderer>> trailEffect;  // the pool, used cyclically
     int trailIndex = 0;
-    eng::Color lastColor;                           // the shown colour at the moment of death
+    eng::Color lastColor;  // the shown colour at the moment of death
     bool isDead = false;
-    eng::Ref<eng::Animator> deathAnim;              // on the death-effect object
+    eng::Ref<eng::Animator> deathAnim;  // on the death-effect object
 
     static constexpr const char* kDeathAnim = "DeathAnim";
     static constexpr const char* kDeathReverse = "DeathReverse";

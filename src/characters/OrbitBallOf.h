@@ -27,23 +27,23 @@ class OrbitBallOf : public CharOf<Self> {
 public:
     using Core = OrbitBallOf;
 
-    eng::ObjectRef trailPos;                        // where trail pieces are dropped (a child)
-    eng::Ref<eng::SpriteRenderer> spr;              // the ball's picture; its colour is what shows
-    eng::Ref<LevelBase> levelController;  // any mode controller: the ball speaks the contract
-    eng::Ref<eng::Collider2D> circleCollider;       // off while dead
+    eng::ObjectRef trailPos;                   // where trail pieces are dropped (a child)
+    eng::Ref<eng::SpriteRenderer> spr;         // the ball's picture; its colour is what shows
+    eng::Ref<LevelBase> levelController;       // any mode controller: the ball speaks the contract
+    eng::Ref<eng::Collider2D> circleCollider;  // off while dead
     bool shieldEnabled = false;
-    eng::ObjectRef center;                          // centre of the orbit
-    float degreesPerSecond = -1.0f;                 // the step per frame, in degrees
+    eng::ObjectRef center;           // centre of the orbit
+    float degreesPerSecond = -1.0f;  // the step per frame, in degrees
     // The rotation axis; the view axis is z, so the sense of the orbit is the sign of z (a scene
     // sets (0, 0, 1)). Every tap negates it.
     eng::Vec3 direction{0, 1, 0};
     float radius = 0;
-    eng::ObjectRef trailHolder;                     // parent of the trail pieces
+    eng::ObjectRef trailHolder;                              // parent of the trail pieces
     std::vector<eng::Ref<eng::SpriteRenderer>> trailEffect;  // the pool, used cyclically
     int trailIndex = 0;
-    eng::Color lastColor;                           // the shown colour at the moment of death
+    eng::Color lastColor;  // the shown colour at the moment of death
     bool isDead = false;
-    eng::Ref<eng::Animator> deathAnim;              // on the death-effect object
+    eng::Ref<eng::Animator> deathAnim;  // on the death-effect object
 
     // The death effect's animator states.
     static constexpr const char* kDeathAnim = "DeathAnim";

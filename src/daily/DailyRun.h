@@ -90,7 +90,7 @@ public:
     // and paid.
     void RunEnded();
 
-private:    // Writes the menu's lines when what they say has changed.
+private:  // Writes the menu's lines when what they say has changed.
     void ShowLines();
 
     // What the lines show now: the day (-1: none), practice, the streak.

@@ -53,9 +53,7 @@ Date dateAt(int64_t unixSeconds) {
     return Date{int(y), int(m), int(d)};
 }
 
-uint64_t forDate(int year, int month, int day) {
-    return mix(uint64_t(dayNumber(year, month, day)) + 0x9E3779B97F4A7C15ull);
-}
+uint64_t forDate(int year, int month, int day) { return mix(uint64_t(dayNumber(year, month, day)) + 0x9E3779B97F4A7C15ull); }
 
 std::optional<Date> parse(std::string_view t) {
     if (t.size() != 10 || t[4] != '-' || t[7] != '-') return std::nullopt;

@@ -99,14 +99,13 @@ std::vector<int> PricesAt(const json& j, const char* key, const std::vector<int>
         out.push_back(price);
     }
     if (ok) return out;
-    eng::log().warning("Config: " + source + ": " + key + " is not a list of whole numbers from 1 to " +
-                       std::to_string(INT_MAX) + "; using the built-in prices");
+    eng::log().warning("Config: " + source + ": " + key + " is not a list of whole numbers from 1 to " + std::to_string(INT_MAX) +
+                       "; using the built-in prices");
     return def;
 }
 
 // Achievement bands: each a count from 1 up and a usable id. One bad entry refuses the list.
-std::vector<GameConfig::Threshold> ThresholdsAt(const json& j, const char* key,
-                                                const std::vector<GameConfig::Threshold>& def,
+std::vector<GameConfig::Threshold> ThresholdsAt(const json& j, const char* key, const std::vector<GameConfig::Threshold>& def,
                                                 const std::string& source) {
     auto it = j.find(key);
     if (it == j.end()) return def;
@@ -159,11 +158,11 @@ GameConfig GameConfig::Defaults() {
     c.socialPageLink = "";
     c.shareText = "Twirqs";
     c.leaderboards.assign(4, {"", ""});
-    c.leaderboardNames = {{"Classic", "Fast classic"}, {"Tik-tok", "Fast tik-tok"}, {"Inverse", "Fast inverse"},
-                          {"Escape", "Fast escape"}};
+    c.leaderboardNames = {
+        {"Classic", "Fast classic"}, {"Tik-tok", "Fast tik-tok"}, {"Inverse", "Fast inverse"}, {"Escape", "Fast escape"}};
     // The characters the art has, in carousel order: two owned, two unlocked by a follow.
-    for (const char* name : {"Arrow", "Orb", "Star", "Heart", "Diamond", "Rocket", "Donut", "Fish", "Ghost", "Kitty",
-                             "Planet", "Flower", "Shuriken", "Bolt"})
+    for (const char* name : {"Arrow", "Orb", "Star", "Heart", "Diamond", "Rocket", "Donut", "Fish", "Ghost", "Kitty", "Planet",
+                             "Flower", "Shuriken", "Bolt"})
         c.characters.push_back({name});
     c.characters[0].owned = c.characters[1].owned = true;
     c.characters[8].follow = "twirqs";
@@ -245,8 +244,7 @@ GameConfig GameConfig::FromJsonText(const std::string& text, const std::string& 
         c.socialAppPackage = StringAt(*l, "socialAppPackage", c.socialAppPackage);
         // The app's own link: a scheme and a path, nothing that could carry a second address.
         std::string appPage = StringAt(*l, "socialAppUserPage", c.socialAppUserPage);
-        bool plain = appPage.find("://") != std::string::npos &&
-                     appPage.find_first_of(" ?#&\"\n") == std::string::npos;
+        bool plain = appPage.find("://") != std::string::npos && appPage.find_first_of(" ?#&\"\n") == std::string::npos;
         if (plain) c.socialAppUserPage = appPage;
         else eng::log().warning("Config: links.socialAppUserPage is not a plain app link; using the built-in one");
     }
@@ -319,8 +317,7 @@ GameConfig GameConfig::FromJsonText(const std::string& text, const std::string& 
         struct Field {
             const char* key;
             int* out;
-        } fields[] = {{"rewardBase", &c.daily.rewardBase}, {"rewardStep", &c.daily.rewardStep},
-                      {"rewardCap", &c.daily.rewardCap}};
+        } fields[] = {{"rewardBase", &c.daily.rewardBase}, {"rewardStep", &c.daily.rewardStep}, {"rewardCap", &c.daily.rewardCap}};
         for (const Field& f : fields) {
             auto it = d->find(f.key);
             if (it == d->end()) continue;

@@ -11,7 +11,7 @@
 struct GameConfig {
     struct Theme {
         std::string name;
-        std::vector<eng::Color> day;    // entry 0 is the ball's colour under this theme
+        std::vector<eng::Color> day;  // entry 0 is the ball's colour under this theme
         std::vector<eng::Color> night;
     };
     struct Threshold {
@@ -54,10 +54,10 @@ struct GameConfig {
     // Game-service ids.
     std::string tutorialCompletedId;
     std::string playedAllModesId;
-    std::vector<Threshold> scoreAchievements;       // mode 0 bands
-    std::vector<Threshold> ticTokScore;             // mode 1 bands
-    std::vector<Threshold> inverseScore;            // mode 2 bands
-    std::vector<Threshold> escapeScore;             // mode 3 bands
+    std::vector<Threshold> scoreAchievements;  // mode 0 bands
+    std::vector<Threshold> ticTokScore;        // mode 1 bands
+    std::vector<Threshold> inverseScore;       // mode 2 bands
+    std::vector<Threshold> escapeScore;        // mode 3 bands
     std::vector<Threshold> twirqsPassed;
     std::vector<Threshold> gamesPlayed;
     std::vector<Threshold> charactersUnlocked;
@@ -73,8 +73,8 @@ struct GameConfig {
     // Advert settings. Fill, load time and length drive the desktop's stand-in networks (scenarios
     // script them instead): fill 1 means every load finds an advert, 0 none (values round).
     float adFill = 1.0f;
-    float adLoadTime = 2.0f;     // seconds a load takes
-    float advertLength = 5.0f;   // seconds an advert plays
+    float adLoadTime = 2.0f;                      // seconds a load takes
+    float advertLength = 5.0f;                    // seconds an advert plays
     std::string placementName = "rewardedVideo";  // network Charlie's rewarded placement
     // The networks' keys (TWIRQS_ALPHA_KEY and the like override them). A network without its key
     // serves nothing; with none set the game shows no advert and makes no offer of a video.

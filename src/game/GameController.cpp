@@ -26,10 +26,10 @@
 #include "src/themes/DayNightController.h"
 #include "src/tutorial/TutorialManager.h"
 #include "src/ui/CharactersUI.h"
-#include "src/ui/RuleCard.h"
 #include "src/ui/GModeUI.h"
 #include "src/ui/LogoAnimation.h"
 #include "src/ui/RateUsController.h"
+#include "src/ui/RuleCard.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UITweens.h"
 
@@ -91,19 +91,26 @@ const eng::CallTable* GameController::calls() const {
 
 const char* GameController::StateName(CurrentState s) {
     switch (s) {
-        case CurrentState::MainMenu: return "MainMenu";
-        case CurrentState::Playing: return "Playing";
-        case CurrentState::Respawning: return "Respawning";
-        case CurrentState::RewardPanel: return "RewardPanel";
+        case CurrentState::MainMenu:
+            return "MainMenu";
+        case CurrentState::Playing:
+            return "Playing";
+        case CurrentState::Respawning:
+            return "Respawning";
+        case CurrentState::RewardPanel:
+            return "RewardPanel";
     }
     return "MainMenu";
 }
 
 const char* GameController::PlayerStateName(_PlayerState s) {
     switch (s) {
-        case _PlayerState::None: return "None";
-        case _PlayerState::Resuming: return "Resuming";
-        case _PlayerState::Respawning: return "Respawning";
+        case _PlayerState::None:
+            return "None";
+        case _PlayerState::Resuming:
+            return "Resuming";
+        case _PlayerState::Respawning:
+            return "Respawning";
     }
     return "None";
 }
@@ -128,11 +135,10 @@ void GameController::awake() {
 }
 
 void GameController::onEnable() {
-    sceneLoadedToken_ = gameObject().engine().scenes().subscribe(
-        [h = ref()](const eng::SceneInfo& scene, eng::LoadMode mode) {
-            auto* self = static_cast<GameController*>(eng::engine().resolve(h));
-            if (self) self->OnLevelFinishedLoading(scene, mode);
-        });
+    sceneLoadedToken_ = gameObject().engine().scenes().subscribe([h = ref()](const eng::SceneInfo& scene, eng::LoadMode mode) {
+        auto* self = static_cast<GameController*>(eng::engine().resolve(h));
+        if (self) self->OnLevelFinishedLoading(scene, mode);
+    });
     previousTimeSpent = StoredKeys::ReadCount(StoredKeys::previousTimeSpent);
 }
 
@@ -178,8 +184,7 @@ void GameController::update() {
     double played = gameObject().engine().time() + 1e-6;
     int seconds = played >= double(INT_MAX) ? INT_MAX : int(played);
     totalTimeSpentInGame = StoredKeys::SaturatingAdd(previousTimeSpent, seconds);
-    if (totalTimeSpentInGame > 850 && achievementController)
-        achievementController->CheckTimeAchievement(totalTimeSpentInGame);
+    if (totalTimeSpentInGame > 850 && achievementController) achievementController->CheckTimeAchievement(totalTimeSpentInGame);
 }
 
 void GameController::onFocus(bool focused) {
@@ -213,9 +218,7 @@ void GameController::ScheduleReminders() {
 
 namespace {
 // The bound mode controller's object, or null (a message to null logs the missing receiver).
-eng::GameObject* LevelObject(const eng::Ref<LevelBase>& lc) {
-    return lc ? &lc->gameObject() : nullptr;
-}
+eng::GameObject* LevelObject(const eng::Ref<LevelBase>& lc) { return lc ? &lc->gameObject() : nullptr; }
 
 // An operation looked up by name on the bound mode controller alone.
 void CallOnLevel(const eng::Ref<LevelBase>& lc, eng::Name op) {
@@ -253,7 +256,8 @@ void GameController::GameStart() {
         ui->MainMenuCanvas.setInteractable(false);
         ui->OntapCanvas.setInteractable(false);
     }
-    if (ModeCatalog::Row(currentGameModeIndex).menuCentre != MenuCentre::hand && CharactersUI::_instance) CharactersUI::_instance->RestoreSprite();
+    if (ModeCatalog::Row(currentGameModeIndex).menuCentre != MenuCentre::hand && CharactersUI::_instance)
+        CharactersUI::_instance->RestoreSprite();
     isGameStarted = true;
     CurrentGameState = CurrentState::Playing;
     if (logoAnimation) logoAnimation->RemoveLogo();
@@ -298,9 +302,7 @@ void GameController::UpdateTutorialScore(int scoreOffset) {
         PlayerData::instance->SCORE_FOR_TUTORIAL = StoredKeys::SaturatingAdd(PlayerData::instance->SCORE_FOR_TUTORIAL, scoreOffset);
 }
 
-void GameController::SpeedIncreaser() {
-    eng::engine().sendMessage(LevelObject(levelController), "SpeedIncreaser");
-}
+void GameController::SpeedIncreaser() { eng::engine().sendMessage(LevelObject(levelController), "SpeedIncreaser"); }
 
 void GameController::GameEnd() {
     auto* ui = uiController.get();
@@ -315,7 +317,8 @@ void GameController::GameEnd() {
     ++runsEnded;
     if (pd) pd->GameOver(currentGameModeIndex);
     if (DailyRun::instance) DailyRun::instance->RunEnded();
-    if (ModeCatalog::Row(currentGameModeIndex).menuCentre != MenuCentre::hand && CharactersUI::_instance) CharactersUI::_instance->invoke("RestoreDummy", 0.7f);
+    if (ModeCatalog::Row(currentGameModeIndex).menuCentre != MenuCentre::hand && CharactersUI::_instance)
+        CharactersUI::_instance->invoke("RestoreDummy", 0.7f);
     CAN_TAKE_INPUT = true;
     if (ui) ui->GameEnd();
 }
@@ -429,12 +432,11 @@ void GameController::UpdateSceneParameters() {
         levelController = ModeCatalog::ControllerOn(*obj, currentGameModeIndex);
     }
     UpdateTheme();
-    if (ModeCatalog::Row(currentGameModeIndex).menuCentre != MenuCentre::hand && uiController) uiController->GetCenterCharAndUpdate();
+    if (ModeCatalog::Row(currentGameModeIndex).menuCentre != MenuCentre::hand && uiController)
+        uiController->GetCenterCharAndUpdate();
 }
 
-void GameController::UpdateTheme() {
-    startSequence("UpdateThemeE");
-}
+void GameController::UpdateTheme() { startSequence("UpdateThemeE"); }
 
 eng::Sequence GameController::UpdateThemeE() {
     while (!levelController) co_await eng::NextFrame{};
@@ -447,9 +449,7 @@ void GameController::UpdateChar(std::string charName) {
         eng::engine().sendMessage(LevelObject(levelController), "UpdateCharSprite", eng::Arg(lastUnclockedCharacterName));
 }
 
-void GameController::UpdateSprite(std::string SpriteName) {
-    startSequence(UpdateSpriteE(std::move(SpriteName)));
-}
+void GameController::UpdateSprite(std::string SpriteName) { startSequence(UpdateSpriteE(std::move(SpriteName))); }
 
 eng::Sequence GameController::UpdateSpriteE(std::string SpriteName) {
     while (!levelController) co_await eng::NextFrame{};
@@ -478,8 +478,7 @@ eng::Sequence GameController::CheckSignIn() {
     }
     co_await eng::WaitSeconds{15.0f};
     auto& later = eng::engine().services();
-    if (!later.gameServices().isSignedIn())
-        StoredKeys::Write(StoredKeys::VantorSign, later.network().isReachable() ? 1 : 0);
+    if (!later.gameServices().isSignedIn()) StoredKeys::Write(StoredKeys::VantorSign, later.network().isReachable() ? 1 : 0);
 }
 
 // ---- Continue after death ----
@@ -586,9 +585,7 @@ void GameController::EndGame() {
     GameEnd();
 }
 
-void GameController::TimeScaleaValue(int value) {
-    gameObject().engine().setTimeScale(float(value));
-}
+void GameController::TimeScaleaValue(int value) { gameObject().engine().setTimeScale(float(value)); }
 
 void GameController::ResumeEndedRun() {
     // A pause in the frame of a death without a continue (or of the offer running out) froze
@@ -634,9 +631,7 @@ bool Spend(PlayerData* pd, UIController* ui, int cost) {
 }
 
 // 0.3 s, vibrato 10, randomness 90, fading out; the label is back at scale 1 when it ends.
-void ShakeLabel(const UIWidget& label, float strength) {
-    label.ShakeScale(0.3f, strength, true);
-}
+void ShakeLabel(const UIWidget& label, float strength) { label.ShakeScale(0.3f, strength, true); }
 }  // namespace
 
 bool GameController::PurchaseCharacter(int cost) {
@@ -683,6 +678,4 @@ void GameController::ShowAdAfterDie() {
     }
 }
 
-bool GameController::CheckRewardedVideo() {
-    return Ads_Controller::instance && Ads_Controller::instance->Has_Rewarded();
-}
+bool GameController::CheckRewardedVideo() { return Ads_Controller::instance && Ads_Controller::instance->Has_Rewarded(); }

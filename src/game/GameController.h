@@ -76,8 +76,8 @@ public:
 
     // Statics, set back to these values whenever a controller is created.
     static inline GameController* _instance = nullptr;
-    static inline std::string GAME_LINK_ANDROID;   // from data/game.json
-    static inline std::string SOCIAL_PAGE_LINK;    // from data/game.json
+    static inline std::string GAME_LINK_ANDROID;  // from data/game.json
+    static inline std::string SOCIAL_PAGE_LINK;   // from data/game.json
     static inline eng::Color DEFAULT_GRAY_COLOR{0.52f, 0.52f, 0.52f, 1};
     static inline const std::string KEY_IS_FIRST_TIME_LAUNCH = "keyIsFirstTimeLaunch";
     static inline bool CAN_TAKE_INPUT = true;

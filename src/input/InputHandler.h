@@ -14,11 +14,11 @@ class InputHandler : public eng::ComponentOf<InputHandler> {
 public:
     static inline InputHandler* _instance = nullptr;
 
-    eng::ObjectRef MessageTarget;          // the handler's own object when none is set
-    float swipeAmount = 1;                 // horizontal travel, in canvas units, beyond which a release is a swipe
-    eng::Ref<eng::Text> swipeDistanceText; // diagnostic label: the last swipe vector
-    bool CAN_DETECT_INPUT = true;          // releases are classified only while set
-    bool mouseDown = false;                // a press seen and not yet used; others clear it to drop it
+    eng::ObjectRef MessageTarget;           // the handler's own object when none is set
+    float swipeAmount = 1;                  // horizontal travel, in canvas units, beyond which a release is a swipe
+    eng::Ref<eng::Text> swipeDistanceText;  // diagnostic label: the last swipe vector
+    bool CAN_DETECT_INPUT = true;           // releases are classified only while set
+    bool mouseDown = false;                 // a press seen and not yet used; others clear it to drop it
     eng::Vec2 firstPressPos;
     eng::Vec2 secondPressPos;
     eng::Vec2 currentSwipe;

@@ -15,8 +15,7 @@ const eng::CallTable* LevelController0::calls() const {
             eng::call<&LevelController0::SetMaxColorsInRing>("SetMaxColorsInRing"),
             eng::call<&LevelController0::UpdateMultiplier>("UpdateMultiplier"),
             eng::call<&LevelController0::TutorialRingSpawning>("TutorialRingSpawning"),
-            eng::call<&LevelController0::UpdateCurrentRingAfterTutorialSuccessfull>(
-                "UpdateCurrentRingAfterTutorialSuccessfull"),
+            eng::call<&LevelController0::UpdateCurrentRingAfterTutorialSuccessfull>("UpdateCurrentRingAfterTutorialSuccessfull"),
             eng::call<&LevelController0::PauseRingMovement>("PauseRingMovement"),
             eng::call<&LevelController0::ResumeRingMovement>("ResumeRingMovement"),
         },
@@ -127,9 +126,7 @@ void LevelController0::GameStart() {
     StartSpawn = true;
 }
 
-void LevelController0::TutorialRingSpawning() {
-    invokeRepeating("SpawnRing", kTutorialSpawnSeconds, kTutorialSpawnSeconds);
-}
+void LevelController0::TutorialRingSpawning() { invokeRepeating("SpawnRing", kTutorialSpawnSeconds, kTutorialSpawnSeconds); }
 
 void LevelController0::UpdateCurrentRingAfterTutorialSuccessfull() {
     if (Ring* front = FrontRing()) front->DisableFade();

@@ -33,9 +33,7 @@ void LevelController3::onCloned(const eng::CloneMap& m) {
     ShapeTemplate_5.remap(m);
 }
 
-void LevelController3::start() {
-    gameController = play::FindGameController(gameObject().engine());
-}
+void LevelController3::start() { gameController = play::FindGameController(gameObject().engine()); }
 
 // ---- Spawn timer ----
 
@@ -71,12 +69,18 @@ int LevelController3::GetShapeIndex() {
 
 const eng::ObjectRef& LevelController3::TemplateFor(int kind) const {
     switch (kind) {
-        case 0: return ShapeTemplate_0;
-        case 1: return ShapeTemplate_1;
-        case 2: return ShapeTemplate_2;
-        case 3: return ShapeTemplate_3;
-        case 4: return ShapeTemplate_4;
-        default: return ShapeTemplate_5;
+        case 0:
+            return ShapeTemplate_0;
+        case 1:
+            return ShapeTemplate_1;
+        case 2:
+            return ShapeTemplate_2;
+        case 3:
+            return ShapeTemplate_3;
+        case 4:
+            return ShapeTemplate_4;
+        default:
+            return ShapeTemplate_5;
     }
 }
 

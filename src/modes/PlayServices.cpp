@@ -23,8 +23,7 @@ void PlayEffect(const std::string& effectName, float volume) {
     if (AudioController::instance) AudioController::instance->PlayEffect(effectName, volume);
 }
 
-void ShakeMainCamera(eng::Engine& e, float duration, float strength, float vibrato, float randomness,
-                     bool onlyIfIdle) {
+void ShakeMainCamera(eng::Engine& e, float duration, float strength, float vibrato, float randomness, bool onlyIfIdle) {
     if (AccessSettings::reduceMotion) return;
     eng::Camera* cam = eng::Camera::main(e);
     if (!cam) return;
@@ -81,8 +80,7 @@ bool ChooseDeathEnding(eng::Engine& e, GameController* gc, float offerDelay) {
     constexpr float kEndingDelay = 1.3f;
     const bool offline = !e.services().network().isReachable();
     bool saveMe = false;
-    if (gc && !offline && gc->isGameStarted && gc->RespawnDone < 2)
-        saveMe = e.developmentMode() || gc->CheckRewardedVideo();
+    if (gc && !offline && gc->isGameStarted && gc->RespawnDone < 2) saveMe = e.developmentMode() || gc->CheckRewardedVideo();
     if (!gc) return false;
     Vibration::Death(e, gc->uiController.get() && gc->uiController->newRecord);
     if (saveMe) {

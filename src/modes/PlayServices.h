@@ -24,8 +24,7 @@ bool IsTutorialMode();
 void PlayEffect(const std::string& effectName, float volume);
 // Shakes the main camera's position (fading out); with onlyIfIdle, not while the camera is tweened.
 // Nothing shakes while the player has asked for reduced motion.
-void ShakeMainCamera(eng::Engine& e, float duration, float strength, float vibrato, float randomness,
-                     bool onlyIfIdle);
+void ShakeMainCamera(eng::Engine& e, float duration, float strength, float vibrato, float randomness, bool onlyIfIdle);
 
 // The slot of a colour in the palettes of the selected theme: the published palette first, then the
 // theme's day and night palettes (the ball keeps the day palette's first colour at night). Red,

@@ -258,8 +258,7 @@ void RingModeOf<S, R, C>::GameEnd() {
     play::PlayEffect("deathSound", 0.3f);
     self().OnDeath();
     play::ShakeMainCamera(e, 0.3f, 0.3f, 10, 90, true);
-    if (!play::ChooseDeathEnding(e, gameController.get(), S::kOfferDelay) && ball)
-        ball->invoke("ReverseAnim", kReverseAnimDelay);
+    if (!play::ChooseDeathEnding(e, gameController.get(), S::kOfferDelay) && ball) ball->invoke("ReverseAnim", kReverseAnimDelay);
 }
 
 template <class S, class R, class C>

@@ -61,8 +61,8 @@ eng::Color DrawOtherThan(eng::Random& rng, const std::vector<eng::Color>& colors
     return c;
 }
 
-bool ColorForFrontRing(eng::Random& rng, const std::vector<eng::Color>& ringColors,
-                       const std::vector<eng::Color>& palette, eng::Color shown, eng::Color& out) {
+bool ColorForFrontRing(eng::Random& rng, const std::vector<eng::Color>& ringColors, const std::vector<eng::Color>& palette,
+                       eng::Color shown, eng::Color& out) {
     if (!ringColors.empty()) {
         out = DrawOtherThan(rng, ringColors, shown);
         return true;

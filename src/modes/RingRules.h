@@ -34,8 +34,8 @@ eng::Color DrawOtherThan(eng::Random& rng, const std::vector<eng::Color>& colors
 // The ball's colour for a normal or rainbow front ring: one of `ringColors` other than `shown`
 // (the same when it is the only one), or any palette colour when the ring has none. False when
 // neither list has a colour.
-bool ColorForFrontRing(eng::Random& rng, const std::vector<eng::Color>& ringColors,
-                       const std::vector<eng::Color>& palette, eng::Color shown, eng::Color& out);
+bool ColorForFrontRing(eng::Random& rng, const std::vector<eng::Color>& ringColors, const std::vector<eng::Color>& palette,
+                       eng::Color shown, eng::Color& out);
 // The ball's colour behind an obstacle ring: from the next ring's colours, never its first entry
 // unless it has only one. False when the list is empty.
 bool ColorBehindObstacle(eng::Random& rng, const std::vector<eng::Color>& nextColors, eng::Color& out);

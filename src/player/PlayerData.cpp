@@ -49,16 +49,13 @@ void PlayerData::GameOver(int currentGameModeIndex) {
     UpdateLeaderboard(currentGameModeIndex);
 }
 
-void PlayerData::Clear() {
-    currentScore = 0;
-}
+void PlayerData::Clear() { currentScore = 0; }
 
 void PlayerData::UpdateLeaderboard(int currentGameModeIndex) {
     const int board = ModeCatalog::Row(currentGameModeIndex).board;
     if (board < 0) return;
     bool fast = GameController::_instance && GameController::_instance->isFastMode;
-    if (auto* ac = AchievementController::_instance)
-        ac->PostScore(board, fast, currentScore);
+    if (auto* ac = AchievementController::_instance) ac->PostScore(board, fast, currentScore);
 }
 
 std::string PlayerData::HighScoreKey(int modeIndex, bool fastMode) {

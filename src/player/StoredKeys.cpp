@@ -10,18 +10,14 @@
 int StoredKeys::ReadCount(std::string_view key, int def) {
     int v = eng::engine().prefs().getInt(key, def);
     if (v >= 0) return v;
-    eng::log().warning("Preferences: \"" + std::string(key) + "\" holds " + std::to_string(v) +
-                       ", not a count; read as " + std::to_string(def));
+    eng::log().warning("Preferences: \"" + std::string(key) + "\" holds " + std::to_string(v) + ", not a count; read as " +
+                       std::to_string(def));
     return def;
 }
 
-int StoredKeys::ReadInt(std::string_view key, int def) {
-    return eng::engine().prefs().getInt(key, def);
-}
+int StoredKeys::ReadInt(std::string_view key, int def) { return eng::engine().prefs().getInt(key, def); }
 
-void StoredKeys::Write(std::string_view key, int value) {
-    eng::engine().prefs().setInt(key, value);
-}
+void StoredKeys::Write(std::string_view key, int value) { eng::engine().prefs().setInt(key, value); }
 
 int StoredKeys::SaturatingAdd(int a, int b) {
     int r = 0;

@@ -66,14 +66,13 @@ void NotificationController::SendSixHourNotification() {
 void NotificationController::SendGiftNotification(float time) {
     // A gift that is ready already needs no reminder.
     if (!(time > 0) || isGiftNotificationCalled) return;
-    gameObject().engine().services().notifications().schedule(kTitle, kGiftText, double(time),
-                                                              eng::NotificationIcon::Clock, kIconColour);
+    gameObject().engine().services().notifications().schedule(kTitle, kGiftText, double(time), eng::NotificationIcon::Clock,
+                                                              kIconColour);
     isGiftNotificationCalled = true;
 }
 
 void NotificationController::Send24HourNotification() {
     if (isDayNotificationCalled) return;
-    gameObject().engine().services().notifications().schedule(kTitle, kDayText, kOneDay,
-                                                              eng::NotificationIcon::Heart, kIconColour);
+    gameObject().engine().services().notifications().schedule(kTitle, kDayText, kOneDay, eng::NotificationIcon::Heart, kIconColour);
     isDayNotificationCalled = true;
 }

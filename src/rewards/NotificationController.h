@@ -17,8 +17,7 @@ public:
     static constexpr const char* kSixHourText2 =
         "Have you tried our different game modes?\u201d - \u201cWe have 4 different game modes so give \u2019em a shot!";
     static constexpr const char* kGiftText = "Come back and collect more coins!";
-    static constexpr const char* kDayText =
-        "Hope you\u2019re well rested\u201d - \u201cTime to test your reflexes in Twirqs";
+    static constexpr const char* kDayText = "Hope you\u2019re well rested\u201d - \u201cTime to test your reflexes in Twirqs";
     // The small icon's tint.
     static constexpr eng::Color kIconColour{0, 0.6f, 1, 1};
 

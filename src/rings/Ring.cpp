@@ -94,8 +94,8 @@ void Ring::StartGame(bool manualScale) {
         StartScaling();
     } else {
         transform().localScale = {kScriptedStartScale, kScriptedStartScale, kScriptedStartScale};
-        eng::scaleTo(gameObject(), {kScriptedEndScale, kScriptedEndScale, kScriptedEndScale},
-                     kScriptedShrinkSeconds * divider, {.ease = eng::EaseType::InBack});
+        eng::scaleTo(gameObject(), {kScriptedEndScale, kScriptedEndScale, kScriptedEndScale}, kScriptedShrinkSeconds * divider,
+                     {.ease = eng::EaseType::InBack});
     }
 }
 

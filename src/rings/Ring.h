@@ -19,8 +19,8 @@ public:
     int totalParts = 0;                    // pieces from spr[0] that take colours and turn grey
     Ring_Type ringType = Ring_Type::normal;
     eng::Color bonusSlotColor;
-    int rotationDirection = 1;             // +1 or -1
-    std::vector<int> currentColorIndex;    // pieces matching the ball while the tutorial dims the rest
+    int rotationDirection = 1;           // +1 or -1
+    std::vector<int> currentColorIndex;  // pieces matching the ball while the tutorial dims the rest
 
     // Shrink programmes: seconds before multiplication by the speed divider.
     static constexpr float kManualShrinkSeconds = 3.9f;

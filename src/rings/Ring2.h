@@ -19,7 +19,7 @@ public:
     eng::Ref<LevelController2> levelController;  // found on the first frame
     float direction = 0;                         // +1 or -1 once started
     Ring_Type ringType = Ring_Type::normal;
-    float rotationSpeed = 0;                     // degrees per second before the speed divider
+    float rotationSpeed = 0;  // degrees per second before the speed divider
     eng::Color bonusSlotColor;
 
     static constexpr float kShrinkSeconds = 7.4f;  // before multiplication by the speed divider

@@ -15,8 +15,8 @@ class Ring3 : public RingOf<Ring3> {
 public:
     eng::Ref<eng::SpriteRenderer> spr;  // its colour is the shape's colour
     eng::Ref<LevelController3> levelController;
-    float scaleSpeed = DEFAULT_SPEED;   // scale per tick, before division by the speed divider
-    int shape = 0;                      // which of the mode's kinds it is (0 to 5)
+    float scaleSpeed = DEFAULT_SPEED;  // scale per tick, before division by the speed divider
+    int shape = 0;                     // which of the mode's kinds it is (0 to 5)
 
     static inline float DEFAULT_SPEED = 0.002f;
     static constexpr float kEnteredSpeed = 0.009f;  // the step once the ball is in a gap

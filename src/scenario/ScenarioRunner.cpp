@@ -24,8 +24,7 @@ namespace twq {
 
 using nlohmann::json;
 
-ScenarioRunner::ScenarioRunner(GameApp& app, std::ostream& out, std::ostream& err)
-    : app_(app), out_(out), err_(err) {}
+ScenarioRunner::ScenarioRunner(GameApp& app, std::ostream& out, std::ostream& err) : app_(app), out_(out), err_(err) {}
 
 void ScenarioRunner::screenshotAt(std::string path, double seconds) {
     shotPath_ = std::move(path);
@@ -39,8 +38,8 @@ int ScenarioRunner::run(const ScenarioScript& script) {
     }
     if (shotPending_) {
         ++failures_;
-        err_ << "screenshot: the script ended at game time " << app_.engine().time() << " s, before --at "
-             << shotAt_ << " s; no screenshot written\n";
+        err_ << "screenshot: the script ended at game time " << app_.engine().time() << " s, before --at " << shotAt_
+             << " s; no screenshot written\n";
     }
     if (quit_) {
         out_ << json{{"quit", true}, {"frame", app_.engine().frameCount()}}.dump() << "\n";
@@ -155,8 +154,7 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
             long long at = 0;
             if (a[0][0] == '+' && ScenarioScript::realNumber(a[0].substr(1), 0, double(ScenarioScript::kMaxClock), by))
                 clock->advance(by);
-            else if (ScenarioScript::wholeNumber(a[0], 0, ScenarioScript::kMaxClock, at))
-                clock->set(at);
+            else if (ScenarioScript::wholeNumber(a[0], 0, ScenarioScript::kMaxClock, at)) clock->set(at);
         }
     } else if (v == "boot") {
         app_.boot();

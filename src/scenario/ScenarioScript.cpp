@@ -78,8 +78,8 @@ bool coordinates(const std::vector<std::string>& a) {
 std::string checkCommand(const ScenarioCommand& c) {
     const auto& a = c.args;
     auto need = [&](size_t lo, size_t hi) -> std::string {
-        if (a.size() < lo || a.size() > hi) return "'" + c.verb + "' takes " + std::to_string(lo) +
-                                                   (lo == hi ? "" : " to " + std::to_string(hi)) + " arguments";
+        if (a.size() < lo || a.size() > hi)
+            return "'" + c.verb + "' takes " + std::to_string(lo) + (lo == hi ? "" : " to " + std::to_string(hi)) + " arguments";
         return "";
     };
     const std::string& v = c.verb;
@@ -108,20 +108,23 @@ std::string checkCommand(const ScenarioCommand& c) {
             return "ads NETWORK KIND ready|empty";
         return "";
     }
-    if (v == "link")
-        return a.size() == 2 && (a[0] == "store" || a[0] == "social") ? "" : "link store|social URL|none";
+    if (v == "link") return a.size() == 2 && (a[0] == "store" || a[0] == "social") ? "" : "link store|social URL|none";
     if (v == "links") return a.size() == 1 && (a[0] == "open" || a[0] == "fail") ? "" : "links open|fail";
     if (v == "key") return a.size() == 1 && (a[0] == "back" || a[0] == "enter") ? "" : "key back|enter";
     if (v == "ad") return a.size() == 1 && (a[0] == "finish" || a[0] == "skip" || a[0] == "close") ? "" : "ad finish|skip|close";
     if (v == "clock") {
         if (auto e = need(1, 1); !e.empty()) return e;
-        bool ok = a[0][0] == '+' ? real(a[0].substr(1), 0, double(ScenarioScript::kMaxClock)) : whole(a[0], 0, ScenarioScript::kMaxClock);
-        return ok ? "" : "clock needs UTC-SECONDS (a whole number from " + range(0, ScenarioScript::kMaxClock) +
-                             ") or +SECONDS (at most " + std::to_string(ScenarioScript::kMaxClock) + ")";
+        bool ok = a[0][0] == '+' ? real(a[0].substr(1), 0, double(ScenarioScript::kMaxClock))
+                                 : whole(a[0], 0, ScenarioScript::kMaxClock);
+        return ok ? ""
+                  : "clock needs UTC-SECONDS (a whole number from " + range(0, ScenarioScript::kMaxClock) +
+                        ") or +SECONDS (at most " + std::to_string(ScenarioScript::kMaxClock) + ")";
     }
     if (v == "boot") return need(0, 0);
     if (v == "frames")
-        return a.size() == 1 && whole(a[0], 0, ScenarioScript::kMaxFrames) ? "" : "frames needs a whole number from " + range(0, ScenarioScript::kMaxFrames);
+        return a.size() == 1 && whole(a[0], 0, ScenarioScript::kMaxFrames)
+                   ? ""
+                   : "frames needs a whole number from " + range(0, ScenarioScript::kMaxFrames);
     if (v == "wait")
         return a.size() == 1 && real(a[0], 0, ScenarioScript::kMaxSeconds) ? "" : "wait needs seconds from 0 to 1000000";
     if (v == "tap" || v == "down" || v == "up") {
@@ -135,7 +138,8 @@ std::string checkCommand(const ScenarioCommand& c) {
         // A window's size and the safe area's insets (top, right, bottom, left), its own units.
         if (a.size() != 2 && a.size() != 6) return "screen WIDTH HEIGHT [TOP RIGHT BOTTOM LEFT]";
         for (size_t i = 0; i < a.size(); ++i)
-            if (!real(a[i], i < 2 ? 1 : 0, eng::ScreenShape::kMaxSide)) return "screen takes sizes from 1 and insets from 0, at most 100000";
+            if (!real(a[i], i < 2 ? 1 : 0, eng::ScreenShape::kMaxSide))
+                return "screen takes sizes from 1 and insets from 0, at most 100000";
         return "";
     }
     if (v == "app") {
@@ -172,8 +176,8 @@ std::string checkCommand(const ScenarioCommand& c) {
 }  // namespace
 
 bool ScenarioScript::changesSurroundings(const std::string& verb) {
-    return verb == "network" || verb == "services" || verb == "ads" || verb == "ad" || verb == "pref" ||
-           verb == "seed" || verb == "call" || verb == "link" || verb == "links";
+    return verb == "network" || verb == "services" || verb == "ads" || verb == "ad" || verb == "pref" || verb == "seed" ||
+           verb == "call" || verb == "link" || verb == "links";
 }
 
 bool ScenarioScript::wholeNumber(const std::string& word, long long lo, long long hi, long long& out) {

@@ -35,11 +35,11 @@ public:
     static bool realNumber(const std::string& word, double lo, double hi, double& out);
 
     // The ranges the runner accepts.
-    static constexpr long long kMaxFrames = 100'000'000;   // about 19 days of frames
-    static constexpr double kMaxSeconds = 1'000'000;        // a wait or an until's limit
-    static constexpr double kMaxCoordinate = 1'000'000;     // a pointer position
-    static constexpr long long kMaxClock = 1LL << 40;       // seconds of the wall clock
-    static constexpr size_t kMaxScriptBytes = 64u << 20;    // a longer file is refused unread
+    static constexpr long long kMaxFrames = 100'000'000;  // about 19 days of frames
+    static constexpr double kMaxSeconds = 1'000'000;      // a wait or an until's limit
+    static constexpr double kMaxCoordinate = 1'000'000;   // a pointer position
+    static constexpr long long kMaxClock = 1LL << 40;     // seconds of the wall clock
+    static constexpr size_t kMaxScriptBytes = 64u << 20;  // a longer file is refused unread
 
 private:
     std::vector<ScenarioCommand> commands_;

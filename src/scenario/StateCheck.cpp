@@ -7,8 +7,7 @@ namespace twq {
 using nlohmann::json;
 
 bool StateCheck::validOp(const std::string& op) {
-    return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=" || op == "~" ||
-           op == "contains";
+    return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=" || op == "~" || op == "contains";
 }
 
 const json* StateCheck::resolve(const json& state, const std::string& path, json& scratch) {
@@ -60,8 +59,7 @@ bool equal(const json& a, const json& b) {
 }
 }  // namespace
 
-bool StateCheck::holds(const json& state, const std::string& path, const std::string& op, const json& expected,
-                       std::string& why) {
+bool StateCheck::holds(const json& state, const std::string& path, const std::string& op, const json& expected, std::string& why) {
     json scratch;
     const json* actual = resolve(state, path, scratch);
     if (!actual) {
@@ -75,8 +73,8 @@ bool StateCheck::holds(const json& state, const std::string& path, const std::st
     if (op == "contains") {
         // A string holds a number or word as text: "Best 12" contains 12.
         if (actual->is_string())
-            return actual->get<std::string>().find(expected.is_string() ? expected.get<std::string>()
-                                                                        : expected.dump()) != std::string::npos;
+            return actual->get<std::string>().find(expected.is_string() ? expected.get<std::string>() : expected.dump()) !=
+                   std::string::npos;
         if (actual->is_array())
             for (auto& e : *actual)
                 if (equal(e, expected)) return true;

@@ -14,8 +14,8 @@ public:
     // A VALUE is JSON, or a bare word read as a string.
     static nlohmann::json parseValue(const std::string& text);
     // True when `actual OP expected` holds; `why` describes the actual value when it does not.
-    static bool holds(const nlohmann::json& state, const std::string& path, const std::string& op,
-                      const nlohmann::json& expected, std::string& why);
+    static bool holds(const nlohmann::json& state, const std::string& path, const std::string& op, const nlohmann::json& expected,
+                      std::string& why);
 };
 
 }  // namespace twq

@@ -1,5 +1,5 @@
-#include "src/track/RunTracks.h"
 #include "src/scenario/StateDump.h"
+#include "src/track/RunTracks.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
@@ -34,9 +34,8 @@ json audioJson(eng::Mixer& mixer) {
     json effects = json::array();
     for (int i = 0; i < mixer.effectCount(); ++i) {
         const eng::AudioChannel* ch = mixer.effect(i);
-        effects.push_back({{"clip", ch->clip() ? ch->clip()->name : std::string()},
-                           {"volume", ch->volume()},
-                           {"playing", ch->isPlaying()}});
+        effects.push_back(
+            {{"clip", ch->clip() ? ch->clip()->name : std::string()}, {"volume", ch->volume()}, {"playing", ch->isPlaying()}});
     }
     const auto& m = mixer.music();
     json music = {{"playing", m.isPlaying()}, {"paused", m.isPaused()}, {"pitch", m.pitch()}, {"volume", m.volume()}};

@@ -22,8 +22,7 @@ namespace {
 // Above every canvas of the game.
 constexpr int kOverlaySortOrder = 1000;
 
-eng::GameObject& Widget(eng::Engine& e, eng::GameObject& parent, const char* name, eng::Vec2 anchor, eng::Vec2 pos,
-                        eng::Vec2 size) {
+eng::GameObject& Widget(eng::Engine& e, eng::GameObject& parent, const char* name, eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size) {
     auto& o = e.createObject(name, &parent);
     auto& rt = o.addComponent<eng::RectTransform>();
     rt.setAnchors(anchor);
@@ -79,8 +78,8 @@ void buildAdverts(eng::Engine& e, const GameConfig& config) {
     auto& bravo = e.createObject("Bravo_Controller", &root).addComponent<Bravo_Controller>();
     auto& charlie = e.createObject("Charlie_Controller", &root).addComponent<Charlie_Controller>();
     charlie.rewardedPlacement = config.placementName;
-    auto& delta = e.createObject("Delta_Controller", &root)
-                      .addComponent<Delta_Controller>(config.deltaAppId, config.deltaInterstitialUnitId);
+    auto& delta =
+        e.createObject("Delta_Controller", &root).addComponent<Delta_Controller>(config.deltaAppId, config.deltaInterstitialUnitId);
     ads.Alpha = &alpha;
     ads.Bravo = &bravo;
     ads.Charlie = &charlie;

@@ -68,8 +68,7 @@ void buildInverseModeScene(eng::Engine& e, const GameConfig& config) {
     const std::string firstCharacter = art::characterNames().empty() ? "" : art::characterNames().front();
     auto& ballSprite = ballObj.addComponent<eng::SpriteRenderer>(art::paths::character(firstCharacter), ballColor);
     ballSprite.sortingOrder = scene_parts::kBallOrder;
-    auto& collider = ballObj.addComponent<eng::Collider2D>(
-        eng::ColliderShape::circle(kBallColliderRadius).setBody(true));
+    auto& collider = ballObj.addComponent<eng::Collider2D>(eng::ColliderShape::circle(kBallColliderRadius).setBody(true));
 
     ColorMark::Add(e, ballObj, ballSprite, {0, 0}, kBallMarkTurn, scene_parts::kBallOrder);
 

@@ -9,15 +9,15 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "src/ads/Ads_Controller.h"
-#include "src/game/GameConfig.h"
 #include "src/daily/DailyRun.h"
+#include "src/game/GameConfig.h"
 #include "src/game/GameController.h"
 #include "src/input/InputHandler.h"
 #include "src/rewards/GiftsController.h"
 #include "src/rewards/NotificationController.h"
 #include "src/scenes/AdsScene.h"
-#include "src/services/NativeScreens.h"
 #include "src/services/AchievementController.h"
+#include "src/services/NativeScreens.h"
 #include "src/startup/AudioController.h"
 #include "src/themes/DayNightController.h"
 #include "src/themes/DayNightThemeController.h"
@@ -25,21 +25,21 @@
 #include "src/themes/ThemeController.h"
 #include "src/tutorial/TutorialController.h"
 #include "src/tutorial/TutorialManager.h"
-#include "src/ui/CharactersUI.h"
-#include "src/ui/LogoAnimation.h"
 #include "src/ui/CarouselLayout.h"
+#include "src/ui/CharactersUI.h"
+#include "src/ui/DailyMenuLayout.h"
 #include "src/ui/GModeUI.h"
 #include "src/ui/GiftOverlayLayout.h"
+#include "src/ui/LogoAnimation.h"
 #include "src/ui/MainMenuLayout.h"
 #include "src/ui/MessagePanelsLayout.h"
-#include "src/ui/RuleCardLayout.h"
 #include "src/ui/ModesPanelLayout.h"
 #include "src/ui/PlayDisplayLayout.h"
+#include "src/ui/RateUsController.h"
+#include "src/ui/RuleCardLayout.h"
 #include "src/ui/RunPanelsLayout.h"
 #include "src/ui/ThemeShopLayout.h"
 #include "src/ui/TutorialOverlayLayout.h"
-#include "src/ui/RateUsController.h"
-#include "src/ui/DailyMenuLayout.h"
 #include "src/ui/UIController.h"
 #include "src/ui/_321.h"
 
@@ -105,8 +105,7 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
     auto& achievements = e.createObject("AchievementController").addComponent<AchievementController>();
     achievements.Configure(config);
     // The reminders outlive scene changes too; a second main scene keeps the first one's.
-    if (!NotificationController::_instance)
-        e.createObject("NotificationController").addComponent<NotificationController>();
+    if (!NotificationController::_instance) e.createObject("NotificationController").addComponent<NotificationController>();
     e.createObject("EventSystem").addComponent<eng::EventSystem>();
     // The way the ball goes in each run, for the share card.
     e.createObject("RunPath").addComponent<RunPath>();
@@ -127,8 +126,8 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
     gc.btn_CharUnlock = &charUnlock;
     gc._rateUsController = &rate;
     gc.dayNightController = &dayNight;
-    for (auto [toggle, widget] : {std::pair{&gc.DayNightToggle, &ui.DayNightToggle},
-                                  std::pair{&gc.RelaxNormalToggle, &ui.RelaxNormalToggle}}) {
+    for (auto [toggle, widget] :
+         {std::pair{&gc.DayNightToggle, &ui.DayNightToggle}, std::pair{&gc.RelaxNormalToggle, &ui.RelaxNormalToggle}}) {
         if (auto* o = widget->object.get()) toggle->animator = o->getComponent<eng::Animator>();
         toggle->group = widget->group;
     }

@@ -7,10 +7,10 @@
 #include "engine/ui/Animator.h"
 #include "src/access/ColorMark.h"
 #include "src/art/ArtPaths.h"
+#include "src/art/GameArt.h"
 #include "src/art/RingArt.h"
 #include "src/art/RingGeometry.h"
 #include "src/game/GameConfig.h"
-#include "src/art/GameArt.h"
 #include "src/rings/Ring.h"
 #include "src/rings/RingPiece.h"
 
@@ -31,8 +31,7 @@ eng::ColliderShape PieceCollider(const eng::VectorShape& picture) {
     return shape;
 }
 
-RingPiece& AddPiece(eng::Engine& e, eng::GameObject& ring, int index, const std::string& sprite,
-                    const eng::VectorShape& picture) {
+RingPiece& AddPiece(eng::Engine& e, eng::GameObject& ring, int index, const std::string& sprite, const eng::VectorShape& picture) {
     auto& o = e.createObject("P_" + std::to_string(index), &ring);
     o.tag = "Circle";
     auto& r = o.addComponent<eng::SpriteRenderer>(sprite);

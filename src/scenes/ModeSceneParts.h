@@ -40,8 +40,8 @@ std::vector<eng::Ref<RingPiece>> AddRainbowPieces(eng::Engine& e, eng::GameObjec
 std::vector<eng::Ref<eng::SpriteRenderer>> AddTrail(eng::Engine& e, eng::GameObject& holder, int count);
 // The death burst on a child "DeathEffect" of the ball: shards that fly out ("DeathAnim") and
 // are pulled back in ("DeathReverse"). Switched off until a death.
-eng::Animator& AddDeathBurst(eng::Engine& e, eng::GameObject& ball, eng::Color color,
-                             const char* deathState, const char* reverseState);
+eng::Animator& AddDeathBurst(eng::Engine& e, eng::GameObject& ball, eng::Color color, const char* deathState,
+                             const char* reverseState);
 
 // The classic rings' templates: "ringTemplate_" + slots (4, 5 or 6 pieces) and
 // "ringTemplate_rainbow" (six pieces; its colour list stays empty, so with a rainbow ring in front

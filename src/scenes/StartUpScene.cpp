@@ -16,9 +16,8 @@
 namespace {
 constexpr int kPieces = 6;
 constexpr float kRingScale = 0.42f;
-constexpr eng::Color kFallback[kPieces] = {{0.94f, 0.33f, 0.31f, 1}, {0.26f, 0.65f, 0.96f, 1},
-                                          {0.40f, 0.73f, 0.42f, 1}, {1.00f, 0.79f, 0.16f, 1},
-                                          {0.67f, 0.28f, 0.74f, 1}, {1.00f, 0.44f, 0.26f, 1}};
+constexpr eng::Color kFallback[kPieces] = {{0.94f, 0.33f, 0.31f, 1}, {0.26f, 0.65f, 0.96f, 1}, {0.40f, 0.73f, 0.42f, 1},
+                                           {1.00f, 0.79f, 0.16f, 1}, {0.67f, 0.28f, 0.74f, 1}, {1.00f, 0.44f, 0.26f, 1}};
 }  // namespace
 
 void buildStartUpScene(eng::Engine& engine, const std::vector<eng::Color>& palette) {

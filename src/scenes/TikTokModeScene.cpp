@@ -38,8 +38,7 @@ void buildTikTokModeScene(eng::Engine& e, const GameConfig& config) {
     auto& handObj = e.createObject("Character", &level);
     auto& handSprite = handObj.addComponent<eng::SpriteRenderer>(art::paths::kTikTokHand, handColor);
     handSprite.sortingOrder = scene_parts::kBallOrder;
-    handObj.addComponent<eng::Collider2D>(
-        eng::ColliderShape::circle(kTipColliderRadius, {0, kTipDistance}).setBody(true));
+    handObj.addComponent<eng::Collider2D>(eng::ColliderShape::circle(kTipColliderRadius, {0, kTipDistance}).setBody(true));
     // The hand's colour shape sits on its blade, halfway to the tip, pointing along it.
     ColorMark::Add(e, handObj, handSprite, {0, kTipDistance * 0.5f}, 0, scene_parts::kBallOrder);
 

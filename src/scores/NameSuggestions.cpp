@@ -3,10 +3,10 @@
 namespace NameSuggestions {
 
 namespace {
-constexpr const char* kFirst[] = {"Swift", "Brave", "Calm",  "Lucky", "Bold", "Sunny", "Quick", "Merry",
+constexpr const char* kFirst[] = {"Swift", "Brave", "Calm",  "Lucky", "Bold",  "Sunny", "Quick",  "Merry",
                                   "Keen",  "Wild",  "Noble", "Happy", "Zesty", "Jolly", "Nimble", "Mighty"};
-constexpr const char* kSecond[] = {"Otter", "Fox",   "Owl",  "Lynx",  "Wren", "Panda", "Tiger", "Heron",
-                                   "Koala", "Gecko", "Bison", "Crane", "Moose", "Robin", "Seal", "Finch"};
+constexpr const char* kSecond[] = {"Otter", "Fox",   "Owl",   "Lynx",  "Wren",  "Panda", "Tiger", "Heron",
+                                   "Koala", "Gecko", "Bison", "Crane", "Moose", "Robin", "Seal",  "Finch"};
 }  // namespace
 
 std::string At(uint64_t salt, uint32_t n) {

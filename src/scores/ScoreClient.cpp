@@ -40,8 +40,8 @@ bool WellFormedKey(const std::string& k) {
 // A run the server has, or will never take: it leaves the outbox. Anything else (no answer, the
 // server busy or failing, too many requests) is tried again.
 bool Settled(int status) {
-    return status == 200 || status == 201 || status == 202 || status == 400 || status == 401 || status == 404 ||
-           status == 413 || status == 422;
+    return status == 200 || status == 201 || status == 202 || status == 400 || status == 401 || status == 404 || status == 413 ||
+           status == 422;
 }
 
 }  // namespace
@@ -144,8 +144,9 @@ void ScoreClient::SubmitText(const std::string& board, int score, std::string re
 
 void ScoreClient::Add(Pending p) {
     // One file per run, named by what it holds: the same run kept twice is one file.
-    uint64_t id = eng::Replay::checksum(p.board + "\n" + std::to_string(p.score) + "\n" +
-                                        (p.replay ? std::to_string(p.replay->frames) + " " + std::to_string(p.replay->seed) : p.text));
+    uint64_t id = eng::Replay::checksum(
+        p.board + "\n" + std::to_string(p.score) + "\n" +
+        (p.replay ? std::to_string(p.replay->frames) + " " + std::to_string(p.replay->seed) : p.text));
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(id));
     p.file = dataDir_ / (std::string(kOutboxPrefix) + hex + ".json");
@@ -196,7 +197,8 @@ void ScoreClient::SendNext(double now) {
             if (!outbox_.empty() && outbox_.front().file == file) outbox_.pop_front();
             if (a.status == 422 || a.status >= 400) {
                 auto j = json::parse(a.body, nullptr, false);
-                std::string why = j.is_object() && j.contains("reason") && j["reason"].is_string() ? j["reason"].get<std::string>() : "";
+                std::string why = j.is_object() && j.contains("reason") && j["reason"].is_string() ? j["reason"].get<std::string>()
+                                                                                                   : "";
                 eng::log().warning("Scores: the server refused a run (" + std::to_string(a.status) + ") " + why);
             } else {
                 eng::log().info("Scores: a run was sent");

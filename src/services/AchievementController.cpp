@@ -18,9 +18,7 @@ std::vector<AchievementTypes> ToTypes(const std::vector<GameConfig::Threshold>& 
 }
 }  // namespace
 
-void AchievementController::awake() {
-    _instance = this;
-}
+void AchievementController::awake() { _instance = this; }
 
 void AchievementController::onDestroy() {
     if (_instance == this) _instance = nullptr;
@@ -126,9 +124,7 @@ void AchievementController::GameModeDone(int GameModeIndex) {
     if (modesDone.size() == 4) UnlockAchievement(PlayedAllFourGameMode_Key);
 }
 
-void AchievementController::ToturialCompletedAchievement() {
-    UnlockAchievement(TutorialCompleted_Key);
-}
+void AchievementController::ToturialCompletedAchievement() { UnlockAchievement(TutorialCompleted_Key); }
 
 void AchievementController::UnlockAchievement(const std::string& id) {
     // The development editor reports no achievements.
@@ -136,17 +132,15 @@ void AchievementController::UnlockAchievement(const std::string& id) {
     // Without game data naming it the achievement has no id to report.
     if (id.empty()) return;
     unlocked.push_back(id);
-    eng::engine().services().gameServices().reportProgress(id, 100.0, [](bool ok) {
-        eng::log().info(ok ? "Successfully Posted Achievement" : "Error In Posting Achievement");
-    });
+    eng::engine().services().gameServices().reportProgress(
+        id, 100.0, [](bool ok) { eng::log().info(ok ? "Successfully Posted Achievement" : "Error In Posting Achievement"); });
 }
 
 void AchievementController::PostScore(int mode, bool fastMode, int score) {
     if (mode < 0 || mode >= int(leaderboardIds.size()) || leaderboardIds[mode].size() < 2) return;
     const std::string& id = leaderboardIds[mode][fastMode ? 1 : 0];
-    eng::engine().services().gameServices().reportScore(id, score, [](bool ok) {
-        eng::log().info(ok ? "Successfully Posted Score" : "Error In Posting Score");
-    });
+    eng::engine().services().gameServices().reportScore(
+        id, score, [](bool ok) { eng::log().info(ok ? "Successfully Posted Score" : "Error In Posting Score"); });
 }
 
 void AchievementController::update() {
@@ -167,8 +161,7 @@ void AchievementController::ReportReached() {
     const std::vector<AchievementTypes>* bands[] = {&ScoreAchievements, &TicTokScore, &InverseScore, &EscapeScore};
     for (int mode = 0; mode < 4; ++mode) {
         int best = 0;
-        for (bool fast : {false, true})
-            best = std::max(best, StoredKeys::ReadCount(PlayerData::HighScoreKey(mode, fast)));
+        for (bool fast : {false, true}) best = std::max(best, StoredKeys::ReadCount(PlayerData::HighScoreKey(mode, fast)));
         if (GameController* gc = GameController::_instance; gc && gc->currentGameModeIndex == mode && PlayerData::instance)
             best = std::max(best, PlayerData::instance->highScore);
         Reached(*bands[mode], best, true);

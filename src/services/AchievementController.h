@@ -33,7 +33,7 @@ public:
         int value = 0;
     };
     static constexpr size_t kMaxReports = 256;
-    std::vector<Report> reports;  // the latest kMaxReports
+    std::vector<Report> reports;        // the latest kMaxReports
     std::vector<std::string> unlocked;  // ids passed to UnlockAchievement
 
     const char* typeName() const override { return "AchievementController"; }

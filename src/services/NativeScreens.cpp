@@ -41,8 +41,8 @@ constexpr Color kNote{0.16f, 0.18f, 0.22f, 1};
 
 // A round key: a light disc that takes the pointer with an icon on it; the icon turned by
 // `iconTurn` degrees.
-GameObject& RoundKey(GameObject& parent, GameObject& target, const std::string& name, Vec2 anchor, Vec2 pos,
-                     float size, const char* icon, const char* op, float iconTurn = 0) {
+GameObject& RoundKey(GameObject& parent, GameObject& target, const std::string& name, Vec2 anchor, Vec2 pos, float size,
+                     const char* icon, const char* op, float iconTurn = 0) {
     auto& b = widgets::node(parent, name, anchor, pos, {size, size});
     widgets::picture(b, art::paths::ui("Disc"), kKey, true);
     b.addComponent<eng::Button>().bindCall(&target, op);
@@ -62,8 +62,8 @@ GameObject& Backdrop(GameObject& root, const char* name) {
 
 // The game services' list screen: its icon and title, a close key, a page of rows of a name and
 // goal with a value, a line for an empty list and page keys. `singular` names the rows' objects.
-void BuildList(GameObject& root, NativeListView& view, const std::string& plural, const std::string& singular,
-               const char* icon, Color iconColor, const char* title, const char* emptyLine, bool marks) {
+void BuildList(GameObject& root, NativeListView& view, const std::string& plural, const std::string& singular, const char* icon,
+               Color iconColor, const char* title, const char* emptyLine, bool marks) {
     auto& screen = Backdrop(root, (plural + "Screen").c_str());
     auto& window = widgets::node(screen, plural + "Window", kCentre, {0, 0}, {560, 760});
     widgets::picture(window, art::paths::ui("Panel"), kWhite, true).preserveAspect = false;

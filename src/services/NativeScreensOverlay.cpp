@@ -30,9 +30,7 @@ const eng::CallTable* NativeScreensOverlay::calls() const {
     return &table;
 }
 
-eng::ScriptedGameServices* NativeScreensOverlay::GameServices() {
-    return eng::engine().services().standIns().gameServices;
-}
+eng::ScriptedGameServices* NativeScreensOverlay::GameServices() { return eng::engine().services().standIns().gameServices; }
 
 void NativeScreensOverlay::awake() {
     instance = this;
@@ -70,11 +68,21 @@ void NativeScreensOverlay::update() {
 
 void NativeScreensOverlay::OnServices(Event ev) {
     switch (ev) {
-        case Event::AchievementsScreen: OpenAchievements(); break;
-        case Event::LeaderboardsScreen: OpenLeaderboards(); break;
-        case Event::SignInStarted: Note("Signing in...", kSignInWait); break;
-        case Event::SignedIn: Note("Signed in to game services", noteSeconds); break;
-        case Event::SignInFailed: Note("Sign-in failed", noteSeconds); break;
+        case Event::AchievementsScreen:
+            OpenAchievements();
+            break;
+        case Event::LeaderboardsScreen:
+            OpenLeaderboards();
+            break;
+        case Event::SignInStarted:
+            Note("Signing in...", kSignInWait);
+            break;
+        case Event::SignedIn:
+            Note("Signed in to game services", noteSeconds);
+            break;
+        case Event::SignInFailed:
+            Note("Sign-in failed", noteSeconds);
+            break;
     }
 }
 
@@ -123,8 +131,7 @@ void NativeScreensOverlay::OpenShare(const eng::ScriptedShareSheet::Share& share
     if (eng::Text* t = shareStatus.get()) {
         t->text = share.copied ? "Copied to clipboard" : "Nothing copied: no clipboard here";
         // The run's card is drawn beside the data; the player finds it by its name.
-        if (!share.picture.empty())
-            t->text += "\nPicture: shares/" + std::filesystem::path(share.picture).filename().string();
+        if (!share.picture.empty()) t->text += "\nPicture: shares/" + std::filesystem::path(share.picture).filename().string();
     }
     if (eng::GameObject* m = shareCopiedMark.get()) m->setActive(share.copied);
     Show(Screen::Share);
@@ -247,10 +254,8 @@ std::vector<NativeListView::Entry> NativeScreensOverlay::LeaderboardEntries(
     return out;
 }
 
-std::vector<NativeListView::Entry> NativeScreensOverlay::GlobalEntries(const ScoreClient& client,
-                                                                       const std::string& chosen,
-                                                                       const std::string& chosenName,
-                                                                       const std::string& daily,
+std::vector<NativeListView::Entry> NativeScreensOverlay::GlobalEntries(const ScoreClient& client, const std::string& chosen,
+                                                                       const std::string& chosenName, const std::string& daily,
                                                                        const std::string& dailyName) {
     std::vector<NativeListView::Entry> out;
     auto board = [&](const std::string& id, const std::string& title) {
@@ -258,19 +263,18 @@ std::vector<NativeListView::Entry> NativeScreensOverlay::GlobalEntries(const Sco
         if (!b) return;
         out.push_back({"World: " + title, "", b->me ? "Rank " + std::to_string(b->me->rank) : "No run yet", false});
         for (const ScoreClient::Entry& e : b->top)
-            out.push_back({std::to_string(e.rank) + ". " + (e.name.empty() ? "Nameless" : e.name), "",
-                           std::to_string(e.score), e.mine});
+            out.push_back(
+                {std::to_string(e.rank) + ". " + (e.name.empty() ? "Nameless" : e.name), "", std::to_string(e.score), e.mine});
     };
     board(chosen, chosenName);
     board(daily, dailyName);
     if (out.empty()) {
-        if (client.Version() > 0 && !client.Reachable())
-            out.push_back({"World boards: no answer", "", "", false});
+        if (client.Version() > 0 && !client.Reachable()) out.push_back({"World boards: no answer", "", "", false});
         return out;
     }
     std::string note = client.NameNote();
-    out.push_back({"You: " + (client.Name().empty() ? std::string("no name yet") : client.Name()), "",
-                   note.empty() ? "" : note, false});
+    out.push_back(
+        {"You: " + (client.Name().empty() ? std::string("no name yet") : client.Name()), "", note.empty() ? "" : note, false});
     return out;
 }
 

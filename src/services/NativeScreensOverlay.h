@@ -81,13 +81,13 @@ public:
 
     // What a list shows: every named achievement, in the data's order, with the best progress
     // reported for it ("0%" before any); reports of ids the data does not name are left out.
-    static std::vector<NativeListView::Entry> AchievementEntries(
-        const std::vector<GameConfig::Listed>& named, const std::vector<eng::ScriptedGameServices::Progress>& reports);
+    static std::vector<NativeListView::Entry> AchievementEntries(const std::vector<GameConfig::Listed>& named,
+                                                                 const std::vector<eng::ScriptedGameServices::Progress>& reports);
     // Every board with the best of what was posted to it and `storedBest` (the player's own
     // record, which was there before this launch's posts).
-    static std::vector<NativeListView::Entry> LeaderboardEntries(
-        const std::vector<Board>& boards, const std::vector<eng::ScriptedGameServices::Score>& reports,
-        const std::function<std::int64_t(const Board&)>& storedBest);
+    static std::vector<NativeListView::Entry> LeaderboardEntries(const std::vector<Board>& boards,
+                                                                 const std::vector<eng::ScriptedGameServices::Score>& reports,
+                                                                 const std::function<std::int64_t(const Board&)>& storedBest);
     // The score server's boards, for the board chosen now and today's daily board: a head row with
     // the player's rank, then the top 10; then the player's display name. Empty when the server
     // has not answered (the local boards then stand alone, as without a server).
@@ -112,7 +112,7 @@ private:
     void Note(const char* text, double seconds);
 
     Screen open_ = Screen::None;
-    std::size_t listedReports_ = 0;  // reports the open list was filled from
+    std::size_t listedReports_ = 0;   // reports the open list was filled from
     std::uint64_t listedScores_ = 0;  // the score client's version it was filled from
     double noteUntil_ = -1;
 };

@@ -1,7 +1,7 @@
 #include "src/share/RunPath.h"
 
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <ctime>
 
 #include "engine/core/DetMath.h"
@@ -23,8 +23,7 @@ constexpr float kRadToDeg = 180 / 3.14159265f;
 constexpr const char* kModeNames[] = {"CLASSIC", "TIK-TOK", "INVERSE", "ESCAPE", "CLASSIC"};
 
 std::string DayOf(std::int64_t utc) {
-    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     std::time_t t = static_cast<std::time_t>(utc);
     std::tm day{};
     if (!gmtime_r(&t, &day)) return {};

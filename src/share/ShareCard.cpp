@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/DetMath.h"
 #include "engine/backend/OffscreenRenderer.h"
 #include "engine/backend/PngWriter.h"
+#include "engine/core/DetMath.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteLibrary.h"
 #include "src/art/ArtPaths.h"
@@ -69,8 +69,7 @@ std::vector<uint8_t> ShareCard::render(const std::string& fontPath) const {
 
     eng::DrawList list;
     list.background = night ? NightLook::kNightBackground : NightLook::kDayBackground;
-    addShape(list, lib.find(night ? art::paths::kBackgroundNight : art::paths::kBackgroundDay), {320, 480}, 1,
-             eng::Color::white());
+    addShape(list, lib.find(night ? art::paths::kBackgroundNight : art::paths::kBackgroundDay), {320, 480}, 1, eng::Color::white());
 
     // The rings closing in, faint behind the path: outer ones fainter, as they come from afar.
     const float ringScale = kRingDiameter / (2 * art::kRingOuterRadius);

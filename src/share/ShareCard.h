@@ -13,13 +13,13 @@ namespace twq {
 // that grows with time, so every reverse shows as a turn of the line and a long run as a long
 // spiral. Drawn in software, so the same run gives the same card on every machine.
 struct ShareCard {
-    static constexpr int kWidth = 960;    // pixels; the 640 by 960 canvas at one and a half
+    static constexpr int kWidth = 960;  // pixels; the 640 by 960 canvas at one and a half
     static constexpr int kHeight = 1440;
 
     int score = 0;
-    std::string mode;        // "CLASSIC", "TIK-TOK" ...
+    std::string mode;  // "CLASSIC", "TIK-TOK" ...
     bool fast = false;
-    std::string day;         // "2 Jan 2027"; for a daily run, "Daily · 2 Jan"
+    std::string day;  // "2 Jan 2027"; for a daily run, "Daily · 2 Jan"
     bool night = false;
     std::vector<eng::Color> palette;
     // The ball's angle in degrees at each frame of the run, 0 along +x, counter-clockwise.

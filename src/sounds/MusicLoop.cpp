@@ -37,14 +37,10 @@ struct Note {
 
 // The melody of the second half, one line per bar.
 constexpr Note kMelody[kSectionBars][4] = {
-    {{0, 81, 1.5}, {1.5, 79, 0.5}, {2, 81, 1}, {3, 84, 1}},
-    {{0, 83, 1.5}, {1.5, 81, 0.5}, {2, 79, 2}, {-1, 0, 0}},
-    {{0, 79, 1}, {1, 76, 1}, {2, 74, 1}, {3, 76, 1}},
-    {{0, 76, 2}, {2, 79, 1}, {3, 81, 1}, {-1, 0, 0}},
-    {{0, 81, 1.5}, {1.5, 84, 0.5}, {2, 86, 1}, {3, 84, 1}},
-    {{0, 86, 2}, {2, 84, 1}, {3, 81, 1}, {-1, 0, 0}},
-    {{0, 79, 2}, {2, 76, 1}, {3, 74, 1}, {-1, 0, 0}},
-    {{0, 76, 2}, {2, 74, 1}, {3, 72, 1}, {-1, 0, 0}},
+    {{0, 81, 1.5}, {1.5, 79, 0.5}, {2, 81, 1}, {3, 84, 1}}, {{0, 83, 1.5}, {1.5, 81, 0.5}, {2, 79, 2}, {-1, 0, 0}},
+    {{0, 79, 1}, {1, 76, 1}, {2, 74, 1}, {3, 76, 1}},       {{0, 76, 2}, {2, 79, 1}, {3, 81, 1}, {-1, 0, 0}},
+    {{0, 81, 1.5}, {1.5, 84, 0.5}, {2, 86, 1}, {3, 84, 1}}, {{0, 86, 2}, {2, 84, 1}, {3, 81, 1}, {-1, 0, 0}},
+    {{0, 79, 2}, {2, 76, 1}, {3, 74, 1}, {-1, 0, 0}},       {{0, 76, 2}, {2, 74, 1}, {3, 72, 1}, {-1, 0, 0}},
 };
 
 // Arpeggio over each chord: (beat, chord tone), an octave above the pad.
@@ -56,8 +52,7 @@ constexpr struct {
 void addPads(SoundBuffer& pads) {
     static const Wavetable wave = Wavetable::harmonics({1.0f, 0.5f, 0.28f, 0.16f, 0.09f, 0.05f});
     for (int bar = 0; bar < kSectionBars; ++bar)
-        for (int note : kChords[bar].pad)
-            addTone(pads, wave, {bar * kBar, kBar, midiHz(note), 0, 0.06f, {0.5f, 0, 1.3f}});
+        for (int note : kChords[bar].pad) addTone(pads, wave, {bar * kBar, kBar, midiHz(note), 0, 0.06f, {0.5f, 0, 1.3f}});
     // Warmth and width: a darker tone and a slowly swaying copy.
     lowpass(pads, 2200);
     chorus(pads, 14, 4, 6, 0.6f);
@@ -115,8 +110,7 @@ eng::AudioClip makeMusicLoop() {
     auto track = SoundBuffer::ofLength(2 * sectionSeconds, kRate, true);
     track.samples.resize(2 * section.samples.size());
     std::copy(section.samples.begin(), section.samples.end(), track.samples.begin());
-    std::copy(section.samples.begin(), section.samples.end(),
-              track.samples.begin() + std::ptrdiff_t(section.samples.size()));
+    std::copy(section.samples.begin(), section.samples.end(), track.samples.begin() + std::ptrdiff_t(section.samples.size()));
     addMelody(track, kSectionBars);
 
     // The spline never goes above its input's peak, so the level can be set before it.

@@ -241,8 +241,7 @@ SoundBuffer upsample(const SoundBuffer& b, int factor) {
             p2 = at(int64_t(i) + 1);
             p3 = at(int64_t(i) + 2);
         }
-        for (int k = 0; k < factor; ++k)
-            o[k] = w[k][0] * p0 + w[k][1] * p1 + w[k][2] * p2 + w[k][3] * p3;
+        for (int k = 0; k < factor; ++k) o[k] = w[k][0] * p0 + w[k][1] * p1 + w[k][2] * p2 + w[k][3] * p3;
         o += factor;
     }
     return out;

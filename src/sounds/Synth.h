@@ -19,10 +19,10 @@ struct Envelope {
 };
 
 struct Tone {
-    double start = 0;   // seconds
+    double start = 0;     // seconds
     double length = 0.1;  // seconds until the release begins
     double hz = 440;
-    double hzEnd = 0;   // when set, the pitch glides there (exponentially) over the length
+    double hzEnd = 0;  // when set, the pitch glides there (exponentially) over the length
     float amp = 0.5f;
     Envelope env;
 };

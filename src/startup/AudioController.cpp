@@ -37,14 +37,10 @@ const EffectClip& EffectFor(std::string_view effectName) {
 
 const eng::CallTable* AudioController::calls() const {
     static const eng::CallTable table{
-        eng::call<&AudioController::PlayEffectByName>("PlayEffect"),
-        eng::call<&AudioController::ToggleSound>("ToggleSound"),
-        eng::call<&AudioController::ToggleSFX>("ToggleSFX"),
-        eng::call<&AudioController::StopAllSound>("StopAllSound"),
-        eng::call<&AudioController::ResumeSound>("ResumeSound"),
-        eng::call<&AudioController::StopAllSFX>("StopAllSFX"),
-        eng::call<&AudioController::ResumeSFX>("ResumeSFX"),
-        eng::call<&AudioController::MuteAllSound>("MuteAllSound"),
+        eng::call<&AudioController::PlayEffectByName>("PlayEffect"),   eng::call<&AudioController::ToggleSound>("ToggleSound"),
+        eng::call<&AudioController::ToggleSFX>("ToggleSFX"),           eng::call<&AudioController::StopAllSound>("StopAllSound"),
+        eng::call<&AudioController::ResumeSound>("ResumeSound"),       eng::call<&AudioController::StopAllSFX>("StopAllSFX"),
+        eng::call<&AudioController::ResumeSFX>("ResumeSFX"),           eng::call<&AudioController::MuteAllSound>("MuteAllSound"),
         eng::call<&AudioController::UnMuteAllSound>("UnMuteAllSound"),
     };
     return &table;
@@ -58,9 +54,7 @@ void AudioController::awake() {
     BindChannels();
 }
 
-void AudioController::start() {
-    SetUpMusic();
-}
+void AudioController::start() { SetUpMusic(); }
 
 void AudioController::onDestroy() {
     if (instance != this) return;  // a newer controller has the channels now
@@ -110,9 +104,7 @@ void AudioController::PlayEffect(std::string_view effectName, float volume) {
     ch->play(ClipFor(effectName), volume, ch->pitch(), false);
 }
 
-void AudioController::PlayEffectByName(std::string_view effectName) {
-    PlayEffect(effectName, 1.0f);
-}
+void AudioController::PlayEffectByName(std::string_view effectName) { PlayEffect(effectName, 1.0f); }
 
 eng::AudioChannel* AudioController::GetFreeAudioSource() {
     for (eng::AudioChannel* ch : audioSources)
@@ -120,13 +112,9 @@ eng::AudioChannel* AudioController::GetFreeAudioSource() {
     return nullptr;
 }
 
-const char* AudioController::ClipNameFor(std::string_view effectName) {
-    return EffectFor(effectName).name;
-}
+const char* AudioController::ClipNameFor(std::string_view effectName) { return EffectFor(effectName).name; }
 
-const eng::AudioClip* AudioController::ClipFor(std::string_view effectName) const {
-    return this->*EffectFor(effectName).field;
-}
+const eng::AudioClip* AudioController::ClipFor(std::string_view effectName) const { return this->*EffectFor(effectName).field; }
 
 void AudioController::ToggleSound() {
     bool wasOn = isEffectsEnabled;
@@ -164,22 +152,16 @@ void AudioController::StopAllSFX() {
     StoredKeys::Write(StoredKeys::KEY_SFXOff, 1);
 }
 
-void AudioController::ResumeSFX() {
-    StoredKeys::Write(StoredKeys::KEY_SFXOff, 0);
-}
+void AudioController::ResumeSFX() { StoredKeys::Write(StoredKeys::KEY_SFXOff, 0); }
 
 void AudioController::SetMuteAll(bool mute) {
     for (eng::AudioChannel* ch : audioSources) ch->setMute(mute);
     if (bgSource) bgSource->setMute(mute);
 }
 
-void AudioController::UnMuteAllSound() {
-    SetMuteAll(false);
-}
+void AudioController::UnMuteAllSound() { SetMuteAll(false); }
 
-void AudioController::MuteAllSound() {
-    SetMuteAll(true);
-}
+void AudioController::MuteAllSound() { SetMuteAll(true); }
 
 void AudioController::UpdateBGPitch(float pitch, bool relative) {
     if (!bgSource) return;

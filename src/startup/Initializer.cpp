@@ -36,11 +36,8 @@ void Initializer::start() {
 }
 
 void Initializer::PlayGamesAuthenticate() {
-    eng::engine().services().gameServices().authenticate([](bool ok) {
-        eng::log().info(ok ? "Vantor SignIn Successfully" : "Error In Vantor SignIn");
-    });
+    eng::engine().services().gameServices().authenticate(
+        [](bool ok) { eng::log().info(ok ? "Vantor SignIn Successfully" : "Error In Vantor SignIn"); });
 }
 
-void Initializer::LoadScene() {
-    eng::engine().scenes().load(kMainSceneIndex, eng::LoadMode::Single);
-}
+void Initializer::LoadScene() { eng::engine().scenes().load(kMainSceneIndex, eng::LoadMode::Single); }

@@ -21,8 +21,7 @@ eng::Color WithAlpha(eng::Color c, float a) {
 }
 }  // namespace
 
-DayNightThemeController& DayNightThemeController::Add(eng::GameObject& o, ObjectType type, eng::Color day,
-                                                      eng::Color night) {
+DayNightThemeController& DayNightThemeController::Add(eng::GameObject& o, ObjectType type, eng::Color day, eng::Color night) {
     auto& c = o.addComponent<DayNightThemeController>();
     c.objectType = type;
     c.DayColor = day;
@@ -69,13 +68,9 @@ void DayNightThemeController::onDisable() {
     blending_ = false;
 }
 
-void DayNightThemeController::DayTheme() {
-    Begin(DayColor, DayOutlineColor);
-}
+void DayNightThemeController::DayTheme() { Begin(DayColor, DayOutlineColor); }
 
-void DayNightThemeController::NightTheme() {
-    Begin(NightColor, NightOutlineColor);
-}
+void DayNightThemeController::NightTheme() { Begin(NightColor, NightOutlineColor); }
 
 void DayNightThemeController::Begin(eng::Color to, eng::Color outlineTo) {
     // Every blend starts from the colour the part has now, mid-blend or not.

@@ -16,13 +16,13 @@ public:
     eng::Color NightColor = eng::Color::white();
     eng::Color InitialColor;
     eng::Color FinalColor;
-    bool UseOutline = false;            // texts: the outline is recoloured too
+    bool UseOutline = false;  // texts: the outline is recoloured too
     eng::Color DayOutlineColor = eng::Color::white();
     eng::Color NightOutlineColor = eng::Color::black();
     bool DontApplyOnActivation = false;
-    bool ChangeFontOnly = false;        // texts: the size changes with the look, never the colour
+    bool ChangeFontOnly = false;  // texts: the size changes with the look, never the colour
     int FontSize = 0;
-    std::string DayFont, NightFont;     // the face each look asks for; one face is drawn
+    std::string DayFont, NightFont;  // the face each look asks for; one face is drawn
 
     const char* typeName() const override { return "DayNightThemeController"; }
     void onEnable() override;

@@ -4,8 +4,7 @@
 
 namespace {
 void Remove(std::vector<std::pair<uint64_t, std::function<void()>>>& event, uint64_t key) {
-    event.erase(std::remove_if(event.begin(), event.end(), [key](const auto& h) { return h.first == key; }),
-                event.end());
+    event.erase(std::remove_if(event.begin(), event.end(), [key](const auto& h) { return h.first == key; }), event.end());
 }
 }  // namespace
 
@@ -19,21 +18,13 @@ void MyEventManager::AddNightSelected(uint64_t key, DelegateNightSelected handle
     E_NightSelected.emplace_back(key, std::move(handler));
 }
 
-void MyEventManager::RemoveDaySelected(uint64_t key) {
-    Remove(E_DaySelected, key);
-}
+void MyEventManager::RemoveDaySelected(uint64_t key) { Remove(E_DaySelected, key); }
 
-void MyEventManager::RemoveNightSelected(uint64_t key) {
-    Remove(E_NightSelected, key);
-}
+void MyEventManager::RemoveNightSelected(uint64_t key) { Remove(E_NightSelected, key); }
 
-void MyEventManager::DaySelected() {
-    Raise(E_DaySelected);
-}
+void MyEventManager::DaySelected() { Raise(E_DaySelected); }
 
-void MyEventManager::NightSelected() {
-    Raise(E_NightSelected);
-}
+void MyEventManager::NightSelected() { Raise(E_NightSelected); }
 
 void MyEventManager::Raise(Handlers& event) {
     // A handler may add or remove handlers (an object switched on or off by it): the ones there

@@ -78,8 +78,8 @@ void AttachTo(eng::GameObject& o) {
         if (!night && BehindOf(o) != Behind::Other) night = NightLook::OfInk(img->color);
         // The menu's tint over the play field takes the night's ground.
         if (!night && img->sprite.empty() && SameRgb(img->color, menukit::kWhite))
-            night = eng::Color{NightLook::kNightBackground.r, NightLook::kNightBackground.g,
-                               NightLook::kNightBackground.b, img->color.a};
+            night = eng::Color{NightLook::kNightBackground.r, NightLook::kNightBackground.g, NightLook::kNightBackground.b,
+                               img->color.a};
         if (night) DayNightThemeController::Add(o, Type::Image, img->color, *night);
     } else if (auto* text = o.getComponent<eng::Text>()) {
         if (BehindOf(o) == Behind::Other) return;
@@ -102,18 +102,10 @@ void Walk(eng::GameObject& o) {
 }
 }  // namespace
 
-std::optional<eng::Color> NightLook::OfInk(eng::Color day) {
-    return Find(std::begin(kInks), std::end(kInks), day);
-}
+std::optional<eng::Color> NightLook::OfInk(eng::Color day) { return Find(std::begin(kInks), std::end(kInks), day); }
 
-std::optional<eng::Color> NightLook::OfSurface(eng::Color day) {
-    return Find(std::begin(kSurfaces), std::end(kSurfaces), day);
-}
+std::optional<eng::Color> NightLook::OfSurface(eng::Color day) { return Find(std::begin(kSurfaces), std::end(kSurfaces), day); }
 
-eng::Color NightLook::InkOr(eng::Color day) {
-    return OfInk(day).value_or(day);
-}
+eng::Color NightLook::InkOr(eng::Color day) { return OfInk(day).value_or(day); }
 
-void NightLook::Attach(eng::GameObject& root) {
-    Walk(root);
-}
+void NightLook::Attach(eng::GameObject& root) { Walk(root); }

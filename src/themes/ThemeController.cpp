@@ -21,9 +21,7 @@ const eng::CallTable* ThemeController::calls() const {
     return &table;
 }
 
-void ThemeController::awake() {
-    _instance = this;
-}
+void ThemeController::awake() { _instance = this; }
 
 void ThemeController::onDestroy() {
     if (_instance == this) _instance = nullptr;

@@ -14,9 +14,7 @@ const eng::CallTable* Themes::calls() const {
     return &table;
 }
 
-std::string Themes::DisplayedName() const {
-    return ThemeName.text();
-}
+std::string Themes::DisplayedName() const { return ThemeName.text(); }
 
 void Themes::SelectTheme(int index) {
     auto& o = gameObject();

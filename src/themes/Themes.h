@@ -10,9 +10,9 @@ public:
     UIWidget LockObj;
     bool isDefaultTheme = false;  // the free theme
     UIWidget priceText;
-    UIWidget SelectedObjects;     // shown only on the selected card
-    UIWidget RingImage;           // spins while the card is selected
-    UIWidget ThemeName;           // holds the text with the theme's displayed name
+    UIWidget SelectedObjects;  // shown only on the selected card
+    UIWidget RingImage;        // spins while the card is selected
+    UIWidget ThemeName;        // holds the text with the theme's displayed name
 
     const char* typeName() const override { return "Themes"; }
     const eng::CallTable* calls() const override;

@@ -112,8 +112,7 @@ std::optional<RunTrack> RunTrack::parse(std::string_view text, std::string& erro
         return std::nullopt;
     }
     uint64_t frames = 0;
-    if (!nextLine(body, at, line) || word(line) != "run" || !readInt(word(line), t.mode) || t.mode < 0 ||
-        t.mode > 99) {
+    if (!nextLine(body, at, line) || word(line) != "run" || !readInt(word(line), t.mode) || t.mode < 0 || t.mode > 99) {
         error = "line 2: the run's mode is missing";
         return std::nullopt;
     }

@@ -39,13 +39,20 @@ const eng::CallTable* TutorialManager::calls() const {
 
 const char* TutorialManager::PhaseName(Phase p) {
     switch (p) {
-        case Phase::Idle: return "Idle";
-        case Phase::Intro: return "Intro";
-        case Phase::Taps: return "Taps";
-        case Phase::Rings: return "Rings";
-        case Phase::Halted: return "Halted";
-        case Phase::Playing: return "Playing";
-        case Phase::Done: return "Done";
+        case Phase::Idle:
+            return "Idle";
+        case Phase::Intro:
+            return "Intro";
+        case Phase::Taps:
+            return "Taps";
+        case Phase::Rings:
+            return "Rings";
+        case Phase::Halted:
+            return "Halted";
+        case Phase::Playing:
+            return "Playing";
+        case Phase::Done:
+            return "Done";
     }
     return "Idle";
 }
@@ -209,9 +216,7 @@ eng::Sequence TutorialManager::TutorialModeE() {
         co_return;
     }
     if (auto* l = lvl.get()) l->TutorialRingSpawning();
-    co_await eng::WaitUntil{[this] {
-        return canSkip || (PlayerData::instance && PlayerData::instance->SCORE_FOR_TUTORIAL > 1);
-    }};
+    co_await eng::WaitUntil{[this] { return canSkip || (PlayerData::instance && PlayerData::instance->SCORE_FOR_TUTORIAL > 1); }};
     if (auto* l = lvl.get()) l->UpdateCurrentRingAfterTutorialSuccessfull();
     TutorialSuccessfull();
 }

@@ -12,9 +12,7 @@ const eng::CallTable* BackgroundScalar::calls() const {
     return &table;
 }
 
-void BackgroundScalar::start() {
-    UpdateAndScaleBG({});
-}
+void BackgroundScalar::start() { UpdateAndScaleBG({}); }
 
 eng::Vec2 BackgroundScalar::FitScale(eng::Vec2 picture, eng::Vec2 view, bool onlyX, bool onlyY, bool maintainRatio) {
     if (onlyX) {

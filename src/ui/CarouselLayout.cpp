@@ -22,9 +22,7 @@ constexpr float kRowFromTop = -410;
 
 // The slots run from two left of the centre to far off the right edge, so that a card wrapping
 // round from one end to the other travels more than 700 and jumps.
-Vec2 Slot(int position, int centre) {
-    return {float(position - centre) * kSlotStep, 0};
-}
+Vec2 Slot(int position, int centre) { return {float(position - centre) * kSlotStep, 0}; }
 }  // namespace
 
 CarouselLayout::Parts CarouselLayout::Build(UIController& ui, GameObject& canvas, const GameConfig& config) {
@@ -47,8 +45,7 @@ CarouselLayout::Parts CarouselLayout::Build(UIController& ui, GameObject& canvas
     }
     for (int i = 0; i < count; ++i) {
         const auto& c = config.characters[size_t(i)];
-        auto& cardObject = widgets::node(row, "CharCard_" + c.name, kCentre, Slot(i, carousel.centerIndex),
-                                         {kCardSize, kCardSize});
+        auto& cardObject = widgets::node(row, "CharCard_" + c.name, kCentre, Slot(i, carousel.centerIndex), {kCardSize, kCardSize});
         // Taps pass through the cards to the game; swipes turn them.
         widgets::picture(cardObject, Ui("Disc"), kWhite);
         auto& card = cardObject.addComponent<CharCard>();
@@ -93,11 +90,9 @@ CarouselLayout::Parts CarouselLayout::Build(UIController& ui, GameObject& canvas
     PillButton(follow, "UnlockOnFollow", {0, -140 / kPanelScale}, {260 / kPanelScale, 70 / kPanelScale}, "FOLLOW", kBlue)
         .getComponent<eng::Button>()
         ->bindCall(&row, "UnlockOnFollow");
-    CloseButton(follow, "CloseFollowMenu")
-        .getComponent<eng::Button>()
-        ->addListener([self = eng::Ref<UIController>(&ui)] {
-            if (auto* u = self.get()) u->GModeUIPanel_Close(u->followMenu.get());
-        });
+    CloseButton(follow, "CloseFollowMenu").getComponent<eng::Button>()->addListener([self = eng::Ref<UIController>(&ui)] {
+        if (auto* u = self.get()) u->GModeUIPanel_Close(u->followMenu.get());
+    });
 
     return {carousel, unlock};
 }

@@ -10,12 +10,12 @@ class CharCard : public eng::ComponentOf<CharCard> {
 public:
     UIWidget characterImage;  // its picture's name is the character's name
     UIWidget lockImage;
-    int cost = 0;             // 0 for a follow-to-unlock card
-    int isUnlocked = 0;       // 1 owned, 0 locked
-    int index = 0;            // the card's place in the laid-out order; the index into the unlock list
+    int cost = 0;        // 0 for a follow-to-unlock card
+    int isUnlocked = 0;  // 1 owned, 0 locked
+    int index = 0;       // the card's place in the laid-out order; the index into the unlock list
     bool openURLToUnlock = false;
-    std::string URL;          // the account name
-    std::string charSprite;   // the picture shown on the follow panel
+    std::string URL;         // the account name
+    std::string charSprite;  // the picture shown on the follow panel
 
     const char* typeName() const override { return "CharCard"; }
 

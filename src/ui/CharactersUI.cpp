@@ -48,13 +48,9 @@ std::string EscapeForAddress(const std::string& s) {
     return out;
 }
 
-eng::RectTransform* RectOf(CharCard& card) {
-    return card.gameObject().getComponent<eng::RectTransform>();
-}
+eng::RectTransform* RectOf(CharCard& card) { return card.gameObject().getComponent<eng::RectTransform>(); }
 
-int ModeIndex() {
-    return GameController::_instance ? GameController::_instance->currentGameModeIndex : 0;
-}
+int ModeIndex() { return GameController::_instance ? GameController::_instance->currentGameModeIndex : 0; }
 }  // namespace
 
 const eng::CallTable* CharactersUI::calls() const {
@@ -71,9 +67,7 @@ const eng::CallTable* CharactersUI::calls() const {
     return &table;
 }
 
-void CharactersUI::awake() {
-    _instance = this;
-}
+void CharactersUI::awake() { _instance = this; }
 
 void CharactersUI::onDestroy() {
     if (_instance == this) _instance = nullptr;
@@ -88,23 +82,18 @@ void CharactersUI::Configure(const GameConfig& config) {
     socialWebProfile = config.socialWebProfile;
 }
 
-void CharactersUI::start() {
-    InitialPrefsCheck();
-}
+void CharactersUI::start() { InitialPrefsCheck(); }
 
 CharCard* CharactersUI::CardAt(int position) const {
     if (position < 0 || position >= int(charactersList.size())) return nullptr;
     return charactersList[size_t(position)].get();
 }
 
-CharCard* CharactersUI::CenterCard() const {
-    return CardAt(centerIndex);
-}
+CharCard* CharactersUI::CenterCard() const { return CardAt(centerIndex); }
 
 // ---- Start ----
 
-std::vector<int> CharactersUI::ParseUnlockList(const std::string& stored, const std::vector<int>& laidOut,
-                                               bool& broken) {
+std::vector<int> CharactersUI::ParseUnlockList(const std::string& stored, const std::vector<int>& laidOut, bool& broken) {
     broken = false;
     std::vector<int> parsed;
     size_t start = 0;
@@ -141,8 +130,9 @@ void CharactersUI::InitialPrefsCheck() {
     bool broken = false;
     std::string stored = prefs.getString(StoredKeys::CharUnlockList, JoinList(charsUnlockList));
     charsUnlockList = ParseUnlockList(stored, charsUnlockList, broken);
-    if (broken) eng::log().warning("Characters: the stored unlock list \"" + stored +
-                                   "\" has entries that do not read; those cards keep their laid-out state");
+    if (broken)
+        eng::log().warning("Characters: the stored unlock list \"" + stored +
+                           "\" has entries that do not read; those cards keep their laid-out state");
     for (auto& ref : charactersList) {
         auto* card = ref.get();
         auto* rect = card ? RectOf(*card) : nullptr;
@@ -359,9 +349,7 @@ std::string CharactersUI::PriceText(int cost) {
     return "Free";
 }
 
-void CharactersUI::WriteCenterCost(CharCard& card) {
-    costText.setText(PriceText(PriceOf(card)));
-}
+void CharactersUI::WriteCenterCost(CharCard& card) { costText.setText(PriceText(PriceOf(card))); }
 
 bool CharactersUI::UnlocksByFollow(const CharCard& card) {
     return card.openURLToUnlock && !GameController::SOCIAL_PAGE_LINK.empty();

@@ -29,6 +29,4 @@ void GModeUI::Hide() {
     o.transform.localScale = {1, 1, 1};
 }
 
-void GModeUI::CloseBtn() {
-    Hide();
-}
+void GModeUI::CloseBtn() { Hide(); }

@@ -7,10 +7,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "src/ui/MenuKit.h"
 #include "src/art/ArtPaths.h"
 #include "src/art/LogoArt.h"
 #include "src/player/PlayerData.h"
+#include "src/ui/MenuKit.h"
 
 const eng::CallTable* LogoAnimation::calls() const {
     static const eng::CallTable table{
@@ -73,8 +73,8 @@ constexpr eng::Color kGear2Color{0.3f, 0.7f, 0.85f, 1};
 // The whole logo at this size: at its higher place the lettering ends above the score line.
 constexpr float kLogoScale = 0.85f;
 
-eng::GameObject& Part(eng::Engine& e, eng::GameObject& parent, const char* name, const char* sprite,
-                      eng::Vec2 pos, eng::Vec2 size, eng::Color color) {
+eng::GameObject& Part(eng::Engine& e, eng::GameObject& parent, const char* name, const char* sprite, eng::Vec2 pos,
+                      eng::Vec2 size, eng::Color color) {
     auto& o = e.createObject(name, &parent);
     auto& rt = o.addComponent<eng::RectTransform>();
     rt.setAnchors({0.5f, 0});
@@ -103,10 +103,8 @@ LogoAnimation& BuildLogo(eng::Engine& e, eng::GameObject& canvas) {
 
     const eng::Vec2 textCentre{0, textBottom};
     auto& text = Part(e, logo, "logoText", paths::kLogoText, textCentre, kLogoTextSize, kLetteringColor);
-    auto& gear1 = Part(e, logo, "gearImage1", paths::kLogoGear1, textCentre + kLogoGear1Offset, kLogoGearSize,
-                       kGear1Color);
-    auto& gear2 = Part(e, logo, "gearImage2", paths::kLogoGear2, textCentre + kLogoGear2Offset, kLogoGearSize,
-                       kGear2Color);
+    auto& gear1 = Part(e, logo, "gearImage1", paths::kLogoGear1, textCentre + kLogoGear1Offset, kLogoGearSize, kGear1Color);
+    auto& gear2 = Part(e, logo, "gearImage2", paths::kLogoGear2, textCentre + kLogoGear2Offset, kLogoGearSize, kGear2Color);
     gear1.transform.localScale = {0, 0, 0};
     gear2.transform.localScale = {0, 0, 0};
 

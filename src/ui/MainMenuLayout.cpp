@@ -58,8 +58,8 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     day.getComponent<eng::Button>()->bindCall(&target, "SwitchToDay", true);
     Bind(ui.DayBtn, day);
     day.transform.localScale = {0, 0, 0};
-    auto& night = RoundButton(dayNight, "NightBtn", kTopRight, {-52, headerY}, headerButton, "Night",
-                              {0.2f, 0.22f, 0.32f, 1}, {0.95f, 0.9f, 0.6f, 1});
+    auto& night = RoundButton(dayNight, "NightBtn", kTopRight, {-52, headerY}, headerButton, "Night", {0.2f, 0.22f, 0.32f, 1},
+                              {0.95f, 0.9f, 0.6f, 1});
     night.addComponent<eng::CanvasGroup>();
     night.getComponent<eng::Button>()->bindCall(&target, "SwitchToNight", true);
     Bind(ui.NightBtn, night);
@@ -149,8 +149,8 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     }
     // Beside music and effects, to their left: "Shapes on colours" and "Reduce motion", each with
     // its name before it, since a picture alone would not tell what they do.
-    auto accessSwitch = [&](GameObject& beside, const char* name, const char* icon, const char* op,
-                            const char* caption, const char* imageName, UIWidget& image) {
+    auto accessSwitch = [&](GameObject& beside, const char* name, const char* icon, const char* op, const char* caption,
+                            const char* imageName, UIWidget& image) {
         auto& b = RoundButton(beside, name, kCentre, {-drawerStep, 0}, drawerButton, icon, drawerDisc);
         b.getComponent<eng::Button>()->bindCall(&target, op);
         if (auto* pic = b.findChild("Icon")) {
@@ -161,8 +161,7 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
         // shows behind it (the carousel's PLAY, the tap hint), and a tap on it works the switch.
         const Vec2 tabSize{236, 44};
         const float rimWidth = 2;
-        auto& tab = widgets::node(b, (std::string(name) + "Caption").c_str(), kCentre,
-                                  {-(drawerButton / 2 + 2 + tabSize.x / 2), 0},
+        auto& tab = widgets::node(b, (std::string(name) + "Caption").c_str(), kCentre, {-(drawerButton / 2 + 2 + tabSize.x / 2), 0},
                                   {tabSize.x + 2 * rimWidth, tabSize.y + 2 * rimWidth});
         widgets::picture(tab, Ui("Pill"), kRim, true).preserveAspect = false;
         auto& face = widgets::node(tab, "Face", kCentre, {0, 0}, tabSize);
@@ -171,28 +170,25 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
         widgets::label(text, caption, 22, kInk);
         return &b;
     };
-    accessSwitch(music, "ColorShapesBtn", "ShapesOff", "ToggleColorShapesBtn", "Shapes on colours",
-                 "colorShapesImage", ui.colorShapesImage);
-    accessSwitch(effects, "ReduceMotionBtn", "MotionFull", "ToggleReduceMotionBtn", "Reduce motion",
-                 "reduceMotionImage", ui.reduceMotionImage);
+    accessSwitch(music, "ColorShapesBtn", "ShapesOff", "ToggleColorShapesBtn", "Shapes on colours", "colorShapesImage",
+                 ui.colorShapesImage);
+    accessSwitch(effects, "ReduceMotionBtn", "MotionFull", "ToggleReduceMotionBtn", "Reduce motion", "reduceMotionImage",
+                 ui.reduceMotionImage);
 
-    auto& rate = RoundButton(drawer, "rateBtn", {0.5f, 2 * drawerStep / 340}, {0, 0}, drawerButton, "Rate",
-                             drawerDisc, kOrangeInk);
+    auto& rate = RoundButton(drawer, "rateBtn", {0.5f, 2 * drawerStep / 340}, {0, 0}, drawerButton, "Rate", drawerDisc, kOrangeInk);
     rate.getComponent<eng::Button>()->bindCall(&target, "RateAppBtn");
     Bind(ui.rateBtn, rate);
     // The phone's buzz, beside Rate: a switch of its own, on at first.
-    accessSwitch(rate, "VibrationBtn", "VibrationOn", "ToggleVibrationBtn", "Vibration", "vibrationImage",
-                 ui.vibrationImage);
+    accessSwitch(rate, "VibrationBtn", "VibrationOn", "ToggleVibrationBtn", "Vibration", "vibrationImage", ui.vibrationImage);
     auto& like = RoundButton(rate, "LikePageBtn", kCentre, {0, drawerStep}, drawerButton, "Like", drawerDisc, kBlueInk);
     like.getComponent<eng::Button>()->bindCall(&target, "LikePageBtn");
     // The third switch, "Ghost and pace", beside like, as the other two are beside music and
     // effects (beside rate its name would sit where a tap on the screen's middle starts a run).
-    accessSwitch(like, "GhostAndPaceBtn", "GhostOn", "ToggleGhostAndPaceBtn", "Ghost and pace",
-                 "ghostAndPaceImage", ui.ghostAndPaceImage);
+    accessSwitch(like, "GhostAndPaceBtn", "GhostOn", "ToggleGhostAndPaceBtn", "Ghost and pace", "ghostAndPaceImage",
+                 ui.ghostAndPaceImage);
     Bind(ui.likeBtn, like);
     // The leaderboards button's twin.
-    auto& trophies = RoundButton(rate, "ShowAchievements", kCentre, {0, 2 * drawerStep}, drawerButton, "Achievements",
-                                 drawerDisc);
+    auto& trophies = RoundButton(rate, "ShowAchievements", kCentre, {0, 2 * drawerStep}, drawerButton, "Achievements", drawerDisc);
     trophies.getComponent<eng::Button>()->bindCall(&target, "ShowAchievements");
     Bind(ui.drawerAchievementsBtn, trophies);
     ui.drawerStep = drawerStep;

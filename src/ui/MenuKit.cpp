@@ -15,21 +15,15 @@ void Rim(eng::Text& t, float width, Color c) {
     t.outlineWidth = width;
 }
 
-eng::Button& Clicks(GameObject& o) {
-    return o.addComponent<eng::Button>();
-}
+eng::Button& Clicks(GameObject& o) { return o.addComponent<eng::Button>(); }
 
-std::string Icon(const char* name) {
-    return art::paths::icon(name);
-}
+std::string Icon(const char* name) { return art::paths::icon(name); }
 
-std::string Ui(const char* name) {
-    return art::paths::ui(name);
-}
+std::string Ui(const char* name) { return art::paths::ui(name); }
 
 // A round button: a disc that takes the pointer, a faint rim and an icon.
-GameObject& RoundButton(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, float size, const char* icon,
-                        Color disc, Color ink) {
+GameObject& RoundButton(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, float size, const char* icon, Color disc,
+                        Color ink) {
     auto& b = widgets::node(parent, name, anchor, pos, {size, size});
     widgets::picture(b, Ui("Disc"), disc, true);
     Clicks(b);
@@ -42,8 +36,7 @@ GameObject& RoundButton(GameObject& parent, const char* name, Vec2 anchor, Vec2 
 }
 
 // A wide rounded button with a label.
-GameObject& PillButton(GameObject& parent, const char* name, Vec2 pos, Vec2 size, const char* text, Color fill,
-                       Color ink) {
+GameObject& PillButton(GameObject& parent, const char* name, Vec2 pos, Vec2 size, const char* text, Color fill, Color ink) {
     auto& b = widgets::node(parent, name, kCentre, pos, size);
     widgets::picture(b, Ui("Pill"), fill, true).preserveAspect = false;
     Clicks(b);
@@ -104,14 +97,13 @@ GameObject& Panel(GameObject& canvas, const char* name, Vec2 cardSize, const cha
 
 // The close button in a card's top right corner.
 GameObject& CloseButton(GameObject& card, const char* name) {
-    return RoundButton(card, name, kTopRight, {-34 / kPanelScale, -34 / kPanelScale}, 52 / kPanelScale, "Close",
-                       kSurfaceSoft, kInkSoft);
+    return RoundButton(card, name, kTopRight, {-34 / kPanelScale, -34 / kPanelScale}, 52 / kPanelScale, "Close", kSurfaceSoft,
+                       kInkSoft);
 }
 
-GameObject& Note(GameObject& card, const char* name, Vec2 pos, Vec2 size, const char* text, float fontSize,
-                 Color c) {
+GameObject& Note(GameObject& card, const char* name, Vec2 pos, Vec2 size, const char* text, float fontSize, Color c) {
     auto& o = widgets::node(card, name, kCentre, {pos.x / kPanelScale, pos.y / kPanelScale},
-                   {size.x / kPanelScale, size.y / kPanelScale});
+                            {size.x / kPanelScale, size.y / kPanelScale});
     widgets::label(o, text, fontSize / kPanelScale, c);
     return o;
 }

@@ -60,8 +60,7 @@ std::string Ui(const char* name);
 GameObject& RoundButton(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, float size, const char* icon,
                         Color disc = kWhite, Color ink = kInk);
 // A wide rounded button with a label.
-GameObject& PillButton(GameObject& parent, const char* name, Vec2 pos, Vec2 size, const char* text, Color fill,
-                       Color ink = kInk);
+GameObject& PillButton(GameObject& parent, const char* name, Vec2 pos, Vec2 size, const char* text, Color fill, Color ink = kInk);
 eng::Animator& FadeStates(GameObject& o, bool switchesActive);
 // The state that UIController::ClosePanel plays: the panel shrinks away from its resting scale,
 // just inside the 0.4 s before it is switched off. The next Show swells it from there.
@@ -72,7 +71,6 @@ void Bind(UIWidget& w, GameObject& o, bool active = true);
 GameObject& Panel(GameObject& canvas, const char* name, Vec2 cardSize, const char* title, std::string card = {});
 // The close button in a card's top right corner.
 GameObject& CloseButton(GameObject& card, const char* name);
-GameObject& Note(GameObject& card, const char* name, Vec2 pos, Vec2 size, const char* text, float fontSize,
-                 Color c = kInkSoft);
+GameObject& Note(GameObject& card, const char* name, Vec2 pos, Vec2 size, const char* text, float fontSize, Color c = kInkSoft);
 
 }  // namespace menukit

@@ -37,12 +37,11 @@ void MessagePanelsLayout::Build(UIController& ui, GameObject& canvas) {
     auto& lines = widgets::fill(info, "infoTextLines");
     widgets::label(lines, "", 26 / kPanelScale, kInkSoft);
     Bind(ui.infoTextLines, lines);
-    auto& cool = PillButton(prompt, "BtnCool", {0, -130 / kPanelScale}, {240 / kPanelScale, 70 / kPanelScale}, "COOL",
-                            kGreen);
+    auto& cool = PillButton(prompt, "BtnCool", {0, -130 / kPanelScale}, {240 / kPanelScale, 70 / kPanelScale}, "COOL", kGreen);
     cool.getComponent<eng::Button>()->bindCall(&target, "PromptPanelMenu", 0);
     Bind(ui.BtnCool, cool);
-    auto& closePrompt = PillButton(prompt, "BtnClose", {0, -130 / kPanelScale}, {240 / kPanelScale, 70 / kPanelScale},
-                                   "CLOSE", kInkSoft);
+    auto& closePrompt = PillButton(prompt, "BtnClose", {0, -130 / kPanelScale}, {240 / kPanelScale, 70 / kPanelScale}, "CLOSE",
+                                   kInkSoft);
     closePrompt.getComponent<eng::Button>()->bindCall(&target, "PromptPanelMenu", 0);
     Bind(ui.BtnClose, closePrompt, false);
 
@@ -59,8 +58,8 @@ void MessagePanelsLayout::Build(UIController& ui, GameObject& canvas) {
     // Above the middle, so the note over the toggle stays in sight below it.
     cheer.getComponent<eng::RectTransform>()->anchoredPosition = {0, 70 / kPanelScale};
     Note(cheer, "Info", {0, 10}, {400, 110}, "Switch speeds any time\nwith the toggle.", 26);
-    auto& done = PillButton(cheer, "TryFastCancel", {0, -100 / kPanelScale}, {240 / kPanelScale, 70 / kPanelScale},
-                            "COOL", kOrange);
+    auto& done = PillButton(cheer, "TryFastCancel", {0, -100 / kPanelScale}, {240 / kPanelScale, 70 / kPanelScale}, "COOL",
+                            kOrange);
     auto& doneButton = *done.getComponent<eng::Button>();
     // Enabled when the walkthrough has shown the toggle; it closes both of its panels.
     doneButton.setEnabled(false);
@@ -81,5 +80,4 @@ void MessagePanelsLayout::Build(UIController& ui, GameObject& canvas) {
     PillButton(dialog, "DialogOk", {0, -110 / kPanelScale}, {240 / kPanelScale, 70 / kPanelScale}, "OK", kOrange)
         .getComponent<eng::Button>()
         ->bindCall(&target, "DialogOk");
-
 }

@@ -35,5 +35,4 @@ void ModesPanelLayout::Build(UIController& ui, GameObject& canvas, GameObject* c
     auto& lesson = PillButton(modes, "HowToPlayBtn", {0, -236 / kPanelScale}, {240 / kPanelScale, 52 / kPanelScale},
                               "HOW TO PLAY", kSurfaceOff, kInk);
     lesson.getComponent<eng::Button>()->bindCall(&target, "HowToPlayBtn");
-
 }

@@ -73,8 +73,8 @@ eng::Text& Label(eng::GameObject& o, const char* text, float size, eng::Color c)
 }
 
 // A button named after the operation it sends to target.
-eng::Button& PillButton(eng::Engine& e, eng::GameObject& parent, const char* name, const char* labelName,
-                        const char* text, eng::Vec2 pos, eng::Color color, eng::GameObject& target) {
+eng::Button& PillButton(eng::Engine& e, eng::GameObject& parent, const char* name, const char* labelName, const char* text,
+                        eng::Vec2 pos, eng::Color color, eng::GameObject& target) {
     auto& o = Widget(e, parent, name, pos, {210, 80});
     o.addComponent<eng::Image>(color, "UI/Pill").preserveAspect = true;
     Label(Widget(e, o, labelName, {0, 0}, {210, 80}), text, 32, eng::Color::white());

@@ -26,12 +26,11 @@ void RunPanelsLayout::Build(UIController& ui, GameObject& canvas) {
     auto& fillRing = widgets::node(saveMe, "SaveMeBtnFill", kCentre, {0, 20 / kPanelScale}, {ring, ring});
     widgets::picture(fillRing, Ui("SaveMeRing"), kGreen).fillType = eng::ImageFill::Radial360;
     Bind(ui.SaveMeBtnFill, fillRing);
-    auto& watch = RoundButton(saveMe, "SaveMeBtn", kCentre, {0, 20 / kPanelScale}, 150 / kPanelScale, "Video", kGreen,
-                              kInk);
+    auto& watch = RoundButton(saveMe, "SaveMeBtn", kCentre, {0, 20 / kPanelScale}, 150 / kPanelScale, "Video", kGreen, kInk);
     watch.getComponent<eng::Button>()->bindCall(&target, "SaveMeBtn");
     Note(saveMe, "SaveMeHint", {0, -125}, {400, 40}, "Watch a video to go on", 24);
-    auto& cancel = PillButton(saveMe, "CancelBtn", {0, -190 / kPanelScale}, {240 / kPanelScale, 60 / kPanelScale},
-                              "NO THANKS", kSurfaceSoft, kInkSoft);
+    auto& cancel = PillButton(saveMe, "CancelBtn", {0, -190 / kPanelScale}, {240 / kPanelScale, 60 / kPanelScale}, "NO THANKS",
+                              kSurfaceSoft, kInkSoft);
     cancel.getComponent<eng::Button>()->bindCall(&target, "CancelBtn");
 
     // The pause menu over everything: the run stands still behind it until Ready.

@@ -15,9 +15,7 @@ std::string TextFormat::FormatThousands(int value) {
     return out;
 }
 
-std::string TextFormat::CoinText(int value) {
-    return "^ " + FormatThousands(value);
-}
+std::string TextFormat::CoinText(int value) { return "^ " + FormatThousands(value); }
 
 int TextFormat::CountStep(int change) {
     int s = int(std::ceil(double(change) / kCoinTicks));

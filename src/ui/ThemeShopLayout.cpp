@@ -31,14 +31,13 @@ std::vector<eng::Ref<Themes>> ThemeShopLayout::Build(UIController& ui, GameObjec
     CloseButton(shop, "ShopBtn").getComponent<eng::Button>()->bindCall(&target, "ShopBtn", 0);
     const float coinsY = (230 + cardsH) / 2 - 110;
     auto& shopCoins = widgets::node(shop, "ThemecurrencyText", kCentre, {-80 / kPanelScale, coinsY / kPanelScale},
-                           {240 / kPanelScale, 46 / kPanelScale}, kLeftMiddle);
+                                    {240 / kPanelScale, 46 / kPanelScale}, kLeftMiddle);
     widgets::label(shopCoins, "^ 0", 30 / kPanelScale, kInk, eng::TextAlign::Left);
     auto& shopCoin = widgets::node(shopCoins, "CoinIcon", kLeftMiddle, {14 / kPanelScale, 1}, {34 / kPanelScale, 34 / kPanelScale});
     widgets::picture(shopCoin, Icon("Coin"), kWhite);
     Bind(ui.ThemecurrencyText, shopCoins);
 
-    auto& holder = widgets::node(shop, "ThemeCards", kCentre, {0, -50 / kPanelScale},
-                                 {460 / kPanelScale, cardsH / kPanelScale});
+    auto& holder = widgets::node(shop, "ThemeCards", kCentre, {0, -50 / kPanelScale}, {460 / kPanelScale, cardsH / kPanelScale});
     std::vector<eng::Ref<Themes>> cards;
     if (count == 0) Note(holder, "ThemesEmpty", {0, 0}, {400, 80}, "New themes are on their way.", 24);
     const float u = 1 / kPanelScale;

@@ -19,7 +19,7 @@ constexpr Color kWrong{0.94f, 0.33f, 0.31f, 1};
 
 // A pill button anywhere on the screen (the kit's sit in the centre of their card).
 GameObject& Pill(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size, const char* text, Color fill,
-               Color ink = kWhite) {
+                 Color ink = kWhite) {
     auto& b = widgets::node(parent, name, anchor, pos, size);
     widgets::picture(b, Ui("Pill"), fill, true).preserveAspect = false;
     Clicks(b);
@@ -51,7 +51,11 @@ eng::Animator& DemoHalf(GameObject& parent, const char* name, Color ball, Color 
     auto& anim = half.addComponent<eng::Animator>();
     auto& s = anim.addState("Play", 1.0f, true);
     s.track(eng::AnimProperty::AnchoredPosition, "Ball").key(0, Vec2{-40, -60}).key(0.6f, Vec2{-40, -8}).key(1.0f, Vec2{-40, -8});
-    s.track(eng::AnimProperty::Scale, "Mark").key(0, eng::Vec3{0, 0, 1}).key(0.6f, eng::Vec3{0, 0, 1}).key(0.8f, eng::Vec3{1.2f, 1.2f, 1}).key(1.0f, eng::Vec3{1, 1, 1});
+    s.track(eng::AnimProperty::Scale, "Mark")
+        .key(0, eng::Vec3{0, 0, 1})
+        .key(0.6f, eng::Vec3{0, 0, 1})
+        .key(0.8f, eng::Vec3{1.2f, 1.2f, 1})
+        .key(1.0f, eng::Vec3{1, 1, 1});
     anim.defaultState = "Play";
     return anim;
 }

@@ -10,8 +10,8 @@
 #include "src/startup/AudioController.h"
 #include "src/ui/CharactersUI.h"
 #include "src/ui/GModeUI.h"
-#include "src/ui/RuleCard.h"
 #include "src/ui/RateUsController.h"
+#include "src/ui/RuleCard.h"
 #include "src/ui/UITweens.h"
 
 // The controller's core: its call table, lifecycle, frame and the back key. The main menu, the
@@ -104,9 +104,8 @@ void UIController::onDestroy() {
 // The panel's main button, topmost first: the dialog's OK, the prompt's COOL (or CLOSE), the
 // try-fast card's COOL, the pause menu's Ready, the save-me offer's NO THANKS.
 bool UIController::PressMainButton() {
-    static const char* const kMainButtons[] = {"DialogOk",  "BtnCool",        "BtnClose", "TryFastCancel",
-                                               "ReadyBtn",  "CancelBtn",      "gotItBtn", "UnlockOnFollow",
-                                               "ruleCardBtn"};
+    static const char* const kMainButtons[] = {"DialogOk",  "BtnCool",  "BtnClose",       "TryFastCancel", "ReadyBtn",
+                                               "CancelBtn", "gotItBtn", "UnlockOnFollow", "ruleCardBtn"};
     for (const char* name : kMainButtons) {
         eng::GameObject* o = gameObject().findChild(name);
         // The lesson's and the rule card's buttons stand on their own canvas.
@@ -220,8 +219,8 @@ bool UIController::OnTheMenu() const {
 bool UIController::AnythingOpenOverMenu() const {
     if (isDrawerOpen || dialogGo.shown()) return true;
     if (RuleCard::instance && RuleCard::instance->Shown()) return true;
-    for (const auto* p : {&PromptPanel, &RewardedNotAvailable, &ShopUI, &gameModeUI, &followMenu, &CoinsShop,
-                          &TryFastMenu, &btnCoolTryFast})
+    for (const auto* p :
+         {&PromptPanel, &RewardedNotAvailable, &ShopUI, &gameModeUI, &followMenu, &CoinsShop, &TryFastMenu, &btnCoolTryFast})
         if (Shown(*p)) return true;
     for (const auto& stack : {&CurrentPanel, &GModeUIPanel})
         for (const auto& p : *stack)

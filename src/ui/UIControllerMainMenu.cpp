@@ -11,12 +11,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "src/track/RunTracks.h"
 #include "src/access/AccessSettings.h"
 #include "src/access/Vibration.h"
+#include "src/ads/Ads_Controller.h"
 #include "src/ads/AdvertOverlay.h"
 #include "src/daily/DailyRun.h"
-#include "src/ads/Ads_Controller.h"
 #include "src/game/GameController.h"
 #include "src/input/InputHandler.h"
 #include "src/modes/ModeCatalog.h"
@@ -26,6 +25,7 @@
 #include "src/share/RunPath.h"
 #include "src/startup/AudioController.h"
 #include "src/themes/DayNightController.h"
+#include "src/track/RunTracks.h"
 #include "src/ui/CharactersUI.h"
 #include "src/ui/GModeUI.h"
 #include "src/ui/MenuKit.h"
@@ -47,18 +47,16 @@ constexpr float kFooterAway = -300;
 constexpr float kHintHeight = 310;  // under the carousel's play button
 constexpr float kFirstSessionHintHeight = 200;
 constexpr float kHintPulseAlpha = 0.8f;
-constexpr float kScoreSwap = 2;      // seconds each score line stays
+constexpr float kScoreSwap = 2;  // seconds each score line stays
 constexpr float kScoreFade = 0.3f;
-constexpr float kFacesSwap = 1;      // the free-coins faces
+constexpr float kFacesSwap = 1;  // the free-coins faces
 constexpr float kDrawerOpenY = 300;
 constexpr float kDrawerButtonsOpenY = 190;
 constexpr float kDrawerAnimatorSpeed = 2.5f;
 const eng::Vec3 kMenuButtonScale{1.2f, 1.2f, 1.2f};
 const eng::Vec3 kToggleScale{1.2f, 1.2f, 1};
 
-int LifeTimePlays() {
-    return PlayerData::instance ? PlayerData::instance->lifeTimePlays : 0;
-}
+int LifeTimePlays() { return PlayerData::instance ? PlayerData::instance->lifeTimePlays : 0; }
 }  // namespace
 
 void UIController::SpawnMainMenuBtns() {
@@ -224,8 +222,8 @@ void UIController::RemoveMainMenuBtns() {
 void UIController::ClearMainMenuBtnAnims() {
     // A killed tween runs no callback: the settings button's slide no longer makes the menu
     // ready, and the score lines' cross-fade ends here.
-    for (const UIWidget* w : {&shareBtn, &modesBtn, &leaderboardsBtn, &shopBtn, &settingsBtn, &mainMenuOverlay,
-                              &lastScoreText, &bestScoreText, &centerImageForTickTok})
+    for (const UIWidget* w : {&shareBtn, &modesBtn, &leaderboardsBtn, &shopBtn, &settingsBtn, &mainMenuOverlay, &lastScoreText,
+                              &bestScoreText, &centerImageForTickTok})
         w->KillTweens();
 }
 
@@ -254,33 +252,31 @@ void UIController::ToggleScoreText() {
 void UIController::ShowBestScore(float delay) {
     lastScoreText.FadeTo(0, kScoreFade / 2, After(delay));
     bestScoreText.FadeTo(1, kScoreFade / 2, After(delay + kScoreFade / 2, [self = eng::Ref<UIController>(this)] {
-        if (auto* ui = self.get()) ui->ShowLastScore(kScoreSwap);
-    }));
+                             if (auto* ui = self.get()) ui->ShowLastScore(kScoreSwap);
+                         }));
 }
 
 void UIController::ShowLastScore(float delay) {
     bestScoreText.FadeTo(0, kScoreFade / 2, After(delay));
     lastScoreText.FadeTo(1, kScoreFade / 2, After(delay + kScoreFade / 2, [self = eng::Ref<UIController>(this)] {
-        if (auto* ui = self.get()) ui->ShowBestScore(kScoreSwap);
-    }));
+                             if (auto* ui = self.get()) ui->ShowBestScore(kScoreSwap);
+                         }));
 }
 
-void UIController::ToggleWatchAds() {
-    ShowPlayBtn(0);
-}
+void UIController::ToggleWatchAds() { ShowPlayBtn(0); }
 
 void UIController::ShowPlayBtn(float delay) {
     watchAdsImage1.FadeTo(0, kFacesSwap, After(delay));
     watchAdsImage2.FadeTo(1, kFacesSwap, After(delay, [self = eng::Ref<UIController>(this)] {
-        if (auto* ui = self.get()) ui->ShowCoinsBtn(kFacesSwap);
-    }));
+                              if (auto* ui = self.get()) ui->ShowCoinsBtn(kFacesSwap);
+                          }));
 }
 
 void UIController::ShowCoinsBtn(float delay) {
     watchAdsImage2.FadeTo(0, kFacesSwap, After(delay));
     watchAdsImage1.FadeTo(1, kFacesSwap, After(delay, [self = eng::Ref<UIController>(this)] {
-        if (auto* ui = self.get()) ui->ShowPlayBtn(kFacesSwap);
-    }));
+                              if (auto* ui = self.get()) ui->ShowPlayBtn(kFacesSwap);
+                          }));
 }
 
 void UIController::OnTap() {
@@ -508,11 +504,9 @@ void UIController::ToggleVibrationBtn() {
 }
 
 void UIController::ShowAccessSwitches() {
-    if (auto* img = vibrationImage.image.get())
-        img->sprite = Vibration::on ? VibrationOn : VibrationOff;
+    if (auto* img = vibrationImage.image.get()) img->sprite = Vibration::on ? VibrationOn : VibrationOff;
     if (auto* img = colorShapesImage.image.get()) img->sprite = AccessSettings::colorShapes ? ShapesOn : ShapesOff;
-    if (auto* img = reduceMotionImage.image.get())
-        img->sprite = AccessSettings::reduceMotion ? MotionCalm : MotionFull;
+    if (auto* img = reduceMotionImage.image.get()) img->sprite = AccessSettings::reduceMotion ? MotionCalm : MotionFull;
     if (auto* img = ghostAndPaceImage.image.get()) img->sprite = AccessSettings::ghostAndPace ? GhostOn : GhostOff;
 }
 
@@ -522,8 +516,7 @@ void UIController::ShareBtn() {
     std::filesystem::path card = RunPath::instance ? RunPath::instance->WriteCard() : std::filesystem::path{};
     int best = PlayerData::instance ? PlayerData::instance->highScore : 0;
     int score = card.empty() || !runEndedThisLaunch ? best : lastRunScore;
-    std::string text = score != 0 ? "OMG, I scored " + std::to_string(score) +
-                                        " in TWIRQS!\nBet you can't beat my score!\n"
+    std::string text = score != 0 ? "OMG, I scored " + std::to_string(score) + " in TWIRQS!\nBet you can't beat my score!\n"
                                   : std::string("OMG, I just found this amazing game! Check it out:\n");
     // Without a store address set, the text goes without one (and without its line break).
     if (GameController::GAME_LINK_ANDROID.empty()) text.pop_back();
@@ -551,9 +544,7 @@ void UIController::RateAppBtn() {
     }
 }
 
-void UIController::LikePageBtn() {
-    OpenPage(GameController::SOCIAL_PAGE_LINK);
-}
+void UIController::LikePageBtn() { OpenPage(GameController::SOCIAL_PAGE_LINK); }
 
 namespace {
 // Opens a native screen of the game services, or asks for a sign-in first.
@@ -570,13 +561,9 @@ void OpenServicesScreen(bool achievements) {
 }
 }  // namespace
 
-void UIController::ShowAchievements() {
-    OpenServicesScreen(true);
-}
+void UIController::ShowAchievements() { OpenServicesScreen(true); }
 
-void UIController::ShowLeaderboards() {
-    OpenServicesScreen(false);
-}
+void UIController::ShowLeaderboards() { OpenServicesScreen(false); }
 
 eng::Sequence UIController::WaitToDisable() {
     co_await eng::WaitSeconds{0.1f};

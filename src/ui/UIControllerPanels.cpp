@@ -224,7 +224,8 @@ void UIController::OfferCoinShop(int price) {
     eng::GameObject& root = shop->gameObject();
     if (eng::GameObject* info = root.findChild("CoinsShopInfo"))
         if (auto* t = info->getComponent<eng::Text>())
-            t->text = MissingCoinsLine(missing) + (videos ? "\nWatch a video for free coins." : "\nEvery point of a run is a coin.");
+            t->text = MissingCoinsLine(missing) +
+                      (videos ? "\nWatch a video for free coins." : "\nEvery point of a run is a coin.");
     if (eng::GameObject* watch = root.findChild("WatchAds")) watch->setActive(videos);
     OpenMenu(shop);
 }
@@ -263,9 +264,7 @@ void UIController::DialogOk() {
     else DialogClose();
 }
 
-void UIController::DialogClose() {
-    HideElement(dialogGo);
-}
+void UIController::DialogClose() { HideElement(dialogGo); }
 
 void UIController::SyncPromptLines() {
     auto* source = infoText.label.get();

@@ -19,7 +19,7 @@ using uitweens::PlayEffect;
 using uitweens::SetLookColor;
 
 namespace {
-constexpr float kCoinTick = 0.03f;   // seconds per tick of the count-up
+constexpr float kCoinTick = 0.03f;  // seconds per tick of the count-up
 constexpr eng::Vec2 kCoinChangeFrom{180, 65};
 constexpr float kCoinChangeTo = -28;
 }  // namespace
@@ -190,9 +190,7 @@ void UIController::PlayGameOverAnim() {
     SpawnGameOverBtns();
 }
 
-void UIController::SpawnGameOverBtns() {
-    invoke("ResetToMainMenu", 0.1f);
-}
+void UIController::SpawnGameOverBtns() { invoke("ResetToMainMenu", 0.1f); }
 
 void UIController::ResetToMainMenu() {
     multiplierText.KillTweens();
@@ -217,6 +215,4 @@ void UIController::ResetGameOverMenu() {
 
 void UIController::HideNewRecordText() { newRecordText.setActive(false); }
 
-void UIController::KillGameOverMenuTweeners() {
-    gameOverScoreHolder.KillTweens();
-}
+void UIController::KillGameOverMenuTweeners() { gameOverScoreHolder.KillTweens(); }

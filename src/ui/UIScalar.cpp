@@ -5,8 +5,7 @@
 #include "engine/ui/RectTransform.h"
 
 eng::Vec2 UIScalar::FitSize(eng::Vec2 canvas, eng::Vec2 own, bool onlyX, bool onlyY, bool byPercentage) {
-    const eng::Vec2 full = byPercentage ? eng::Vec2{canvas.x / kReference.x * own.x, canvas.y / kReference.y * own.y}
-                                        : canvas;
+    const eng::Vec2 full = byPercentage ? eng::Vec2{canvas.x / kReference.x * own.x, canvas.y / kReference.y * own.y} : canvas;
     if (onlyX) return {full.x, own.y};
     if (onlyY) return {own.x, full.y};
     return full;

@@ -27,9 +27,7 @@ void _321::onEnable() {
     if (!HasCountdownAnimation()) startSequence(CountWithoutAnimation());
 }
 
-void _321::onDisable() {
-    stopAllSequences();
-}
+void _321::onDisable() { stopAllSequences(); }
 
 eng::Sequence _321::CountWithoutAnimation() {
     co_await eng::WaitUnscaled{kCountdownLength};
@@ -72,11 +70,7 @@ void _321::AddCountdownAnimation(eng::Engine& e, eng::GameObject& o) {
             .withCurve(eng::AnimCurve::Smooth)
             .key(t0, eng::Vec3{1.4f, 1.4f, 1})
             .key(t0 + 0.25f, eng::Vec3{1, 1, 1});
-        state.track(eng::AnimProperty::TextAlpha, names[i])
-            .key(t0, 0.0f)
-            .key(t0 + 0.12f, 1.0f)
-            .key(t0 + 0.8f, 1.0f)
-            .key(t0 + 1, 0.0f);
+        state.track(eng::AnimProperty::TextAlpha, names[i]).key(t0, 0.0f).key(t0 + 0.12f, 1.0f).key(t0 + 0.8f, 1.0f).key(t0 + 1, 0.0f);
     }
     state.event(kCountdownLength, "AnimEnd");
 }

@@ -26,7 +26,8 @@ void writeReplay(const std::filesystem::path& file, const std::string& tail, boo
         h = eng::Replay::checksum(s, h);
         out << s;
     };
-    put("twirqs-replay 1\nversion " TWIRQS_VERSION "\nseed 7\nset services scripted\nset offline 0\nset dev 0\n"
+    put("twirqs-replay 1\nversion " TWIRQS_VERSION
+        "\nseed 7\nset services scripted\nset offline 0\nset dev 0\n"
         "prefs {\"keyIsFirstTimeLaunch\":1}\n");
     std::string chunk;
     for (uint64_t i = 0; i < kEvents; ++i) {

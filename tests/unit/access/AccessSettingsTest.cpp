@@ -41,7 +41,7 @@ TEST_F(Access, StoredSwitchesAreReadAndBadValuesReadAsOff) {
         bool on;
         bool logged;
     } cases[] = {
-        {"absent", -100, false, false}, {"off", 0, false, false}, {"on", 1, true, false},
+        {"absent", -100, false, false}, {"off", 0, false, false},      {"on", 1, true, false},
         {"two", 2, false, true},        {"negative", -1, false, true},
     };
     for (const auto& c : cases) {

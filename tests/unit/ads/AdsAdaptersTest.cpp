@@ -80,16 +80,24 @@ struct EventCase {
 
 const EventCase kEventCases[] = {
     {Net::Alpha, eng::AdKind::Interstitial, eng::AdEnd::Finished, {}, {}},
-    {Net::Alpha, eng::AdKind::Rewarded, eng::AdEnd::Finished, {"Video Began Stop All Sounds"},
-     {"Video End Resume All Sounds"}},
-    {Net::Bravo, eng::AdKind::Interstitial, eng::AdEnd::Closed, {},
+    {Net::Alpha, eng::AdKind::Rewarded, eng::AdEnd::Finished, {"Video Began Stop All Sounds"}, {"Video End Resume All Sounds"}},
+    {Net::Bravo,
+     eng::AdKind::Interstitial,
+     eng::AdEnd::Closed,
+     {},
      {"Bravo_didDismissInterstitial: Default", "Video End Resume All Sounds", "Bravo_didCloseInterstitial: Default",
       "Video End Resume All Sounds"}},
-    {Net::Bravo, eng::AdKind::Rewarded, eng::AdEnd::Finished, {"willDisplayVideo: Default", "Video Began Stop All Sounds"},
+    {Net::Bravo,
+     eng::AdKind::Rewarded,
+     eng::AdEnd::Finished,
+     {"willDisplayVideo: Default", "Video Began Stop All Sounds"},
      {"Video End Resume All Sounds", "didCompleteRewardedVideo: reward 1 at location Default",
       "Bravo_didCloseRewardedVideo: Default", "Video End Resume All Sounds"}},
     {Net::Charlie, eng::AdKind::Interstitial, eng::AdEnd::Finished, {}, {}},
-    {Net::Charlie, eng::AdKind::Rewarded, eng::AdEnd::Finished, {"Video Began Stop All Sounds"},
+    {Net::Charlie,
+     eng::AdKind::Rewarded,
+     eng::AdEnd::Finished,
+     {"Video Began Stop All Sounds"},
      {"Video completed - Offer a reward to the player"}},
     {Net::Delta, eng::AdKind::Interstitial, eng::AdEnd::Finished, {}, {}},
 };
@@ -120,8 +128,8 @@ TEST_F(Ads_Adapters, CharlieLogsAShowThatFailsAndBravoKeepsOnlyTheRewardWhileOff
     ads().rewardedNetwork = Net::Charlie;
     ads().Show_Rewarded(Rewarded::Coins);
     frames(1);
-    EXPECT_EQ(takeLog(), (Lines{"Show Rewarded Here", "Show Ads From : Charlie", "Video Began Stop All Sounds",
-                                "Video failed to show"}));
+    EXPECT_EQ(takeLog(),
+              (Lines{"Show Rewarded Here", "Show Ads From : Charlie", "Video Began Stop All Sounds", "Video failed to show"}));
     EXPECT_EQ(onScreen(), "");
 
     auto& sdk = engine.services().bravo();
@@ -148,8 +156,8 @@ TEST_F(Ads_Adapters, AlphasEventsGoToTheObjectOfItsNameAndAMissingOneOnlyLogs) {
     screen().finish();
     frames(1);
     // The reward and the end of the video, both to nobody.
-    EXPECT_EQ(takeLog(), (Lines{"SendMessage onAlphaEventReceived has no receiver!",
-                                "SendMessage onAlphaEventReceived has no receiver!"}));
+    EXPECT_EQ(takeLog(),
+              (Lines{"SendMessage onAlphaEventReceived has no receiver!", "SendMessage onAlphaEventReceived has no receiver!"}));
 }
 
 }  // namespace

@@ -17,48 +17,66 @@ struct CheckCase {
 
 const CheckCase kInterstitialCases[] = {
     {0, {"Alpha", "Charlie"}, true, Net::Alpha, {"Custom ads : Has Alpha Ad"}, {}},
-    {0, {"Charlie", "Bravo"}, true, Net::Charlie,
+    {0,
+     {"Charlie", "Bravo"},
+     true,
+     Net::Charlie,
      {"Custom ads : Alpha Failed searching for charlie", "Custom ads : Has Charlie Ad as alpha alternate"},
      {"Alpha", "Alpha"}},
     {0, {"Bravo", "Delta"}, false, Net::Delta, {"Custom ads : Alpha Failed searching for charlie"}, {"Alpha", "Alpha"}},
     {1, {"Bravo"}, true, Net::Bravo, {"Custom ads : Has Bravo Ad"}, {}},
-    {1, {"Charlie"}, true, Net::Charlie,
+    {1,
+     {"Charlie"},
+     true,
+     Net::Charlie,
      {"Custom ads : Bravo Failed searching for charlie", "Custom ads : Has Charlie Ad as Bravo alternate"},
      {"Bravo", "Bravo"}},
     {1, {"Alpha"}, false, Net::Delta, {"Custom ads : Bravo Failed searching for charlie"}, {"Bravo", "Bravo"}},
     {2, {"Charlie", "Bravo"}, true, Net::Charlie, {"Custom ads : Has Charlie Ad"}, {}},
     // Charlie loads by itself: nobody asks it.
-    {2, {"Bravo"}, true, Net::Bravo,
-     {"Custom ads : Charlie Failed searching for Bravo", "Custom ads : Has Bravo Ad as Charlie alternate"}, {}},
+    {2,
+     {"Bravo"},
+     true,
+     Net::Bravo,
+     {"Custom ads : Charlie Failed searching for Bravo", "Custom ads : Has Bravo Ad as Charlie alternate"},
+     {}},
     {2, {"Alpha", "Delta"}, false, Net::Delta, {"Custom ads : Charlie Failed searching for Bravo"}, {"Bravo"}},
     {3, {"Delta"}, true, Net::Delta, {"Custom ads : Has Delta Ad"}, {}},
-    {3, {"Bravo"}, true, Net::Bravo,
+    {3,
+     {"Bravo"},
+     true,
+     Net::Bravo,
      {"Custom ads : Delta Failed searching for Bravo", "Custom ads : Has Bravo Ad as Delta alternate"},
      {"Delta", "Delta"}},
-    {3, {"Alpha", "Charlie"}, false, Net::Delta, {"Custom ads : Delta Failed searching for Bravo"},
-     {"Delta", "Delta", "Bravo"}},
+    {3, {"Alpha", "Charlie"}, false, Net::Delta, {"Custom ads : Delta Failed searching for Bravo"}, {"Delta", "Delta", "Bravo"}},
     {4, {"Alpha", "Bravo", "Charlie", "Delta"}, false, Net::Delta, {}, {}},
     {-1, {"Alpha", "Bravo", "Charlie", "Delta"}, false, Net::Delta, {}, {}},
 };
 
 const CheckCase kRewardedCases[] = {
     {0, {"Alpha", "Charlie"}, true, Net::Alpha, {"Custom ads : Has Alpha Rewarded Ad"}, {}},
-    {0, {"Charlie"}, true, Net::Charlie,
-     {"Custom ads : Alpha Failed searching for charlie Rewarded",
-      "Custom ads : Has Charlie Rewarded Ad as alpha alternate"},
+    {0,
+     {"Charlie"},
+     true,
+     Net::Charlie,
+     {"Custom ads : Alpha Failed searching for charlie Rewarded", "Custom ads : Has Charlie Rewarded Ad as alpha alternate"},
      {"Alpha", "Alpha"}},
     {0, {"Bravo"}, false, Net::Delta, {"Custom ads : Alpha Failed searching for charlie Rewarded"}, {"Alpha", "Alpha"}},
     {1, {"Bravo"}, true, Net::Bravo, {"Custom ads : Has Bravo Rewarded Ad"}, {}},
-    {1, {"Charlie"}, true, Net::Charlie,
-     {"Custom ads : Bravo Failed searching for charlie Rewarded",
-      "Custom ads : Has Charlie Rewarded Ad as Bravo alternate"},
+    {1,
+     {"Charlie"},
+     true,
+     Net::Charlie,
+     {"Custom ads : Bravo Failed searching for charlie Rewarded", "Custom ads : Has Charlie Rewarded Ad as Bravo alternate"},
      {"Bravo", "Bravo"}},
     {1, {"Alpha"}, false, Net::Delta, {"Custom ads : Bravo Failed searching for charlie Rewarded"}, {"Bravo", "Bravo"}},
     {2, {"Charlie"}, true, Net::Charlie, {"Custom ads : Has Charlie Rewarded Ad"}, {}},
     // Only the Alpha and Bravo rows load after a miss; Bravo's own check still loads on its miss.
-    {2, {"Bravo"}, true, Net::Bravo,
-     {"Custom ads : Charlie Failed searching for Bravo Rewarded",
-      "Custom ads : Has Bravo Rewarded Ad as Charlie alternate"},
+    {2,
+     {"Bravo"},
+     true,
+     Net::Bravo,
+     {"Custom ads : Charlie Failed searching for Bravo Rewarded", "Custom ads : Has Bravo Rewarded Ad as Charlie alternate"},
      {}},
     {2, {"Alpha", "Delta"}, false, Net::Delta, {"Custom ads : Charlie Failed searching for Bravo Rewarded"}, {"Bravo"}},
     {3, {"Alpha", "Bravo", "Charlie"}, false, Net::Delta, {}, {}},
@@ -156,8 +174,8 @@ TEST_F(Ads_Shows, InterstitialsRotateThroughTheFourNetworksAndShowWhereTheCheckF
         ready("Alpha", "interstitial", false);
     }
     EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2, 3, 0}));
-    EXPECT_EQ(shownOn, (Lines{"Charlie interstitial", "Bravo interstitial", "Charlie interstitial",
-                              "Delta interstitial", "Charlie interstitial"}));
+    EXPECT_EQ(shownOn, (Lines{"Charlie interstitial", "Bravo interstitial", "Charlie interstitial", "Delta interstitial",
+                              "Charlie interstitial"}));
     EXPECT_EQ(ads().CurrentInterstitialIndex, 1);
 }
 
@@ -203,8 +221,9 @@ TEST_F(Ads_Shows, TheAdaptersLoadTheNextAdvertASecondAfterAShow) {
     for (const char* net : {"Alpha", "Bravo", "Delta"}) {
         SCOPED_TRACE(net);
         ready(net, "all");
-        ads().interstitialNetwork = net == std::string("Alpha") ? Net::Alpha : net == std::string("Bravo") ? Net::Bravo
-                                                                                                            : Net::Delta;
+        ads().interstitialNetwork = net == std::string("Alpha")   ? Net::Alpha
+                                    : net == std::string("Bravo") ? Net::Bravo
+                                                                  : Net::Delta;
         ads().Show_Interstitial();
         screen().finish();
         screen().clearRecords();
@@ -276,15 +295,13 @@ TEST_F(Ads_Rewards, ARespawnVideoSwapsTheSaveMePanelForThePauseMenu) {
 void RepeatReward(AdsFixture& f, Net n, int show = 0) {
     switch (n) {
         case Net::Alpha:
-            f.engine.sendMessage(f.engine.find("Alpha_Controller"), "onAlphaEventReceived",
-                                 eng::Arg("REWARDAPPROVEDINFO"));
+            f.engine.sendMessage(f.engine.find("Alpha_Controller"), "onAlphaEventReceived", eng::Arg("REWARDAPPROVEDINFO"));
             break;
         case Net::Bravo:
             f.ads().Bravo->didCompleteRewardedVideo(eng::BravoAds::kDefaultLocation, 1);
             break;
         case Net::Charlie:
-            f.ads().Charlie->HandleShowResult(eng::CharlieAds::ShowResult::Finished,
-                                              show ? show : f.ads().Charlie->LastShow());
+            f.ads().Charlie->HandleShowResult(eng::CharlieAds::ShowResult::Finished, show ? show : f.ads().Charlie->LastShow());
             break;
         case Net::Delta:
             break;
@@ -308,7 +325,9 @@ TEST_F(Ads_Rewards, ARewardReportedTwiceForOneVideoPaysOnce) {
 
 TEST_F(Ads_Rewards, ALateRepeatDoesNotPayForTheNextVideo) {
     const std::pair<Net, Net> pairs[] = {
-        {Net::Alpha, Net::Bravo}, {Net::Bravo, Net::Charlie}, {Net::Charlie, Net::Alpha},
+        {Net::Alpha, Net::Bravo},
+        {Net::Bravo, Net::Charlie},
+        {Net::Charlie, Net::Alpha},
         {Net::Charlie, Net::Charlie},  // Charlie numbers its shows
     };
     for (auto [first, second] : pairs) {
@@ -344,10 +363,8 @@ TEST_F(Ads_Rewards, AVideoSkippedOrClosedEarlyPaysNothing) {
         {Net::Alpha, eng::AdEnd::Closed, {"Video End Resume All Sounds"}},
         {Net::Bravo, eng::AdEnd::Skipped, {"Bravo_didCloseRewardedVideo: Default", "Video End Resume All Sounds"}},
         {Net::Bravo, eng::AdEnd::Closed, {"Bravo_didCloseRewardedVideo: Default", "Video End Resume All Sounds"}},
-        {Net::Charlie, eng::AdEnd::Skipped,
-         {"Video was skipped - Do NOT reward the player", "Video End Resume All Sounds"}},
-        {Net::Charlie, eng::AdEnd::Closed,
-         {"Video was skipped - Do NOT reward the player", "Video End Resume All Sounds"}},
+        {Net::Charlie, eng::AdEnd::Skipped, {"Video was skipped - Do NOT reward the player", "Video End Resume All Sounds"}},
+        {Net::Charlie, eng::AdEnd::Closed, {"Video was skipped - Do NOT reward the player", "Video End Resume All Sounds"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(name(c.network) + std::string(c.end == eng::AdEnd::Skipped ? " skipped" : " closed"));

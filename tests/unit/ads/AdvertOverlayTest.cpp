@@ -129,8 +129,8 @@ TEST(Ads_Settings, TheDesktopNetworksFollowTheFileAndNothingFillsOfflineOrWithou
         const char* key;
         bool everyNetwork;
         bool filled;
-    } cases[] = {{1, true, "k", false, true},  {0, true, "k", false, false}, {0.4f, true, "k", false, false},
-                 {1, false, "k", false, false}, {1, true, "", false, false}, {1, true, "", true, true}};
+    } cases[] = {{1, true, "k", false, true},   {0, true, "k", false, false}, {0.4f, true, "k", false, false},
+                 {1, false, "k", false, false}, {1, true, "", false, false},  {1, true, "", true, true}};
     ::unsetenv(AdvertSettings::kAlphaKeyVariable);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.fill) + (c.online ? " online" : " offline") + " key \"" + c.key + "\"" +

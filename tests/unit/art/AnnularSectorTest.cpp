@@ -36,8 +36,7 @@ const SectorCase kCases[] = {
 TEST(Art_AnnularSector, PartsAreConvexAndMatchTheTriangles) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << "sector " << c.start << " " << c.sweep);
-        auto s = art::makeAnnularSector(c.inner, c.outer, c.start, c.sweep, c.segments,
-                                        eng::Color::white());
+        auto s = art::makeAnnularSector(c.inner, c.outer, c.start, c.sweep, c.segments, eng::Color::white());
         ASSERT_FALSE(s.convexParts.empty());
         ASSERT_EQ(s.triangles.size(), s.convexParts.size() * 6);
         float partsArea = 0;
@@ -60,8 +59,7 @@ TEST(Art_AnnularSector, PartsAreConvexAndMatchTheTriangles) {
 TEST(Art_AnnularSector, UnionCoversTheSectorAndNothingElse) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << "sector " << c.start << " " << c.sweep);
-        auto s = art::makeAnnularSector(c.inner, c.outer, c.start, c.sweep, c.segments,
-                                        eng::Color::white());
+        auto s = art::makeAnnularSector(c.inner, c.outer, c.start, c.sweep, c.segments, eng::Color::white());
         float start, sweep;
         normalised(c, start, sweep);
         float r0 = std::min(c.inner, c.outer), r1 = std::max(c.inner, c.outer);

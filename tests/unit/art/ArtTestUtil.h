@@ -40,14 +40,11 @@ inline int partsContaining(const eng::VectorShape& s, eng::Vec2 q) {
 inline float trianglesArea(const eng::VectorShape& s) {
     float a = 0;
     for (size_t i = 0; i + 2 < s.triangles.size(); i += 3)
-        a += 0.5f * eng::cross(s.triangles[i + 1].pos - s.triangles[i].pos,
-                               s.triangles[i + 2].pos - s.triangles[i].pos);
+        a += 0.5f * eng::cross(s.triangles[i + 1].pos - s.triangles[i].pos, s.triangles[i + 2].pos - s.triangles[i].pos);
     return a;
 }
 
-inline eng::Vec2 polarPoint(float r, float deg) {
-    return {r * std::cos(deg * eng::kDeg2Rad), r * std::sin(deg * eng::kDeg2Rad)};
-}
+inline eng::Vec2 polarPoint(float r, float deg) { return {r * std::cos(deg * eng::kDeg2Rad), r * std::sin(deg * eng::kDeg2Rad)}; }
 
 // Angle of the area centroid of a shape's triangles, degrees in [0, 360).
 inline float centroidAngle(const eng::VectorShape& s) {

@@ -102,6 +102,5 @@ TEST(Art_ColorShapes, PathsFollowTheNames) {
     EXPECT_EQ(art::paths::colorShape(4), "Marks/star");
     eng::SpriteLibrary lib;
     art::addColorShapeArt(lib);
-    for (int slot = 0; slot < art::kColorShapeCount; ++slot)
-        EXPECT_NE(lib.find(art::paths::colorShape(slot)), nullptr) << slot;
+    for (int slot = 0; slot < art::kColorShapeCount; ++slot) EXPECT_NE(lib.find(art::paths::colorShape(slot)), nullptr) << slot;
 }

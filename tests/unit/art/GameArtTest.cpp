@@ -45,8 +45,7 @@ TEST_F(Art_Library, EveryPictureIsWellFormed) {
                 ASSERT_TRUE(finite(v->pos));
                 EXPECT_LE(std::fabs(v->pos.x), s.size.x / 2 + slackX) << "vertex " << i;
                 EXPECT_LE(std::fabs(v->pos.y), s.size.y / 2 + slackY) << "vertex " << i;
-                EXPECT_TRUE(unit(v->color.r) && unit(v->color.g) && unit(v->color.b) &&
-                            unit(v->color.a));
+                EXPECT_TRUE(unit(v->color.r) && unit(v->color.g) && unit(v->color.b) && unit(v->color.a));
             }
             // Counter-clockwise with real area.
             Vec2 ab = b.pos - a.pos, ac = c.pos - a.pos, bc = c.pos - b.pos;
@@ -82,9 +81,9 @@ TEST_F(Art_Library, CharactersAreListedWithTheArrowFirst) {
 
 TEST_F(Art_Library, EveryPathTheGameUsesExists) {
     std::vector<std::string> paths = {
-        art::paths::kTikTokHand, art::paths::kDeathBurst,      art::paths::kShield,
-        art::paths::kTrailDot,   art::paths::kBackgroundDay,   art::paths::kBackgroundNight,
-        art::paths::kLogoText,   art::paths::kLogoGear1,       art::paths::kLogoGear2,
+        art::paths::kTikTokHand, art::paths::kDeathBurst,    art::paths::kShield,
+        art::paths::kTrailDot,   art::paths::kBackgroundDay, art::paths::kBackgroundNight,
+        art::paths::kLogoText,   art::paths::kLogoGear1,     art::paths::kLogoGear2,
     };
     for (int slots : {4, 5, 6})
         for (int k = 1; k <= slots; ++k) paths.push_back(art::paths::ringPiece(slots, k));
@@ -98,17 +97,16 @@ TEST_F(Art_Library, EveryPathTheGameUsesExists) {
     for (const auto& p : paths) EXPECT_NE(lib.find(p), nullptr) << p;
 
     // The buttons of the menus and panels.
-    const char* icons[] = {"Shop", "Modes", "Leaderboards", "Achievements", "Share", "Settings",
-                           "MusicOn", "MusicOff", "EffectsOn", "EffectsOff", "Gift", "Lock",
-                           "Coin", "Day", "Night", "NormalSpeed", "FastSpeed", "Close", "Play",
-                           "Pause", "Video", "Rate", "Like", "Back", "Check"};
+    const char* icons[] = {"Shop",     "Modes",       "Leaderboards", "Achievements", "Share", "Settings", "MusicOn",
+                           "MusicOff", "EffectsOn",   "EffectsOff",   "Gift",         "Lock",  "Coin",     "Day",
+                           "Night",    "NormalSpeed", "FastSpeed",    "Close",        "Play",  "Pause",    "Video",
+                           "Rate",     "Like",        "Back",         "Check"};
     for (const char* name : icons) {
         const auto* s = lib.find(std::string("Icons/") + name);
         ASSERT_NE(s, nullptr) << name;
         EXPECT_EQ(s->size, Vec2(1, 1)) << name;
     }
-    for (const auto& n : art::paths::iconNames())
-        EXPECT_NE(lib.find(art::paths::icon(n)), nullptr) << n;
+    for (const auto& n : art::paths::iconNames()) EXPECT_NE(lib.find(art::paths::icon(n)), nullptr) << n;
 
     EXPECT_EQ(lib.find(art::paths::kBackgroundDay)->size, Vec2(640, 960));
     EXPECT_EQ(lib.find(art::paths::kBackgroundNight)->size, Vec2(640, 960));
@@ -120,11 +118,14 @@ TEST(Art_EscapeShapes, WallsAreSolidAndGapsAreTriggers) {
         SCOPED_TRACE(testing::Message() << "kind " << kind);
         auto s = art::makeEscapeShape(kind);
         ASSERT_FALSE(s.convexParts.empty());
-        EXPECT_NEAR(trianglesArea(s), [&] {
-            float a = 0;
-            for (const auto& p : s.convexParts) a += polygonArea(p);
-            return a;
-        }(), 1e-3f * trianglesArea(s));
+        EXPECT_NEAR(
+            trianglesArea(s),
+            [&] {
+                float a = 0;
+                for (const auto& p : s.convexParts) a += polygonArea(p);
+                return a;
+            }(),
+            1e-3f * trianglesArea(s));
         auto zones = art::escapeShapeTriggers(kind);
         ASSERT_FALSE(zones.empty());
         for (const auto& z : zones) {
@@ -207,9 +208,7 @@ TEST(Art_ShapeBuilder, KeepsWindingUnderMirrorsAndDropsFlatTriangles) {
     auto s = b.build("t", {8, 8});
     ASSERT_EQ(s.triangles.size(), 6u);
     for (size_t i = 0; i < s.triangles.size(); i += 3)
-        EXPECT_GT(eng::cross(s.triangles[i + 1].pos - s.triangles[i].pos,
-                             s.triangles[i + 2].pos - s.triangles[i].pos),
-                  0);
+        EXPECT_GT(eng::cross(s.triangles[i + 1].pos - s.triangles[i].pos, s.triangles[i + 2].pos - s.triangles[i].pos), 0);
     ASSERT_EQ(s.convexParts.size(), 1u);
     EXPECT_TRUE(isConvexCcw(s.convexParts[0]));
 }

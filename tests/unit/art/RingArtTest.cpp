@@ -40,12 +40,9 @@ TEST_F(Art_RingPieces, EachRingIsCoveredOncePieceByPieceInOrder) {
             float rel = std::fmod(a - art::kRingFirstPieceDeg + 720.0f, 360.0f / slots);
             int count = 0;
             for (const auto* p : pieces) count += partsContaining(*p, polarPoint(r, a));
-            bool inGap = rel < art::kRingPieceGapDeg * 0.5f + 0.05f ||
-                         rel > 360.0f / slots - art::kRingPieceGapDeg * 0.5f - 0.05f;
-            if (inGap)
-                EXPECT_LE(count, 1) << a;
-            else
-                EXPECT_EQ(count, 1) << a;
+            bool inGap = rel < art::kRingPieceGapDeg * 0.5f + 0.05f || rel > 360.0f / slots - art::kRingPieceGapDeg * 0.5f - 0.05f;
+            if (inGap) EXPECT_LE(count, 1) << a;
+            else EXPECT_EQ(count, 1) << a;
         }
     }
 }
@@ -72,8 +69,7 @@ TEST_F(Art_RingPieces, RainbowPiecesAreInColourForBothLooks) {
         for (int k = 1; k <= 6; ++k) {
             const auto* p = lib.find(art::paths::rainbowPiece(k, night));
             ASSERT_NE(p, nullptr);
-            EXPECT_LT(angleDiff(centroidAngle(*p), centroidAngle(*lib.find(art::paths::ringPiece(6, k)))),
-                      0.5f);
+            EXPECT_LT(angleDiff(centroidAngle(*p), centroidAngle(*lib.find(art::paths::ringPiece(6, k)))), 0.5f);
             bool coloured = false;
             for (const auto& v : p->triangles) coloured |= !(v.color == eng::Color::white());
             EXPECT_TRUE(coloured) << k;

@@ -471,16 +471,14 @@ TEST_F(Audio_MixerRender, LoudSoundsTogetherDoNotClipAndOneAloneIsUntouched) {
     AudioClip alone = sineClip(440, 1.0, 0.95f);
     mixer.playEffect(&alone, 1);
     auto solo = frames(10);
-    for (size_t i = 0; i < solo.size(); i += 17)
-        ASSERT_NEAR(solo[i], alone.sample(int(i)), 1e-6) << "sample " << i;
+    for (size_t i = 0; i < solo.size(); i += 17) ASSERT_NEAR(solo[i], alone.sample(int(i)), 1e-6) << "sample " << i;
 }
 
 TEST_F(Audio_MixerRender, TheCursorStartsAtTheClipsStartAndFollowsTheFrames) {
     AudioClip ramp = rampClip(1.0);
     mixer.effect(0)->play(&ramp);
     auto out = frames(30);
-    for (size_t i = 0; i < out.size(); i += 997)
-        ASSERT_NEAR(out[i], float(double(i) / AudioClip::kSampleRate), 1e-4) << i;
+    for (size_t i = 0; i < out.size(); i += 997) ASSERT_NEAR(out[i], float(double(i) / AudioClip::kSampleRate), 1e-4) << i;
     EXPECT_EQ(mixer.resyncCount(), 0u);
 }
 
@@ -515,8 +513,7 @@ TEST_F(Audio_MixerRender, ASoundStartsFromItsFirstSampleThoughTheGameCountedAFra
     mixer.advance(kFrame);
     auto out = frames(40);
     EXPECT_EQ(out[0], 0.0f);
-    for (size_t i = 1; i < out.size(); ++i)
-        ASSERT_NEAR(out[i] - out[i - 1], 1.0f / ramp.frames(), 1e-4) << "a jump at " << i;
+    for (size_t i = 1; i < out.size(); ++i) ASSERT_NEAR(out[i] - out[i - 1], 1.0f / ramp.frames(), 1e-4) << "a jump at " << i;
     EXPECT_EQ(mixer.resyncCount(), 0u);
 }
 

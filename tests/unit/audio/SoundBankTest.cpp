@@ -31,10 +31,9 @@ struct Expect {
 };
 
 constexpr Expect kClips[] = {
-    {"tapSound", 0.05, 0.2},        {"scoreSound", 0.2, 0.8},  {"purchaseSound", 0.3, 1.2},
-    {"deathSound", 0.3, 1.5},       {"rewindSound", 0.3, 1.5}, {"scrollSound", 0.05, 0.4},
-    {"multiplierSound", 0.3, 1.2},  {"multiplierMovementSound", 0.1, 0.8},
-    {"tutWrong", 0.2, 0.8},         {"bgTrack", 30, 120},
+    {"tapSound", 0.05, 0.2},   {"scoreSound", 0.2, 0.8},   {"purchaseSound", 0.3, 1.2},   {"deathSound", 0.3, 1.5},
+    {"rewindSound", 0.3, 1.5}, {"scrollSound", 0.05, 0.4}, {"multiplierSound", 0.3, 1.2}, {"multiplierMovementSound", 0.1, 0.8},
+    {"tutWrong", 0.2, 0.8},    {"bgTrack", 30, 120},
 };
 
 TEST(Audio_SoundBank, EveryClipOfTheGameIsThereAndSane) {

@@ -84,8 +84,11 @@ TEST_F(Audio_Controller, VolumeIsWhatIsAskedForUpToTheChannelsLimit) {
     struct Case {
         const char* name;
         float asked, played;
-    } cases[] = {{"multiplierSound", 10, 1}, {"deathSound", 0.3f, 0.3f}, {"tapSound", 0.8f, 0.8f},
-                 {"scrollSound", 0.7f, 0.7f}, {"scoreSound", -1, 0}};
+    } cases[] = {{"multiplierSound", 10, 1},
+                 {"deathSound", 0.3f, 0.3f},
+                 {"tapSound", 0.8f, 0.8f},
+                 {"scrollSound", 0.7f, 0.7f},
+                 {"scoreSound", -1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         mixer().stopAll();
@@ -117,11 +120,8 @@ TEST_F(Audio_Controller, StartUpPlaysTheMusicAndTakesTheStoredSwitches) {
         int soundOff, sfxOff;
         bool musicPlays, musicOn, effectsOn;
     } cases[] = {
-        {0, 0, true, true, true},
-        {1, 0, false, false, true},
-        {0, 1, true, true, false},
-        {1, 1, false, false, false},
-        {7, 0, false, false, true},  // any value but 0 is "off"
+        {0, 0, true, true, true},    {1, 0, false, false, true}, {0, 1, true, true, false},
+        {1, 1, false, false, false}, {7, 0, false, false, true},  // any value but 0 is "off"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.soundOff << " " << c.sfxOff);

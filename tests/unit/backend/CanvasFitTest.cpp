@@ -22,14 +22,14 @@ struct ShapeCase {
 TEST(Backend_ScreenShape, EveryWindowShapeIsFilledAroundTheReference) {
     const float tall = 844 / (390 / 640.0f), wide = 844 / (390 / 900.0f);
     const ShapeCase cases[] = {
-        {640, 960, 0, 0, 640, 960, 1},                                 // the reference itself
-        {540, 810, 0, 0, 640, 960, 1},                                 // the default window, same shape
-        {390, 844, 0, (960 - tall) / 2, 640, tall, 1},                 // a tall phone: more above and below
+        {640, 960, 0, 0, 640, 960, 1},                  // the reference itself
+        {540, 810, 0, 0, 640, 960, 1},                  // the default window, same shape
+        {390, 844, 0, (960 - tall) / 2, 640, tall, 1},  // a tall phone: more above and below
         {360, 640, 0, (960 - 640 * 640 / 360.0f) / 2, 640, 640 * 640 / 360.0f, 1},
-        {768, 1024, -40, 0, 720, 960, 1},                              // 3:4: more at the sides
-        {844, 390, (640 - wide) / 2, 30, wide, 900, 900 / 960.0f},     // landscape: the play field at full height
+        {768, 1024, -40, 0, 720, 960, 1},                           // 3:4: more at the sides
+        {844, 390, (640 - wide) / 2, 30, wide, 900, 900 / 960.0f},  // landscape: the play field at full height
         {1280, 720, (640 - 1600) / 2, 30, 1600, 900, 900 / 960.0f},
-        {0, 0, 0, 0, 640, 960, 1},                                     // no size yet: a usable shape
+        {0, 0, 0, 0, 640, 960, 1},  // no size yet: a usable shape
     };
     for (const ShapeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.windowW << "x" << c.windowH);

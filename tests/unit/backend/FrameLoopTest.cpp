@@ -83,7 +83,7 @@ TEST(Backend_FrameLoop, VsyncAtAnyRateGivesSixtyStepsASecond) {
         int sleepsBefore = host.sleeps;
         Counts c = runFor(loop, host, 10);
         EXPECT_NEAR(c.steps, 600, 2);
-        EXPECT_NEAR(c.draws, 10 * hz, 2);  // one image per refresh
+        EXPECT_NEAR(c.draws, 10 * hz, 2);      // one image per refresh
         EXPECT_EQ(host.sleeps, sleepsBefore);  // the display paces, nothing sleeps
     }
 }
@@ -156,11 +156,12 @@ TEST(Backend_FrameLoop, QuitEndsTheLoopAfterItsStep) {
         host.queue.quit();
         std::vector<FrameInput> seen;
         int draws = 0;
-        loop.run(host, [&](const FrameInput& in) { seen.push_back(in); },
-                 [&] {
-                     ++draws;
-                     host.draw();
-                 });
+        loop.run(
+            host, [&](const FrameInput& in) { seen.push_back(in); },
+            [&] {
+                ++draws;
+                host.draw();
+            });
         ASSERT_FALSE(seen.empty());
         EXPECT_TRUE(seen.back().quit);
         EXPECT_EQ(draws, 0);
@@ -173,8 +174,11 @@ TEST(Backend_FrameLoop, StopFromAStep) {
     FakeHost host;
     FrameLoop loop;
     int steps = 0;
-    loop.run(host, [&](const FrameInput&) {
-        if (++steps == 10) loop.stop();
-    }, [&] { host.draw(); });
+    loop.run(
+        host,
+        [&](const FrameInput&) {
+            if (++steps == 10) loop.stop();
+        },
+        [&] { host.draw(); });
     EXPECT_EQ(steps, 10);
 }

@@ -68,7 +68,7 @@ TEST(Backend_InputQueue, ManyClicksBetweenStepsAreEachDelivered) {
 TEST(Backend_InputQueue, FirstSourceDownOwnsThePointer) {
     InputQueue q;
     q.fingerDown(7, {10, 10});
-    q.mouseDown({500, 500});  // ignored: the finger has it
+    q.mouseDown({500, 500});    // ignored: the finger has it
     q.fingerDown(8, {20, 20});  // a second finger is ignored too
     q.mouseMove({600, 600});
     q.fingerMove(8, {30, 30});
@@ -149,9 +149,9 @@ TEST(Backend_InputQueue, KeysAndApplicationEventsGoToTheNextStepOnly) {
         int code;
         bool press, back;
     };
-    const KeyCase keys[] = {{key::Return, true, false}, {key::KeypadEnter, true, false},
-                            {key::Escape, false, true}, {key::Back, false, true},
-                            {key::letter('a'), false, false}, {-5, false, false}, {9999, false, false}};
+    const KeyCase keys[] = {{key::Return, true, false}, {key::KeypadEnter, true, false},  {key::Escape, false, true},
+                            {key::Back, false, true},   {key::letter('a'), false, false}, {-5, false, false},
+                            {9999, false, false}};
     for (const KeyCase& k : keys) {
         SCOPED_TRACE(k.code);
         q.keyDown(k.code);

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/backend/DrawListPainter.h"
-#include "engine/backend/OffscreenRenderer.h"
 #include "engine/backend/FontLibrary.h"
+#include "engine/backend/OffscreenRenderer.h"
 #include "engine/backend/TextCache.h"
 
 using eng::CanvasCommand;
@@ -181,9 +181,9 @@ TEST_F(Backend_Offscreen, CanvasCommandsPaintInOrderOverTheWorld) {
     frame.canvasCommands.push_back({CanvasCommand::Kind::Triangles, 9999, 3});
     frame.canvasCommands.push_back({CanvasCommand::Kind::Text, 9999, 0});
     r.present(frame);
-    EXPECT_TRUE(near(r.pixel(20, 460), px(blue)));     // canvas (40, 40): both, blue on top
-    EXPECT_TRUE(near(r.pixel(200, 400), px(green)));   // canvas (400, 160): green only
-    EXPECT_TRUE(near(r.pixel(300, 100), px(kRed)));    // canvas (600, 760): world only
+    EXPECT_TRUE(near(r.pixel(20, 460), px(blue)));                 // canvas (40, 40): both, blue on top
+    EXPECT_TRUE(near(r.pixel(200, 400), px(green)));               // canvas (400, 160): green only
+    EXPECT_TRUE(near(r.pixel(300, 100), px(kRed)));                // canvas (600, 760): world only
     EXPECT_TRUE(near(r.pixel(316, 10), {255, 128, 128, 255}, 3));  // half white over red
 }
 

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "engine/platform/ScriptedAppQuery.h"
+#include "engine/platform/ScriptedUrlOpener.h"
 #include "src/app/GameApp.h"
 #include "src/themes/ThemeController.h"
 #include "src/themes/Themes.h"
 #include "src/ui/CharCard.h"
 #include "src/ui/CharactersUI.h"
-#include "engine/platform/ScriptedAppQuery.h"
-#include "engine/platform/ScriptedUrlOpener.h"
 #include "tests/unit/game/GameFlowFixture.h"
 
 namespace {
@@ -172,8 +172,7 @@ TEST_F(Themes_Shop, TheCardsShowThePaletteOfTheLook) {
 // What the player bought and chose comes back after a real restart on the same data: the bought
 // character at the centre and on the ball, the bought theme shown bought and selected.
 TEST(Characters_Restart, TheBoughtCharacterAndThemeAreChosenAgainAfterARestart) {
-    const std::string dir =
-        (std::filesystem::temp_directory_path() / ("twirqs-restart-" + std::to_string(::getpid()))).string();
+    const std::string dir = (std::filesystem::temp_directory_path() / ("twirqs-restart-" + std::to_string(::getpid()))).string();
     auto open = [&](bool fresh) {
         twq::AppOptions o;
         o.headless = true;

@@ -138,8 +138,7 @@ TEST_F(Characters_Ball, ShieldedTrailTakesPaletteColoursAndStays) {
     ball->trailIndex = 0;
     ball->LeaveTrail();
     auto* piece = ball->trailEffect[0].get();
-    EXPECT_NE(std::find(lc->colorPaletteNew.begin(), lc->colorPaletteNew.end(), piece->color),
-              lc->colorPaletteNew.end());
+    EXPECT_NE(std::find(lc->colorPaletteNew.begin(), lc->colorPaletteNew.end(), piece->color), lc->colorPaletteNew.end());
     frames(40);
     EXPECT_NEAR(piece->gameObject().transform.localScale.x, 0.1f, 1e-4);
 }

@@ -33,11 +33,11 @@ double doubleUlps(double got, long double exact) {
 std::vector<float> angleTable() {
     std::vector<float> a;
     for (int d = -1080; d <= 1080; d += 3) a.push_back(float(d) * eng::kDeg2Rad);
-    for (float d : {0.1f, 0.5f, 44.999f, 45.0f, 89.99f, 90.0f, 135.0f, 180.0f, 270.0f, 359.99f, 3600.0f, 36000.5f,
-                    1e5f, 7.5e6f, 1e8f})
+    for (float d :
+         {0.1f, 0.5f, 44.999f, 45.0f, 89.99f, 90.0f, 135.0f, 180.0f, 270.0f, 359.99f, 3600.0f, 36000.5f, 1e5f, 7.5e6f, 1e8f})
         a.push_back(d * eng::kDeg2Rad);
-    for (float r : {1e-30f, 1e-8f, 0.7853981f, 1.5707963f, 3.1415927f, 6.2831855f, 355.0f, 103993.0f, 1048575.9f,
-                    1048576.0f, 1e7f, 123456789.0f, 1e10f, 1e20f, 1.5e30f, 3.4e38f})
+    for (float r : {1e-30f, 1e-8f, 0.7853981f, 1.5707963f, 3.1415927f, 6.2831855f, 355.0f, 103993.0f, 1048575.9f, 1048576.0f,
+                    1e7f, 123456789.0f, 1e10f, 1e20f, 1.5e30f, 3.4e38f})
         a.push_back(r);
     const size_t n = a.size();
     for (size_t i = 0; i < n; ++i) a.push_back(-a[i]);
@@ -77,8 +77,7 @@ TEST(DetMath, InverseExponentialAndPowerFunctionsWithinAnUlp) {
         EXPECT_LE(floatUlps(m::acos(t), acosl(t)), 1.0) << t;
         EXPECT_LE(floatUlps(m::atan(t * 50), atanl(t * 50)), 1.0) << t;
         // Every quadrant and both ways round the diagonal.
-        for (float x : {-3.0f, -0.25f, 0.001f, 2.0f})
-            EXPECT_LE(floatUlps(m::atan2(t, x), atan2l(t, x)), 1.0) << t << "," << x;
+        for (float x : {-3.0f, -0.25f, 0.001f, 2.0f}) EXPECT_LE(floatUlps(m::atan2(t, x), atan2l(t, x)), 1.0) << t << "," << x;
         const float e = t * 80.0f;
         EXPECT_LE(floatUlps(m::exp(e), expl(e)), 1.0) << e;
         const float ease = -10.0f * (t + 1);

@@ -34,7 +34,10 @@ public:
         };
         return &table;
     }
-    void Ping() { ++pings; g_trace.push_back(id + ".Ping"); }
+    void Ping() {
+        ++pings;
+        g_trace.push_back(id + ".Ping");
+    }
     void Say(std::string text) { lastText = text; }
     void Tick() { g_trace.push_back(id + ".Tick"); }
     Sequence Waits() {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include "engine/core/Engine.h"
 
 #include "engine/log/Log.h"
-#include "engine/prefs/PrefStore.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/tween/Tweens.h"
 
 using namespace eng;

@@ -53,31 +53,39 @@ TEST(HierarchyState, KeptStatesMatchAWalkUpAfterEveryChange) {
             if (objs.empty()) break;
             GameObject* o = objs[pick(objs.size())];
             switch (pick(9)) {
-            case 0: objs.push_back(&engine.createObject("child", o)); break;
-            case 1: o->setActive(!o->activeSelf()); break;
-            case 2: {
-                GameObject* p = objs[pick(objs.size())];
-                o->setParent(pick(4) == 0 ? nullptr : p);  // a cycle is refused
-                break;
-            }
-            case 3:
-                if (objs.size() < 60)
-                    if (GameObject* copy = engine.instantiate(*o, pick(2) ? nullptr : objs[pick(objs.size())]))
-                        objs.push_back(copy);
-                break;
-            case 4:
-                if (auto* c = o->getComponent<Canvas>()) c->setEnabled(!c->enabled());
-                else o->addComponent<Canvas>();
-                break;
-            case 5: o->addComponent<RectTransform>(); break;
-            case 6:
-                if (auto* c = o->getComponent<Canvas>()) engine.destroy(c);
-                else o->addComponent<CanvasGroup>();
-                break;
-            case 7:
-                if (pick(8) == 0) engine.destroy(o);
-                break;
-            case 8: engine.frame({}); break;
+                case 0:
+                    objs.push_back(&engine.createObject("child", o));
+                    break;
+                case 1:
+                    o->setActive(!o->activeSelf());
+                    break;
+                case 2: {
+                    GameObject* p = objs[pick(objs.size())];
+                    o->setParent(pick(4) == 0 ? nullptr : p);  // a cycle is refused
+                    break;
+                }
+                case 3:
+                    if (objs.size() < 60)
+                        if (GameObject* copy = engine.instantiate(*o, pick(2) ? nullptr : objs[pick(objs.size())]))
+                            objs.push_back(copy);
+                    break;
+                case 4:
+                    if (auto* c = o->getComponent<Canvas>()) c->setEnabled(!c->enabled());
+                    else o->addComponent<Canvas>();
+                    break;
+                case 5:
+                    o->addComponent<RectTransform>();
+                    break;
+                case 6:
+                    if (auto* c = o->getComponent<Canvas>()) engine.destroy(c);
+                    else o->addComponent<CanvasGroup>();
+                    break;
+                case 7:
+                    if (pick(8) == 0) engine.destroy(o);
+                    break;
+                case 8:
+                    engine.frame({});
+                    break;
             }
             for (GameObject* x : objs) {
                 if (x->destroyed()) continue;

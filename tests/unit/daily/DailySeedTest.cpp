@@ -18,10 +18,10 @@ TEST(Daily_Seed, DayNumbersAndDatesAgreeAcrossCalendarEdges) {
         {0, {1970, 1, 1}, 0},
         {86399, {1970, 1, 1}, 0},
         {86400, {1970, 1, 2}, 1},
-        {951782400, {2000, 2, 29}, 11016},   // a leap day of a year divisible by 400
-        {4107542400, {2100, 3, 1}, 47541},   // 2100 has no 29 Feb
+        {951782400, {2000, 2, 29}, 11016},  // a leap day of a year divisible by 400
+        {4107542400, {2100, 3, 1}, 47541},  // 2100 has no 29 Feb
         {1798761600, {2027, 1, 1}, 20819},
-        {1798847999, {2027, 1, 1}, 20819},   // the last second of the day
+        {1798847999, {2027, 1, 1}, 20819},  // the last second of the day
         {253402214400, {9999, 12, 31}, 2932896},
     };
     for (const auto& c : cases) {
@@ -47,9 +47,9 @@ TEST(Daily_Seed, TheSeedIsTheDocumentedFunctionOfTheDate) {
 TEST(Daily_Seed, OnlyAWellFormedRealDateParses) {
     EXPECT_EQ(twq::DailySeed::parse("2027-01-02"), (Date{2027, 1, 2}));
     EXPECT_EQ(twq::DailySeed::parse("2024-02-29"), (Date{2024, 2, 29}));
-    for (const char* bad : {"", "2027-1-02", "2027-01-2", "2027/01/02", "2027-01-02 ", " 2027-01-02", "2027-13-01",
-                            "2027-00-10", "2027-01-00", "2027-02-29", "2100-02-29", "1969-12-31", "+207-01-02",
-                            "2027-01-0x", "20270102", "2027-01-02T00"})
+    for (const char* bad :
+         {"", "2027-1-02", "2027-01-2", "2027/01/02", "2027-01-02 ", " 2027-01-02", "2027-13-01", "2027-00-10", "2027-01-00",
+          "2027-02-29", "2100-02-29", "1969-12-31", "+207-01-02", "2027-01-0x", "20270102", "2027-01-02T00"})
         EXPECT_FALSE(twq::DailySeed::parse(bad)) << bad;
     EXPECT_EQ(twq::DailySeed::format({2027, 1, 2}), "2027-01-02");
     EXPECT_EQ(twq::DailySeed::shortName({2027, 1, 2}), "2 Jan");

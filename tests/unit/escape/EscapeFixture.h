@@ -24,7 +24,7 @@ inline const eng::Color A{1, 0, 0, 1}, B{0, 1, 0, 1}, C{0, 0, 1, 1};
 // Where a shape must stand so that its band lies over the ball (which starts at 180 degrees, 1.5
 // from the centre): the scale, and the rotation that brings a wall or an opening of kind 0 there.
 inline constexpr float kOverBallScale = 0.35f;
-inline constexpr float kWallAtBall = 0;     // kind 0's wall runs from 125 to 415 degrees
+inline constexpr float kWallAtBall = 0;      // kind 0's wall runs from 125 to 415 degrees
 inline constexpr float kOpeningAtBall = 90;  // kind 0's opening, 55 to 125, turned to 145 to 215
 
 // The escape scene alone: its controller, ball and shape templates, no main scene.

@@ -188,9 +188,9 @@ TEST_F(Escape_Shapes, SpawnTimerComesAtOnceThenEveryIntervalAndWaitsWhileHalted)
 }
 
 TEST_F(Escape_Shapes, EveryNamedOperationAnswers) {
-    const char* names[] = {"GameStart", "SpeedIncreaser", "SpeedReset", "ResumeGame", "ChangeBallColor", "Reset",
-                           "ResetToContinue", "UpdateCharColor", "RemoveRing", "SpawnRing", "StopInvoke",
-                           "ResumeInvoke", "UpdateRingSpeed", "CleanUp"};
+    const char* names[] = {"GameStart",  "SpeedIncreaser",  "SpeedReset",      "ResumeGame", "ChangeBallColor",
+                           "Reset",      "ResetToContinue", "UpdateCharColor", "RemoveRing", "SpawnRing",
+                           "StopInvoke", "ResumeInvoke",    "UpdateRingSpeed", "CleanUp"};
     for (const char* n : names) EXPECT_TRUE(lc->calls()->find(eng::Name(n))) << n;
     Ring3& s = kind0At(0.5f, 0);
     engine.sendMessage(&lc->gameObject(), "StopInvoke");

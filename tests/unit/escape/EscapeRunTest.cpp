@@ -61,8 +61,8 @@ TEST_F(Escape_Run, DeathEndingFollowsNetworkContinuesAndVideo) {
         gc().isGameStarted = true;
         lc().gameEnd = false;
         lc().GameEnd();
-        EXPECT_EQ(gc().CurrentGameState, c.saveMe ? GameController::CurrentState::RewardPanel
-                                                   : GameController::CurrentState::MainMenu);
+        EXPECT_EQ(gc().CurrentGameState,
+                  c.saveMe ? GameController::CurrentState::RewardPanel : GameController::CurrentState::MainMenu);
         EXPECT_EQ(gc().isInvoking("ShowSaveMeFeature"), c.saveMe);
         EXPECT_EQ(gc().isInvoking("GameEnd"), !c.saveMe);
         EXPECT_EQ(ball().isInvoking("ReverseAnim"), !c.saveMe);

@@ -155,8 +155,8 @@ TEST_F(Fifth_Scene, ItHasNoThemeMessageAndItsBallLogsANewPicture) {
     EXPECT_TRUE(engine.sendMessage(&lc->gameObject(), "UpdateCharSprite", eng::Arg("Star")));
     EXPECT_EQ(ball->GetSprite(), "CharSprites/Chars_General/Star");
     EXPECT_TRUE(Logged("UpdateCharacterSprite"));
-    for (const char* n : {"GameStart", "SpeedIncreaser", "SpeedReset", "ResumeGame", "Reset", "ResetToContinue",
-                          "CleanUp", "SpawnRing", "UpdateCharColor", "RemoveRing"})
+    for (const char* n : {"GameStart", "SpeedIncreaser", "SpeedReset", "ResumeGame", "Reset", "ResetToContinue", "CleanUp",
+                          "SpawnRing", "UpdateCharColor", "RemoveRing"})
         EXPECT_TRUE(lc->calls()->find(eng::Name(n))) << n;
 }
 
@@ -211,8 +211,11 @@ TEST_F(Fifth_Run, DeathOffersTheContinueOnlyOnTheUsualTermsAndThenAtOnce) {
         bool online, dev, started;
         int respawns;
         bool saveMe;
-    } cases[] = {{true, true, true, 0, true},  {false, true, true, 0, false}, {true, true, true, 2, false},
-                 {true, false, true, 0, false}, {true, true, false, 0, false}};
+    } cases[] = {{true, true, true, 0, true},
+                 {false, true, true, 0, false},
+                 {true, true, true, 2, false},
+                 {true, false, true, 0, false},
+                 {true, true, false, 0, false}};
     ASSERT_EQ(lc().gameController.get(), &gc());
     for (auto& c : cases) {
         network().setReachable(c.online);

@@ -132,7 +132,8 @@ TEST(Game_Config, FieldsOfTheWrongKindKeepTheirDefaults) {
         "ads": {"fill": 3, "loadTime": -1, "advertLength": "long"},
         "characters": [{"name": "Star", "price": "free"}, {"price": 5}],
         "themes": [{"name": "Mix", "day": ["#000000", [1, 0, 0], [0, 1, 0, 0.5], "#00f", "#ffffff", "#808080ff"]}]
-    })", "test.json");
+    })",
+                                            "test.json");
     GameConfig d = GameConfig::Defaults();
     EXPECT_EQ(g.storePageLink, d.storePageLink);
     EXPECT_TRUE(logged("links.storePage"));
@@ -149,7 +150,8 @@ TEST(Game_Config, FieldsOfTheWrongKindKeepTheirDefaults) {
 
     GameConfig ok = GameConfig::FromJsonText(R"({
         "themes": [{"name": "Mix", "day": ["#000000", [1, 0, 0], [0, 1, 0, 0.5], "#0000ff", "#ffffff", "#808080ff"]}]
-    })", "test.json");
+    })",
+                                             "test.json");
     ASSERT_EQ(ok.themes.size(), 1u);
     EXPECT_EQ(ok.themes[0].day[2], (eng::Color{0, 1, 0, 0.5f}));
     EXPECT_EQ(ok.themes[0].night, ok.themes[0].day);  // no night palette: the day one serves

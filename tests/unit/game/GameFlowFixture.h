@@ -17,12 +17,12 @@
 #include "src/game/GameController.h"
 #include "src/modes/LevelBase.h"
 #include "src/player/PlayerData.h"
-#include "src/scenes/MainScene.h"
-#include "tests/unit/support/ModePlaceholderScene.h"
 #include "src/rewards/NotificationController.h"
+#include "src/scenes/MainScene.h"
 #include "src/services/AchievementController.h"
 #include "src/themes/DayNightController.h"
 #include "src/ui/UIController.h"
+#include "tests/unit/support/ModePlaceholderScene.h"
 
 // A mode controller that records what the game controller tells it.
 class RecordingMode : public LevelOf<RecordingMode> {

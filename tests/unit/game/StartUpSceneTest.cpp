@@ -37,8 +37,7 @@ TEST(Game_StartUp, TheMainSceneComesAfterOnePointEightSecondsWithOrWithoutSignIn
         {false, 0},
         {true, 1},
         {true, 0, false, eng::DependencyStatus::Available, true, 1, "Error In Vantor SignIn"},
-        {true, 0, true, eng::DependencyStatus::UpdateRequired, true, 1,
-         "Could not resolve all dependencies: UpdateRequired"},
+        {true, 0, true, eng::DependencyStatus::UpdateRequired, true, 1, "Could not resolve all dependencies: UpdateRequired"},
         {true, 0, true, eng::DependencyStatus::Available, false, 1, "Failed to Initialize the Social SDK"},
     };
     for (auto& c : cases) {

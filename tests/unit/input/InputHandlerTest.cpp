@@ -38,13 +38,11 @@ TEST(Input_Classify, HorizontalTravelPicksTheMessage) {
         float amount;
         const char* message;
     } cases[] = {
-        {{0, 0}, 1, "OnTap"},          {{1, 0}, 1, "OnTap"},          {{-1, 0}, 1, "OnTap"},
-        {{2, 0}, 1, "OnSwipeRight"},   {{-2, 0}, 1, "OnSwipeLeft"},   {{0, 400}, 1, "OnTap"},
-        {{0, -400}, 1, "OnTap"},       {{1.01f, 300}, 1, "OnSwipeRight"}, {{40, 0}, 50, "OnTap"},
-        {{-60, 5}, 50, "OnSwipeLeft"},
+        {{0, 0}, 1, "OnTap"},        {{1, 0}, 1, "OnTap"},          {{-1, 0}, 1, "OnTap"},   {{2, 0}, 1, "OnSwipeRight"},
+        {{-2, 0}, 1, "OnSwipeLeft"}, {{0, 400}, 1, "OnTap"},        {{0, -400}, 1, "OnTap"}, {{1.01f, 300}, 1, "OnSwipeRight"},
+        {{40, 0}, 50, "OnTap"},      {{-60, 5}, 50, "OnSwipeLeft"},
     };
-    for (auto& c : cases)
-        EXPECT_STREQ(InputHandler::Classify(c.swipe, c.amount), c.message) << c.swipe.x << "," << c.swipe.y;
+    for (auto& c : cases) EXPECT_STREQ(InputHandler::Classify(c.swipe, c.amount), c.message) << c.swipe.x << "," << c.swipe.y;
 }
 
 TEST(Input_Classify, TouchVariantPicksFourDirections) {
@@ -53,12 +51,18 @@ TEST(Input_Classify, TouchVariantPicksFourDirections) {
         bool overUi;
         const char* message;  // null: nothing is sent
     } cases[] = {
-        {{0, 1}, false, "OnSwipeUp"},       {{0.49f, 300}, false, "OnSwipeUp"},
-        {{0, 0.4f}, false, "OnTap"},        {{0.5f, 300}, false, "OnTap"},
-        {{0, -1}, false, "OnSwipeDown"},    {{-0.2f, -0.41f}, false, "OnSwipeDown"},
-        {{-151, 0}, false, "OnSwipeLeft"},  {{-150, 0}, false, "OnTap"},
-        {{151, 199}, false, "OnSwipeRight"}, {{151, 200}, false, "OnTap"},
-        {{0, 0}, true, nullptr},            {{200, 0}, true, "OnSwipeRight"},
+        {{0, 1}, false, "OnSwipeUp"},
+        {{0.49f, 300}, false, "OnSwipeUp"},
+        {{0, 0.4f}, false, "OnTap"},
+        {{0.5f, 300}, false, "OnTap"},
+        {{0, -1}, false, "OnSwipeDown"},
+        {{-0.2f, -0.41f}, false, "OnSwipeDown"},
+        {{-151, 0}, false, "OnSwipeLeft"},
+        {{-150, 0}, false, "OnTap"},
+        {{151, 199}, false, "OnSwipeRight"},
+        {{151, 200}, false, "OnTap"},
+        {{0, 0}, true, nullptr},
+        {{200, 0}, true, "OnSwipeRight"},
         {{0, 5}, true, "OnSwipeUp"},
     };
     for (auto& c : cases) {
@@ -68,9 +72,7 @@ TEST(Input_Classify, TouchVariantPicksFourDirections) {
     }
 }
 
-TEST(Input_Classify, SwipeIsShownWithOneDecimal) {
-    EXPECT_EQ(InputHandler::FormatSwipe({1.25f, -30}), "(1.2, -30.0)");
-}
+TEST(Input_Classify, SwipeIsShownWithOneDecimal) { EXPECT_EQ(InputHandler::FormatSwipe({1.25f, -30}), "(1.2, -30.0)"); }
 
 struct Input_Handler : ::testing::Test {
     eng::Engine engine;
@@ -107,11 +109,9 @@ TEST_F(Input_Handler, PressAndReleaseAcrossFrames) {
         int held;  // frames between press and release
         const char* message;
     } cases[] = {
-        {{300, 400}, {301, 400}, 1, "OnTap"},
-        {{300, 400}, {300, 400}, 180, "OnTap"},  // a long press
-        {{300, 400}, {302, 400}, 1, "OnSwipeRight"},
-        {{300, 400}, {250, 420}, 5, "OnSwipeLeft"},
-        {{300, 100}, {300, 800}, 20, "OnTap"},   // a long vertical drag
+        {{300, 400}, {301, 400}, 1, "OnTap"},        {{300, 400}, {300, 400}, 180, "OnTap"},  // a long press
+        {{300, 400}, {302, 400}, 1, "OnSwipeRight"}, {{300, 400}, {250, 420}, 5, "OnSwipeLeft"},
+        {{300, 100}, {300, 800}, 20, "OnTap"},  // a long vertical drag
         {{300, 800}, {300, 100}, 20, "OnTap"},
     };
     for (auto& c : cases) {

@@ -14,11 +14,11 @@ TEST(Autoplay_Score, DegreesToTheNearestChangeOfColour) {
     struct Case {
         float angle, score;
     } cases[] = {
-        {150, 60},    // the middle of the matching block (90 to 210)
-        {100, 10},    // 10 inside its start
-        {200, 10},    // 10 inside its end
-        {80, -10},    // 10 before it, in piece 6
-        {270, -60},   // the far side
+        {150, 60},   // the middle of the matching block (90 to 210)
+        {100, 10},   // 10 inside its start
+        {200, 10},   // 10 inside its end
+        {80, -10},   // 10 before it, in piece 6
+        {270, -60},  // the far side
     };
     for (auto& c : cases) EXPECT_NEAR(AutoPlayer::MatchScore(c.angle, 6, two), c.score, 1e-3) << c.angle;
     const bool all[4] = {true, true, true, true};
@@ -47,12 +47,8 @@ struct Autoplay_Run : GameFixture {
     }
 };
 
-TEST_F(Autoplay_Run, ReachesAHundredAtNormalSpeed) {
-    EXPECT_GE(play(7, 100), 100);
-}
+TEST_F(Autoplay_Run, ReachesAHundredAtNormalSpeed) { EXPECT_GE(play(7, 100), 100); }
 
-TEST_F(Autoplay_Run, ReachesFiftyAtFastSpeed) {
-    EXPECT_GE(play(11, 50, true), 50);
-}
+TEST_F(Autoplay_Run, ReachesFiftyAtFastSpeed) { EXPECT_GE(play(11, 50, true), 50); }
 
 }  // namespace

@@ -18,8 +18,8 @@
 #include "src/rings/RingPiece.h"
 #include "src/scenes/ClassicModeScene.h"
 #include "src/scenes/MainScene.h"
-#include "tests/unit/support/ModePlaceholderScene.h"
 #include "src/themes/DayNightController.h"
+#include "tests/unit/support/ModePlaceholderScene.h"
 
 namespace classic {
 

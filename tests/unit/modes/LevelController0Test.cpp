@@ -31,9 +31,8 @@ TEST_F(Modes_Classic, ColourCountStepsWithTheScore) {
         int current;
         std::set<int> allowed;
     } cases[] = {
-        {0, 3, {3}},        {5, 4, {3}},        {6, 3, {4}},    {6, 4, {3}},    {10, 4, {3}},
-        {11, 3, {4, 5}},    {24, 4, {3, 5}},    {24, 5, {3, 4}}, {25, 3, {4, 5}}, {25, 4, {5}},
-        {49, 5, {4}},       {50, 4, {4, 5}},    {120, 5, {4, 5}},
+        {0, 3, {3}},     {5, 4, {3}},     {6, 3, {4}},  {6, 4, {3}},  {10, 4, {3}},    {11, 3, {4, 5}},  {24, 4, {3, 5}},
+        {24, 5, {3, 4}}, {25, 3, {4, 5}}, {25, 4, {5}}, {49, 5, {4}}, {50, 4, {4, 5}}, {120, 5, {4, 5}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE("score " + std::to_string(c.score) + " from " + std::to_string(c.current));
@@ -127,8 +126,8 @@ TEST_F(Modes_Classic, ObstacleInFrontTakesTheColourOfTheRingBehind) {
         std::set<std::vector<float>> allowed;
     } cases[] = {
         {{A, B, C}, {{0, 1, 0, 1}, {0, 0, 1, 1}}},  // never the first entry
-        {{C}, {{0, 0, 1, 1}}},                       // mended: one entry is taken
-        {{}, {{1, 0, 1, 1}}},                        // mended: none leaves the colour
+        {{C}, {{0, 0, 1, 1}}},                      // mended: one entry is taken
+        {{}, {{1, 0, 1, 1}}},                       // mended: none leaves the colour
     };
     for (auto& c : cases) {
         behind.ringColors = c.colors;
@@ -168,9 +167,18 @@ TEST_F(Modes_Classic, SpeedMessagesStepAndResetTheBall) {
 }
 
 TEST_F(Modes_Classic, EveryNamedOperationOfTheContractAnswers) {
-    const char* names[] = {"GameStart", "SpeedIncreaser", "SpeedReset", "ResumeGame", "ChangeBallColor",
-                           "Reset", "ResetToContinue", "UpdateCharColor", "RemoveRing", "SpawnRing",
-                           "UpdateCurrentRingAfterTutorialSuccessfull", "CleanUp"};
+    const char* names[] = {"GameStart",
+                           "SpeedIncreaser",
+                           "SpeedReset",
+                           "ResumeGame",
+                           "ChangeBallColor",
+                           "Reset",
+                           "ResetToContinue",
+                           "UpdateCharColor",
+                           "RemoveRing",
+                           "SpawnRing",
+                           "UpdateCurrentRingAfterTutorialSuccessfull",
+                           "CleanUp"};
     for (const char* n : names) EXPECT_TRUE(lc->calls()->find(eng::Name(n))) << n;
     EXPECT_TRUE(engine.sendMessage(&lc->gameObject(), "UpdateCharSprite", eng::Arg("Star")));
     EXPECT_EQ(ball->GetSprite(), "CharSprites/Chars_General/Star");

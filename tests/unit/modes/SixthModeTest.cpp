@@ -90,9 +90,18 @@ void buildDoubleModeScene(eng::Engine& e, const GameConfig& config) {
 }
 
 // The one row.
-const ModeRow kDoubleMode{"DOUBLE", "double", true, MenuCentre::character,
+const ModeRow kDoubleMode{"DOUBLE",
+                          "double",
+                          true,
+                          MenuCentre::character,
                           [](eng::GameObject& o) -> LevelBase* { return o.getComponent<LevelController5>(); },
-                          buildDoubleModeScene, nullptr, nullptr, nullptr, nullptr, "highScoreDouble", -1};
+                          buildDoubleModeScene,
+                          nullptr,
+                          nullptr,
+                          nullptr,
+                          nullptr,
+                          "highScoreDouble",
+                          -1};
 
 struct SixthMode : ::testing::Test {
     eng::Engine engine;

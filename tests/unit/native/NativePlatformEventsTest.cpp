@@ -15,11 +15,16 @@ constexpr double kFrame = 1.0 / 60.0;
 
 const char* name(Event e) {
     switch (e) {
-        case Event::AchievementsScreen: return "achievements";
-        case Event::LeaderboardsScreen: return "leaderboards";
-        case Event::SignInStarted: return "signing in";
-        case Event::SignedIn: return "signed in";
-        case Event::SignInFailed: return "failed";
+        case Event::AchievementsScreen:
+            return "achievements";
+        case Event::LeaderboardsScreen:
+            return "leaderboards";
+        case Event::SignInStarted:
+            return "signing in";
+        case Event::SignedIn:
+            return "signed in";
+        case Event::SignInFailed:
+            return "failed";
     }
     return "?";
 }

@@ -26,8 +26,10 @@ struct Native_Screens : GameFlowFixture {
         for (int i = 0; i < 10; ++i)
             config.scoreAchievements.push_back({20 + i, "ach_" + std::to_string(i), "Name " + std::to_string(i), ""});
         config.scoreAchievements.push_back({2147483647, "ach_bound"});
-        config.leaderboards = {{"lb_classic_normal", "lb_classic_fast"}, {"lb_ticktok_normal", "lb_ticktok_fast"},
-                               {"lb_inverse_normal", "lb_inverse_fast"}, {"lb_escape_normal", "lb_escape_fast"}};
+        config.leaderboards = {{"lb_classic_normal", "lb_classic_fast"},
+                               {"lb_ticktok_normal", "lb_ticktok_fast"},
+                               {"lb_inverse_normal", "lb_inverse_fast"},
+                               {"lb_escape_normal", "lb_escape_fast"}};
         boot();
         buildNativeScreens(engine, config);
         frames(1);
@@ -246,8 +248,7 @@ TEST(Native_ShareSheet, ShowsTheShareAndSaysWhetherItWasCopied) {
                 clipboard = t;
                 return true;
             };
-        engine.setServices(std::make_unique<eng::Services>(c.desktop ? eng::Services::desktop(options)
-                                                                     : eng::Services::scripted()));
+        engine.setServices(std::make_unique<eng::Services>(c.desktop ? eng::Services::desktop(options) : eng::Services::scripted()));
         buildNativeScreens(engine, GameConfig::Defaults());
         engine.frame({});
         const std::string text = "OMG, I just found this amazing game! Check it out:\nhttps://example.com/twirqs";
@@ -271,8 +272,8 @@ TEST(Native_Format, PercentAndWrap) {
     struct P {
         double in;
         const char* out;
-    } percents[] = {{100, "100%"}, {42.5, "42.5%"}, {0, "0%"}, {99.96, "100%"}, {33.333, "33.3%"},
-                    {150, "100%"}, {-3, "0%"},    {std::nan(""), "0%"}};
+    } percents[] = {{100, "100%"},     {42.5, "42.5%"}, {0, "0%"},  {99.96, "100%"},
+                    {33.333, "33.3%"}, {150, "100%"},   {-3, "0%"}, {std::nan(""), "0%"}};
     for (const P& p : percents) EXPECT_EQ(NativeScreensOverlay::Percent(p.in), p.out) << p.in;
 
     struct W {

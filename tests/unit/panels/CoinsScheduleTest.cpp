@@ -32,8 +32,7 @@ TEST_F(Panels_Purchase, ThePriceOfTheBalanceBuysAndOneMoreIsRefused) {
     } cases[] = {{500, 500, true, 0}, {500, 501, false, 500}, {500, 499, true, 1}, {0, 0, true, 0}, {0, 1, false, 0}};
     for (bool theme : {false, true}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(theme ? "theme " : "character ") + std::to_string(c.coins) + " for " +
-                         std::to_string(c.cost));
+            SCOPED_TRACE(std::string(theme ? "theme " : "character ") + std::to_string(c.coins) + " for " + std::to_string(c.cost));
             eng::log().clear();
             pd().currency = c.coins;
             bool bought = theme ? gc().PurchaseTheme(c.cost) : gc().PurchaseCharacter(c.cost);

@@ -167,8 +167,7 @@ TEST_F(Panels_Menu, TheServicesButtonsOpenTheirScreensOrAskForASignIn) {
         bool achievements;
     } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.signedIn ? "signed in, " : "signed out, ") +
-                     (c.achievements ? "achievements" : "leaderboards"));
+        SCOPED_TRACE(std::string(c.signedIn ? "signed in, " : "signed out, ") + (c.achievements ? "achievements" : "leaderboards"));
         eng::ScriptedGameServices& s = gameServices();
         s.setSignedIn(c.signedIn);
         s.setDefaultSignInAnswer(false);

@@ -59,9 +59,7 @@ TEST_F(Physics_ContactWorld, EventNamesTheBodyFirstWithOwners) {
 }
 
 TEST_F(Physics_ContactWorld, TriggerFlagFromEitherSide) {
-    const struct {
-        bool ballTrigger, pieceTrigger;
-    } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    const struct { bool ballTrigger, pieceTrigger; } cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
     for (const auto& c : cases) {
         ContactWorld w;
         ColliderId ball = w.add(ColliderShape::circle(0.5f).setBody(true).setTrigger(c.ballTrigger), kBall);
@@ -88,7 +86,8 @@ TEST_F(Physics_ContactWorld, OnlyPairsWithABodyAreTested) {
     step();
     EXPECT_EQ(events.size(), 7u);  // 3 + 3 + the bodies' pair
     size_t bodyPairs = 0;
-    for (const auto& e : events) bodyPairs += (e.colliderA == ball && e.colliderB == other) || (e.colliderA == other && e.colliderB == ball);
+    for (const auto& e : events)
+        bodyPairs += (e.colliderA == ball && e.colliderB == other) || (e.colliderA == other && e.colliderB == ball);
     EXPECT_EQ(bodyPairs, 1u);
     EXPECT_EQ(world.overlapCount(), 7u);
 }

@@ -71,8 +71,10 @@ TEST(Physics_Overlap, PolygonAgainstPolygonInEitherWinding) {
         {"diamond near a corner: boxes overlap, shapes don't", unit, moved(diamond, {1.9f, 1.9f}), false},
         {"diamond over a corner", unit, moved(diamond, {1.4f, 1.4f}), true},
         {"crossing triangles", {{0, 0}, {2, 0}, {1, 2}}, {{0, 1.5f}, {1, -0.5f}, {2, 1.5f}}, true},
-        {"thin rectangles crossing", {{-5, -0.1f}, {5, -0.1f}, {5, 0.1f}, {-5, 0.1f}},
-         {{-0.1f, -5}, {0.1f, -5}, {0.1f, 5}, {-0.1f, 5}}, true},
+        {"thin rectangles crossing",
+         {{-5, -0.1f}, {5, -0.1f}, {5, 0.1f}, {-5, 0.1f}},
+         {{-0.1f, -5}, {0.1f, -5}, {0.1f, 5}, {-0.1f, 5}},
+         true},
         {"point inside", {{0.5f, 0.5f}}, unit, true},
         {"points apart", {{0, 0}}, {{0, 1}}, false},
         {"segment beside a triangle", {{0, 1.1f}, {2, 3.1f}}, {{0, 0}, {2, 0}, {2, 2}}, false},
@@ -126,12 +128,9 @@ TEST(Physics_Transform, MirroredAndStretchedPolygonsLandWhereExpected) {
         Vec2 point;
         bool inside;
     } cases[] = {
-        {{1, 1}, {0.5f, 0.2f}, true},
-        {{1, 1}, {-0.5f, 0.2f}, false},
-        {{-1, 1}, {-0.5f, 0.2f}, true},
-        {{-1, 1}, {0.5f, 0.2f}, false},
-        {{2, 0.5f}, {3, 0.1f}, true},    // past the unscaled tip
-        {{2, 0.5f}, {0.1f, 0.8f}, false}, // under the unscaled top, above the squashed one
+        {{1, 1}, {0.5f, 0.2f}, true},     {{1, 1}, {-0.5f, 0.2f}, false}, {{-1, 1}, {-0.5f, 0.2f}, true},
+        {{-1, 1}, {0.5f, 0.2f}, false},   {{2, 0.5f}, {3, 0.1f}, true},  // past the unscaled tip
+        {{2, 0.5f}, {0.1f, 0.8f}, false},                                // under the unscaled top, above the squashed one
         {{1, -1}, {0.5f, -0.2f}, true},
     };
     for (const auto& c : cases) {

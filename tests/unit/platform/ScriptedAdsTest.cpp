@@ -43,8 +43,7 @@ struct AdsRig {
         });
         bravo.out = &events;
         for (BravoEvent e : {BravoEvent::DidCompleteRewardedVideo, BravoEvent::DidCloseInterstitial,
-                             BravoEvent::DidCloseRewardedVideo, BravoEvent::DidDismissInterstitial,
-                             BravoEvent::WillDisplayVideo})
+                             BravoEvent::DidCloseRewardedVideo, BravoEvent::DidDismissInterstitial, BravoEvent::WillDisplayVideo})
             services.bravo().subscribe(bravo, e);
         for (AdKind k : {AdKind::Interstitial, AdKind::Rewarded}) {
             DeltaAds::Handlers& h = services.delta().handlers(k);
@@ -60,10 +59,14 @@ struct AdsRig {
 
     ScriptedAdNetwork& net(AdNetwork n) {
         switch (n) {
-            case AdNetwork::Alpha: return *in.alpha;
-            case AdNetwork::Bravo: return *in.bravo;
-            case AdNetwork::Charlie: return *in.charlie;
-            case AdNetwork::Delta: return *in.delta;
+            case AdNetwork::Alpha:
+                return *in.alpha;
+            case AdNetwork::Bravo:
+                return *in.bravo;
+            case AdNetwork::Charlie:
+                return *in.charlie;
+            case AdNetwork::Delta:
+                return *in.delta;
         }
         return *in.alpha;
     }
@@ -72,32 +75,49 @@ struct AdsRig {
     }
     bool isReady(AdNetwork n, AdKind k) {
         switch (n) {
-            case AdNetwork::Alpha: return services.alpha().isReady(k);
-            case AdNetwork::Bravo: return services.bravo().isReady(k, BravoAds::kDefaultLocation);
-            case AdNetwork::Charlie: return services.charlie().isReady(charliePlacement(k));
-            case AdNetwork::Delta: return services.delta().isLoaded(k);
+            case AdNetwork::Alpha:
+                return services.alpha().isReady(k);
+            case AdNetwork::Bravo:
+                return services.bravo().isReady(k, BravoAds::kDefaultLocation);
+            case AdNetwork::Charlie:
+                return services.charlie().isReady(charliePlacement(k));
+            case AdNetwork::Delta:
+                return services.delta().isLoaded(k);
         }
         return false;
     }
     void load(AdNetwork n, AdKind k) {
         switch (n) {
-            case AdNetwork::Alpha: services.alpha().load(k); break;
-            case AdNetwork::Bravo: services.bravo().load(k, BravoAds::kDefaultLocation); break;
-            case AdNetwork::Charlie: break;  // loads by itself
-            case AdNetwork::Delta: services.delta().load(k, "unit"); break;
+            case AdNetwork::Alpha:
+                services.alpha().load(k);
+                break;
+            case AdNetwork::Bravo:
+                services.bravo().load(k, BravoAds::kDefaultLocation);
+                break;
+            case AdNetwork::Charlie:
+                break;  // loads by itself
+            case AdNetwork::Delta:
+                services.delta().load(k, "unit");
+                break;
         }
     }
     void show(AdNetwork n, AdKind k) {
         switch (n) {
-            case AdNetwork::Alpha: services.alpha().show(k); break;
-            case AdNetwork::Bravo: services.bravo().show(k, BravoAds::kDefaultLocation); break;
+            case AdNetwork::Alpha:
+                services.alpha().show(k);
+                break;
+            case AdNetwork::Bravo:
+                services.bravo().show(k, BravoAds::kDefaultLocation);
+                break;
             case AdNetwork::Charlie:
                 services.charlie().show(charliePlacement(k), [this](CharlieAds::ShowResult r) {
                     static const char* names[] = {"Finished", "Skipped", "Failed"};
                     events.push_back(std::string("Charlie:") + names[static_cast<int>(r)]);
                 });
                 break;
-            case AdNetwork::Delta: services.delta().show(k); break;
+            case AdNetwork::Delta:
+                services.delta().show(k);
+                break;
         }
     }
     void frames(int n) {
@@ -125,21 +145,31 @@ const std::string kAlpha = "Alpha:onAlphaEventReceived";
 const EventCase kEventCases[] = {
     {AdNetwork::Alpha, AdKind::Interstitial, AdEnd::Finished, {kAlpha + "(INTERSTITIALSHOWN)"}, {kAlpha + "(INTERSTITIALDISMISSED)"}},
     {AdNetwork::Alpha, AdKind::Interstitial, AdEnd::Closed, {kAlpha + "(INTERSTITIALSHOWN)"}, {kAlpha + "(INTERSTITIALDISMISSED)"}},
-    {AdNetwork::Alpha, AdKind::Rewarded, AdEnd::Finished, {kAlpha + "(VIDEOBEGAN)"},
+    {AdNetwork::Alpha,
+     AdKind::Rewarded,
+     AdEnd::Finished,
+     {kAlpha + "(VIDEOBEGAN)"},
      {kAlpha + "(REWARDAPPROVEDINFO)", kAlpha + "(VIDEOSTOPPED)"}},
     {AdNetwork::Alpha, AdKind::Rewarded, AdEnd::Skipped, {kAlpha + "(VIDEOBEGAN)"}, {kAlpha + "(VIDEOSTOPPED)"}},
     {AdNetwork::Alpha, AdKind::Rewarded, AdEnd::Closed, {kAlpha + "(VIDEOBEGAN)"}, {kAlpha + "(VIDEOSTOPPED)"}},
 
-    {AdNetwork::Bravo, AdKind::Interstitial, AdEnd::Finished, {},
+    {AdNetwork::Bravo,
+     AdKind::Interstitial,
+     AdEnd::Finished,
+     {},
      {"Bravo:didDismissInterstitial(Default)", "Bravo:didCloseInterstitial(Default)"}},
-    {AdNetwork::Bravo, AdKind::Interstitial, AdEnd::Skipped, {},
+    {AdNetwork::Bravo,
+     AdKind::Interstitial,
+     AdEnd::Skipped,
+     {},
      {"Bravo:didDismissInterstitial(Default)", "Bravo:didCloseInterstitial(Default)"}},
-    {AdNetwork::Bravo, AdKind::Rewarded, AdEnd::Finished, {"Bravo:willDisplayVideo(Default)"},
+    {AdNetwork::Bravo,
+     AdKind::Rewarded,
+     AdEnd::Finished,
+     {"Bravo:willDisplayVideo(Default)"},
      {"Bravo:didCompleteRewardedVideo(Default,1)", "Bravo:didCloseRewardedVideo(Default)"}},
-    {AdNetwork::Bravo, AdKind::Rewarded, AdEnd::Skipped, {"Bravo:willDisplayVideo(Default)"},
-     {"Bravo:didCloseRewardedVideo(Default)"}},
-    {AdNetwork::Bravo, AdKind::Rewarded, AdEnd::Closed, {"Bravo:willDisplayVideo(Default)"},
-     {"Bravo:didCloseRewardedVideo(Default)"}},
+    {AdNetwork::Bravo, AdKind::Rewarded, AdEnd::Skipped, {"Bravo:willDisplayVideo(Default)"}, {"Bravo:didCloseRewardedVideo(Default)"}},
+    {AdNetwork::Bravo, AdKind::Rewarded, AdEnd::Closed, {"Bravo:willDisplayVideo(Default)"}, {"Bravo:didCloseRewardedVideo(Default)"}},
 
     {AdNetwork::Charlie, AdKind::Interstitial, AdEnd::Finished, {}, {"Charlie:Finished"}},
     {AdNetwork::Charlie, AdKind::Rewarded, AdEnd::Finished, {}, {"Charlie:Finished"}},
@@ -154,8 +184,7 @@ const EventCase kEventCases[] = {
 
 std::string describe(const EventCase& c) {
     static const char* ends[] = {"finish", "skip", "close"};
-    return std::string(adNetworkName(c.network)) + " " + std::string(adKindName(c.kind)) + " " +
-           ends[static_cast<int>(c.end)];
+    return std::string(adNetworkName(c.network)) + " " + std::string(adKindName(c.kind)) + " " + ends[static_cast<int>(c.end)];
 }
 
 }  // namespace
@@ -268,8 +297,8 @@ TEST(Platform_ScriptedAds, OneAdvertOnScreenAtATimeAndLengthEndsIt) {
     EXPECT_TRUE(rig.in.adScreen->busy());
     rig.frames(2);
     EXPECT_FALSE(rig.in.adScreen->busy());
-    EXPECT_EQ(rig.take(), (Lines{kAlpha + "(VIDEOBEGAN)", "Charlie:Failed", kAlpha + "(REWARDAPPROVEDINFO)",
-                                 kAlpha + "(VIDEOSTOPPED)"}));
+    EXPECT_EQ(rig.take(),
+              (Lines{kAlpha + "(VIDEOBEGAN)", "Charlie:Failed", kAlpha + "(REWARDAPPROVEDINFO)", kAlpha + "(VIDEOSTOPPED)"}));
 }
 
 TEST(Platform_ScriptedAds, BravoListenersUnsubscribeByEventAndWhenDestroyed) {

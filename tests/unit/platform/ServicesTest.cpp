@@ -11,9 +11,9 @@
 #include "engine/platform/ScriptedAlphaAds.h"
 #include "engine/platform/ScriptedAppPlatform.h"
 #include "engine/platform/ScriptedGameServices.h"
-#include "engine/platform/ScriptedShareSheet.h"
 #include "engine/platform/ScriptedNetwork.h"
 #include "engine/platform/ScriptedNotifications.h"
+#include "engine/platform/ScriptedShareSheet.h"
 #include "engine/platform/ScriptedSocialSdk.h"
 #include "engine/platform/Services.h"
 
@@ -24,8 +24,7 @@ TEST(Platform_Services, ScriptedSetDrivesAnswersFromUpdateAndDumpsItsRecords) {
     Services s = Services::scripted();
     const auto& in = s.standIns();
 
-    s.notifications().schedule("Twirqs", "Come back and collect more coins!", 120, NotificationIcon::Clock,
-                               Color(0, 0.6f, 1, 1));
+    s.notifications().schedule("Twirqs", "Come back and collect more coins!", 120, NotificationIcon::Clock, Color(0, 0.6f, 1, 1));
     s.shareSheet().share("Twirqs", "OMG, I scored 37", "Share via...");
     s.urls().open("https://example.com/store");
     in.gameServices->setSignedIn(true);

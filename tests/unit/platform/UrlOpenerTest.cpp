@@ -74,8 +74,8 @@ TEST(Platform_UrlOpener, DesktopLaunchesWithoutAShell) {
     TestDir dir;
     auto launcher = dir / "fake-open";
     auto out = dir / "args";
-    writeFile(launcher, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" + out.string() + ".part'\nmv '" +
-                            out.string() + ".part' '" + out.string() + "'\n");
+    writeFile(launcher, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" + out.string() + ".part'\nmv '" + out.string() +
+                            ".part' '" + out.string() + "'\n");
     ::chmod(launcher.c_str(), 0755);
 
     DesktopUrlOpener opener(launcher.string());

@@ -35,8 +35,8 @@ TEST(Player_HighScoreKey, ModeAndSpeedFormTheKey) {
         bool fast;
         const char* key;
     } cases[] = {
-        {0, false, "highScoreFalse"},  {0, true, "highScoreTrue"},   {1, false, "highScore1False"},
-        {2, false, "highScore2False"}, {3, true, "highScore3True"},  {4, true, "highScore4True"},
+        {0, false, "highScoreFalse"},  {0, true, "highScoreTrue"},  {1, false, "highScore1False"},
+        {2, false, "highScore2False"}, {3, true, "highScore3True"}, {4, true, "highScore4True"},
     };
     for (auto& c : cases) EXPECT_EQ(PlayerData::HighScoreKey(c.mode, c.fast), c.key) << c.mode << c.fast;
 }
@@ -55,8 +55,8 @@ TEST_F(Player_Record, FirstLaunchReadsDefaultsAndRegisters) {
 
 TEST_F(Player_Record, StoredValuesLoadAndBadOnesReadAsDefaults) {
     prefs().setInt("currency", 250);
-    prefs().setInt("lifeTimePlays", -3);          // a negative count
-    prefs().setString("lifetimeScore", "lots");   // a string where an int belongs
+    prefs().setInt("lifeTimePlays", -3);         // a negative count
+    prefs().setString("lifetimeScore", "lots");  // a string where an int belongs
     prefs().setInt("NoOfTwirqsPassed", 12);
     prefs().setInt("highScore", -1);
     PlayerData pd;

@@ -33,9 +33,8 @@ std::vector<fs::path> brokenFiles(const fs::path& dir) {
 
 int countLogLinesContaining(std::string_view part) {
     auto lines = eng::log().lastLines(eng::Log::kDefaultCapacity);
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-        return l.find(part) != std::string::npos;
-    }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
 }
 
 }  // namespace
@@ -256,8 +255,8 @@ TEST(Prefs_Broken, AnUnreadableValueCostsOnlyItself) {
     for (const std::string& bad : cases) {
         SCOPED_TRACE(bad);
         TestDir dir;
-        const std::string text =
-            R"({"version":1,"values":{"currency":140,"bad":)" + bad + R"(,"CharUnlockList":"1,0,1","lifeTimePlays":-3}})";
+        const std::string text = R"({"version":1,"values":{"currency":140,"bad":)" + bad +
+                                 R"(,"CharUnlockList":"1,0,1","lifeTimePlays":-3}})";
         writeFile(dir / "prefs.json", text);
         eng::log().clear();
         {

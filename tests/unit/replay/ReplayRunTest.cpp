@@ -60,9 +60,7 @@ TEST(Replay_Run, AnAutoplayedRunReplaysToTheSameEnd) {
     // alone.
     std::filesystem::create_directories(dir / "data");
     std::ofstream(dir / "data" / "prefs.json") << R"({"version":1,"values":{"keyIsFirstTimeLaunch":1}})";
-    GameRun rec = game("--headless --autoplay --frames 2400 --data-dir " + (dir / "data").string() +
-                       " --record " + file,
-                   dir);
+    GameRun rec = game("--headless --autoplay --frames 2400 --data-dir " + (dir / "data").string() + " --record " + file, dir);
     ASSERT_EQ(rec.code, 0) << rec.err;
     // The built-in player tapped, and scored.
     std::string text = readFile(file);
@@ -91,8 +89,8 @@ TEST(Replay_Run, ABestRunIsKeptAndReplays) {
     TestDir dir;
     std::string data = (dir / "data").string();
     GameRun rec = game("--headless --script " + std::string(TWIRQS_TEST_DIR) + "/scenarios/classic_run_to_death.twq" +
-                       " --data-dir " + data + " --fresh-data",
-                   dir);
+                           " --data-dir " + data + " --fresh-data",
+                       dir);
     ASSERT_EQ(rec.code, 0) << rec.err;
     auto best = dir / "data" / "replays" / "best-classic-normal.replay";
     ASSERT_TRUE(std::filesystem::exists(best));
@@ -125,8 +123,8 @@ TEST(Replay_Run, AStoredBestWithoutItsReplayIsKeptAgain) {
         const char* name;
         int keptScore;  // of the kept replay before the run; 0: none
         bool rewritten;
-    } cases[] = {{"no kept replay", 0, true}, {"a kept replay of a lower score", 3, true},
-                 {"a kept replay of a higher score", 5000, false}};
+    } cases[] = {
+        {"no kept replay", 0, true}, {"a kept replay of a lower score", 3, true}, {"a kept replay of a higher score", 5000, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestDir dir;
@@ -135,8 +133,8 @@ TEST(Replay_Run, AStoredBestWithoutItsReplayIsKeptAgain) {
         // The best stored before the crash, far above what the script's run scores.
         writeFile(data / "prefs.json", R"({"version":1,"values":{"keyIsFirstTimeLaunch":1,"highScoreFalse":100000}})");
         auto kept = data / "replays" / "best-classic-normal.replay";
-        const std::string before =
-            sealed("twirqs-replay 1\nversion 0.1.0\nseed 1\nprefs {}\nend 1 {\"score\":" + std::to_string(c.keptScore) + "}\n");
+        const std::string before = sealed(
+            "twirqs-replay 1\nversion 0.1.0\nseed 1\nprefs {}\nend 1 {\"score\":" + std::to_string(c.keptScore) + "}\n");
         if (c.keptScore) writeFile(kept, before);
         GameRun run = game("--headless --script " + script + " --data-dir " + data.string(), dir);
         ASSERT_EQ(run.code, 0) << run.err;
@@ -155,11 +153,9 @@ TEST(Replay_Run, AStoredBestWithoutItsReplayIsKeptAgain) {
 TEST(Replay_Run, AReplayThatEndsElsewhereOrCannotBeReadSaysSo) {
     TestDir dir;
     std::string file = (dir / "run.replay").string();
-    ASSERT_EQ(game("--headless --autoplay --frames 600 --data-dir " + (dir / "data").string() + " --fresh-data --record " +
-                       file,
-                   dir)
-                  .code,
-              0);
+    ASSERT_EQ(
+        game("--headless --autoplay --frames 600 --data-dir " + (dir / "data").string() + " --fresh-data --record " + file, dir).code,
+        0);
     std::string text = readFile(file);
     std::string body = text.substr(0, text.rfind("sum "));
 
@@ -183,8 +179,8 @@ TEST(Replay_Run, AReplayThatEndsElsewhereOrCannotBeReadSaysSo) {
         const char* extra = "";
     } cases[] = {
         {"another end", replaced("\"score\":", "\"score\":999,\"was\":"), 2, "checks 'was'"},
-        {"another score", sealed(body.substr(0, body.find("\"score\":")) + "\"score\":999" +
-                                 body.substr(body.find(',', body.find("\"score\":")))),
+        {"another score",
+         sealed(body.substr(0, body.find("\"score\":")) + "\"score\":999" + body.substr(body.find(',', body.find("\"score\":")))),
          1, "the replay went another way: score 999 recorded"},
         {"cut short", text.substr(0, text.size() / 2), 2, "cut short"},
         {"another version", sealed("twirqs-replay 1\nversion 0.0.0-old\n" + body.substr(body.find("seed"))), 2,
@@ -192,8 +188,8 @@ TEST(Replay_Run, AReplayThatEndsElsewhereOrCannotBeReadSaysSo) {
         // From outside a replay holds what a run needs, nothing that changes the surroundings.
         {"a command", withLine("end ", "599 cmd link store https://example.com/\n"), 2, "a replay holds no commands"},
         {"a call by name", withLine("end ", "599 cmd call GameController Quit\n"), 2, "a replay holds no commands"},
-        {"a command no recording makes", withLine("end ", "599 cmd frames 100000\n"), 2,
-         "not a command a replay plays", "", "--script-commands"},
+        {"a command no recording makes", withLine("end ", "599 cmd frames 100000\n"), 2, "not a command a replay plays", "",
+         "--script-commands"},
         {"a setting a run does not read", withLine("prefs ", "set store https://example.com/\n"), 2,
          "the setting 'store' is not one a replay holds"},
         {"services of another kind", replaced("set services scripted", "set services remote"), 2,

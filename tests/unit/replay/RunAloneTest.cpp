@@ -127,18 +127,20 @@ std::string run(int seconds) {
 }
 
 std::string mode(int m) {
-    return "until ui.canStartGame == true max 10\nwait 1\nclick modesBtn\nuntil ui.active.gameModeUI == true max 1\nclick LoadGameMode_" +
+    return "until ui.canStartGame == true max 10\nwait 1\nclick modesBtn\nuntil ui.active.gameModeUI == true max 1\nclick "
+           "LoadGameMode_" +
            std::to_string(m) + "\nuntil level.controller == \"LevelController" + std::to_string(m) + "\" max 3\n";
 }
 
 TEST(Replay_RunAlone, EveryRunOfASessionPlaysAloneToTheSameEnd) {
     TestDir dir;
-    std::string session = "pref int keyIsFirstTimeLaunch 1\npref int currency 40\npref int TryFastMenuShown 1\npref int RuleCardSeen_classic 1\n"
-                          "pref int RuleCardSeen_tiktok 1\npref int RuleCardSeen_inverse 1\npref int RuleCardSeen_escape 1\n"
-                          "boot\n" + run(6) + "\nwait 3\n" +
-                          run(12) + "\n" + mode(3) + run(8) + "\nwait 7\n" + run(4) + "\n" + mode(1) + run(9) + "\n" +
-                          mode(2) + run(7) + "\n" + run(3) + "\n" + mode(0) + kContinued + "\n" +
-                          "until ui.canStartGame == true max 10\nwait 2\nclick FastModeBtn\nwait 1\n" + run(10) + "\n";
+    std::string session =
+        "pref int keyIsFirstTimeLaunch 1\npref int currency 40\npref int TryFastMenuShown 1\npref int RuleCardSeen_classic 1\n"
+        "pref int RuleCardSeen_tiktok 1\npref int RuleCardSeen_inverse 1\npref int RuleCardSeen_escape 1\n"
+        "boot\n" +
+        run(6) + "\nwait 3\n" + run(12) + "\n" + mode(3) + run(8) + "\nwait 7\n" + run(4) + "\n" + mode(1) + run(9) + "\n" +
+        mode(2) + run(7) + "\n" + run(3) + "\n" + mode(0) + kContinued + "\n" +
+        "until ui.canStartGame == true max 10\nwait 2\nclick FastModeBtn\nwait 1\n" + run(10) + "\n";
     std::vector<KeptRun> runs = recordSession(dir, session);
     ASSERT_EQ(runs.size(), 9u);
     for (size_t i = 0; i < runs.size(); ++i) {
@@ -150,7 +152,8 @@ TEST(Replay_RunAlone, EveryRunOfASessionPlaysAloneToTheSameEnd) {
         std::string list;
         for (size_t j = 0; j < where.size() && j < 25; ++j) list += "  " + where[j] + "\n";
         EXPECT_TRUE(where.empty()) << "run " << i << " (" << k.replay.runMode << " " << k.replay.runSpeed << ", "
-                                   << k.replay.frames << " frames): " << where.size() << " differences\n" << list;
+                                   << k.replay.frames << " frames): " << where.size() << " differences\n"
+                                   << list;
         EXPECT_EQ(diff, "") << "run " << i;
     }
 }

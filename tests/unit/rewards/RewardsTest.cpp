@@ -12,8 +12,7 @@ TEST(Rewards_Gift, TheButtonShowsMinutesOverSeconds) {
     struct Case {
         int seconds;
         const char* text;
-    } cases[] = {{300, "05\n00"}, {59, "00\n59"}, {754, "12\n34"}, {0, "00\n00"}, {9, "00\n09"}, {600, "10\n00"},
-                 {-5, "00\n00"}};
+    } cases[] = {{300, "05\n00"}, {59, "00\n59"}, {754, "12\n34"}, {0, "00\n00"}, {9, "00\n09"}, {600, "10\n00"}, {-5, "00\n00"}};
     for (auto& c : cases) EXPECT_EQ(GiftsController::ConvertToMS(c.seconds), c.text) << c.seconds;
 }
 

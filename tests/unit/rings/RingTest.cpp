@@ -19,25 +19,36 @@ TEST_F(Rings_Laying, ColoursGoOnInBlocksInListOrder) {
         int slots;
         Ring_Type type;
         std::vector<eng::Color> list;
-        std::vector<eng::Color> colors;      // logical colour per piece
-        std::vector<bool> bonus;             // bonusRing per piece
-        std::vector<eng::Color> renderers;   // what shows
+        std::vector<eng::Color> colors;     // logical colour per piece
+        std::vector<bool> bonus;            // bonusRing per piece
+        std::vector<eng::Color> renderers;  // what shows
     } cases[] = {
-        {"six pieces, three colours", 6, Ring_Type::normal, {A, B, C}, {A, A, B, B, C, C},
-         {0, 0, 0, 0, 0, 0}, {A, A, B, B, C, C}},
-        {"four pieces, four colours", 4, Ring_Type::normal, {A, B, C, D}, {A, B, C, D}, {0, 0, 0, 0},
-         {A, B, C, D}},
-        {"five pieces, five colours", 5, Ring_Type::normal, {E, D, C, B, A}, {E, D, C, B, A},
-         {0, 0, 0, 0, 0}, {E, D, C, B, A}},
-        {"bonus ring, rainbow fifth slot", 5, Ring_Type::bonusRing, {S, S, S, S, clear},
-         {S, S, S, S, clear}, {0, 0, 0, 0, 1}, {S, S, S, S, white}},
-        {"obstacle ring, transparent fifth slot", 5, Ring_Type::obstacle, {S, S, S, S, clear},
-         {S, S, S, S, clear}, {0, 0, 0, 0, 0}, {S, S, S, S, clear}},
-        {"bonus ring of six, clear at slot five", 6, Ring_Type::bonusRing, {S, S, S, S, clear, S},
-         {S, S, S, S, clear, S}, {0, 0, 0, 0, 1, 0}, {S, S, S, S, white, S}},
+        {"six pieces, three colours", 6, Ring_Type::normal, {A, B, C}, {A, A, B, B, C, C}, {0, 0, 0, 0, 0, 0}, {A, A, B, B, C, C}},
+        {"four pieces, four colours", 4, Ring_Type::normal, {A, B, C, D}, {A, B, C, D}, {0, 0, 0, 0}, {A, B, C, D}},
+        {"five pieces, five colours", 5, Ring_Type::normal, {E, D, C, B, A}, {E, D, C, B, A}, {0, 0, 0, 0, 0}, {E, D, C, B, A}},
+        {"bonus ring, rainbow fifth slot",
+         5,
+         Ring_Type::bonusRing,
+         {S, S, S, S, clear},
+         {S, S, S, S, clear},
+         {0, 0, 0, 0, 1},
+         {S, S, S, S, white}},
+        {"obstacle ring, transparent fifth slot",
+         5,
+         Ring_Type::obstacle,
+         {S, S, S, S, clear},
+         {S, S, S, S, clear},
+         {0, 0, 0, 0, 0},
+         {S, S, S, S, clear}},
+        {"bonus ring of six, clear at slot five",
+         6,
+         Ring_Type::bonusRing,
+         {S, S, S, S, clear, S},
+         {S, S, S, S, clear, S},
+         {0, 0, 0, 0, 1, 0},
+         {S, S, S, S, white, S}},
         // Mended: a list that does not divide the pieces gives its last colour to the rest.
-        {"two colours on five pieces", 5, Ring_Type::normal, {A, B}, {A, A, B, B, B}, {0, 0, 0, 0, 0},
-         {A, A, B, B, B}},
+        {"two colours on five pieces", 5, Ring_Type::normal, {A, B}, {A, A, B, B, B}, {0, 0, 0, 0, 0}, {A, A, B, B, B}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -138,7 +138,9 @@ TEST(Scenario_Runner, QuittingPrintsTheQuitLineThenTheLastState) {
     // The second back press on the bare menu quits, like the app's own quit event.
     for (const char* how : {"app quit\n", "key back\nkey back\n"}) {
         std::string out;
-        ASSERT_EQ(runScript(std::string("pref int keyIsFirstTimeLaunch 1\nboot\nuntil ui.canStartGame == true max 10\n") + how, "", &out), 0);
+        ASSERT_EQ(runScript(std::string("pref int keyIsFirstTimeLaunch 1\nboot\nuntil ui.canStartGame == true max 10\n") + how,
+                            "", &out),
+                  0);
         std::vector<json> lines;
         size_t at = 0;
         while (at < out.size()) {

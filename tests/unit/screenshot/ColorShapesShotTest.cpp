@@ -60,8 +60,7 @@ TEST(Screenshot_ColorShapes, InGreyTheBallsShapeIsThePieceItMustMeet) {
         if (!level || level->GetRings().empty() || !level->GetCharacter()) return false;
         RingBase* front = level->GetRings().front();
         const float s = front->gameObject().transform.localScale.x;
-        return front->GetRingType() == RingBase::Ring_Type::normal && s > 0.43f && s < 0.47f &&
-               run.engine().frameCount() > 60 * 9;
+        return front->GetRingType() == RingBase::Ring_Type::normal && s > 0.43f && s < 0.47f && run.engine().frameCount() > 60 * 9;
     };
     ASSERT_TRUE(run.until(closing, 60 * 30));
 

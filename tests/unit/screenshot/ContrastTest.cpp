@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 #include "engine/backend/OffscreenRenderer.h"
 #include "engine/core/Engine.h"
@@ -89,7 +89,8 @@ std::vector<Finding> Measure(twq::GameApp& app, eng::OffscreenRenderer& renderer
                 if (n > best) best = n, mode = c;
             behind = Luminance(((mode >> 16) & 255) / 255.0, ((mode >> 8) & 255) / 255.0, (mode & 255) / 255.0);
         }
-        out.push_back({(o.parent() ? o.parent()->name + "/" : std::string()) + o.name, Contrast(Luminance(ink.r, ink.g, ink.b), behind)});
+        out.push_back(
+            {(o.parent() ? o.parent()->name + "/" : std::string()) + o.name, Contrast(Luminance(ink.r, ink.g, ink.b), behind)});
     });
     return out;
 }
@@ -145,8 +146,7 @@ TEST(Screenshot_Contrast, TheLessonsTextsStandOutAndFitWithMargins) {
         twq::AppOptions o;
         o.headless = true;
         o.freshData = true;
-        o.dataDir = (std::filesystem::temp_directory_path() /
-                     ("twirqs-lesson-" + std::to_string(::getpid()) + (night ? "n" : "d")))
+        o.dataDir = (std::filesystem::temp_directory_path() / ("twirqs-lesson-" + std::to_string(::getpid()) + (night ? "n" : "d")))
                         .string();
         o.seed = 5;
         twq::GameApp app(o);
@@ -181,8 +181,7 @@ TEST(Screenshot_Contrast, TheLessonsTextsStandOutAndFitWithMargins) {
         ASSERT_TRUE(card && card->activeInHierarchy());
         eng::Rect c = card->getComponent<eng::RectTransform>()->canvasRect();
         Pixel beside = renderer.pixel(int(c.x + c.height / 2), 959 - int(c.y + c.height / 2));
-        EXPECT_GE(Contrast(Luminance(ink.r, ink.g, ink.b), Luminance(beside.r / 255.0, beside.g / 255.0, beside.b / 255.0)),
-                  4.5);
+        EXPECT_GE(Contrast(Luminance(ink.r, ink.g, ink.b), Luminance(beside.r / 255.0, beside.g / 255.0, beside.b / 255.0)), 4.5);
         eng::Rect r = message->getComponent<eng::RectTransform>()->canvasRect();
         auto ch = [](float v) { return int(std::lround(eng::clamp01(v) * 255)); };
         for (int y = int(r.y); y < int(r.y + r.height); ++y)

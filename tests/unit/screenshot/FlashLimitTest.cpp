@@ -57,23 +57,19 @@ int worstSecond(const std::vector<float>& series) {
 TEST(FlashLimit_Counter, CountsOppositeSwingsWithinASecond) {
     struct Case {
         const char* name;
-        float hz;       // blinks per second; 0 for a steady fade
+        float hz;  // blinks per second; 0 for a steady fade
         float depth;
         int expected;
     } cases[] = {
-        {"a slow fade", 0, 0.5f, 0},
-        {"two blinks a second", 2, 0.2f, 2},
-        {"three blinks a second", 3, 0.2f, 3},
-        {"five blinks a second", 5, 0.2f, 5},
-        {"a shimmer below a swing", 8, 0.004f, 0},
+        {"a slow fade", 0, 0.5f, 0},          {"two blinks a second", 2, 0.2f, 2},       {"three blinks a second", 3, 0.2f, 3},
+        {"five blinks a second", 5, 0.2f, 5}, {"a shimmer below a swing", 8, 0.004f, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<float> series;
         for (int f = 0; f < 3 * kFramesPerSecond; ++f) {
             const float t = float(f) / kFramesPerSecond;
-            series.push_back(c.hz == 0 ? 0.8f - c.depth * t / 3
-                                       : 0.5f + c.depth * 0.5f * float(std::sin(2 * eng::kPi * c.hz * t)));
+            series.push_back(c.hz == 0 ? 0.8f - c.depth * t / 3 : 0.5f + c.depth * 0.5f * float(std::sin(2 * eng::kPi * c.hz * t)));
         }
         EXPECT_NEAR(worstSecond(series), c.expected, 1);
     }

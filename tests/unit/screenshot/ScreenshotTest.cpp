@@ -5,8 +5,8 @@
 #include <set>
 
 #include "engine/backend/OffscreenRenderer.h"
-#include "engine/render/Camera.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/Camera.h"
 #include "src/app/GameApp.h"
 #include "src/characters/CharBase.h"
 #include "src/game/GameController.h"
@@ -20,8 +20,7 @@ using Pixel = eng::OffscreenRenderer::Pixel;
 
 bool near(const Pixel& p, const eng::Color& c, int tolerance) {
     auto ch = [](float v) { return int(std::lround(eng::clamp01(v) * 255)); };
-    return std::abs(p.r - ch(c.r)) <= tolerance && std::abs(p.g - ch(c.g)) <= tolerance &&
-           std::abs(p.b - ch(c.b)) <= tolerance;
+    return std::abs(p.r - ch(c.r)) <= tolerance && std::abs(p.g - ch(c.g)) <= tolerance && std::abs(p.b - ch(c.b)) <= tolerance;
 }
 
 // A run in progress, drawn offscreen: the picture is not blank, the ball's colour is where the ball

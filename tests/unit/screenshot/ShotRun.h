@@ -45,9 +45,7 @@ public:
 
     twq::GameApp& app() { return *app_; }
     eng::Engine& engine() { return app_->engine(); }
-    LevelBase* level() const {
-        return GameController::_instance ? GameController::_instance->levelController.get() : nullptr;
-    }
+    LevelBase* level() const { return GameController::_instance ? GameController::_instance->levelController.get() : nullptr; }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) app_->step({});
@@ -88,8 +86,6 @@ private:
 };
 
 // Grey level of a pixel, 0 to 1, with the usual weights of the eye.
-inline float greyLevel(const eng::OffscreenRenderer::Pixel& p) {
-    return (0.299f * p.r + 0.587f * p.g + 0.114f * p.b) / 255.0f;
-}
+inline float greyLevel(const eng::OffscreenRenderer::Pixel& p) { return (0.299f * p.r + 0.587f * p.g + 0.114f * p.b) / 255.0f; }
 
 }  // namespace shot

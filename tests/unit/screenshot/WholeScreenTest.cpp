@@ -18,9 +18,7 @@ struct Box {
 
 Box boxOf(const json& b) { return {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()}; }
 
-bool overlap(const Box& a, const Box& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
+bool overlap(const Box& a, const Box& b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
 
 // The share of pixels in a band of rows that differ from the ground's colour.
 double inkIn(const eng::OffscreenRenderer& r, int y0, int y1, eng::OffscreenRenderer::Pixel ground) {

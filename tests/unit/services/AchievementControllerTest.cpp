@@ -25,10 +25,8 @@ TEST_F(Achievements, BandsExactCountsAndAllModes) {
     struct Case {
         int score;
         const char* id;  // empty: nothing
-    } bands[] = {{30, "ach_scored_25"},   {4, ""},
-                 {5, "ach_scored_5"},     {5000, "ach_scored_5000"},
-                 {12345, "ach_legend"},   {50000, "ach_legend_5"},
-                 {2147483647, ""}};
+    } bands[] = {{30, "ach_scored_25"},   {4, ""},         {5, "ach_scored_5"}, {5000, "ach_scored_5000"}, {12345, "ach_legend"},
+                 {50000, "ach_legend_5"}, {2147483647, ""}};
     for (auto& c : bands) {
         SCOPED_TRACE(c.score);
         unlocked().clear();
@@ -106,9 +104,8 @@ TEST_F(Achievements, EverythingEarnedIsReportedAgainOnceASignInSucceeds) {
     EXPECT_EQ(achievements().reachedReports, 1) << "once per sign-in, not every frame";
     std::vector<std::string> ids;
     for (auto& r : gameServices().achievements()) ids.push_back(r.id);
-    EXPECT_EQ(ids, (std::vector<std::string>{"ach_scored_5", "ach_scored_25", "ach_inverse", "ach_rings_50",
-                                             "ach_rings_500", "ach_games_10", "ach_party", "ach_color_wheelin",
-                                             "ach_tutorial_completed"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"ach_scored_5", "ach_scored_25", "ach_inverse", "ach_rings_50", "ach_rings_500",
+                                             "ach_games_10", "ach_party", "ach_color_wheelin", "ach_tutorial_completed"}));
     // Signed out and in again: reported again; the services ignore what they already have.
     gameServices().setSignedIn(false);
     frames(1);
@@ -124,7 +121,7 @@ TEST_F(Achievements, RunScoresGoToTheBoardOfTheirModeAndSpeedAndTheEditorSkipsOn
         int mode;
         bool fast;
         const char* board;  // empty: none
-    } cases[] = {{0, false, "lb_classic_normal"}, {0, true, "lb_classic_fast"}, {1, false, "lb_ticktok_normal"},
+    } cases[] = {{0, false, "lb_classic_normal"}, {0, true, "lb_classic_fast"},   {1, false, "lb_ticktok_normal"},
                  {2, true, "lb_inverse_fast"},    {3, false, "lb_escape_normal"}, {4, true, ""}};
     for (auto& c : cases) {
         SCOPED_TRACE(c.mode * 2 + c.fast);

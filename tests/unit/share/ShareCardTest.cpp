@@ -15,8 +15,7 @@ const uint8_t* At(const std::vector<uint8_t>& rgba, float x, float y) {
 }
 
 bool Near(const uint8_t* p, eng::Color c) {
-    return std::abs(p[0] - int(c.r * 255)) <= 10 && std::abs(p[1] - int(c.g * 255)) <= 10 &&
-           std::abs(p[2] - int(c.b * 255)) <= 10;
+    return std::abs(p[0] - int(c.r * 255)) <= 10 && std::abs(p[1] - int(c.g * 255)) <= 10 && std::abs(p[2] - int(c.b * 255)) <= 10;
 }
 
 }  // namespace

@@ -15,11 +15,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/art/GameArt.h"
+#include "src/game/GameController.h"
 #include "src/player/PlayerData.h"
 #include "src/ui/AnimatorSpeed.h"
 #include "src/ui/BackgroundScalar.h"
 #include "src/ui/LogoAnimation.h"
-#include "src/game/GameController.h"
 #include "src/ui/RateUsController.h"
 #include "src/ui/UIScalar.h"
 
@@ -128,8 +128,8 @@ TEST(SmallUi_UIScalar, FitsTheRectangleToTheCanvasByTheFlags) {
         bool byPercentage, onlyX, onlyY;
         eng::Vec2 expect;
     } cases[] = {
-        {true, true, false, {px, 50}},   {true, true, true, {px, 50}},      {true, false, true, {100, py}},
-        {true, false, false, {px, py}},  {false, true, false, {720, 50}},   {false, true, true, {720, 50}},
+        {true, true, false, {px, 50}},     {true, true, true, {px, 50}},       {true, false, true, {100, py}},
+        {true, false, false, {px, py}},    {false, true, false, {720, 50}},    {false, true, true, {720, 50}},
         {false, false, true, {100, 1280}}, {false, false, false, {720, 1280}},
     };
     for (const Case& c : cases) {
@@ -183,11 +183,9 @@ TEST(SmallUi_BackgroundScalar, FitsThePictureToTheViewByTheFlags) {
         bool onlyX, onlyY, maintainRatio;
         eng::Vec2 expect;
     } cases[] = {
-        {{10, 5}, true, false, true, {1.6f, 1.6f}},
-        {{10, 5}, true, false, false, {1.6f, 1}},
+        {{10, 5}, true, false, true, {1.6f, 1.6f}},  {{10, 5}, true, false, false, {1.6f, 1}},
         {{10, 5}, true, true, true, {1.6f, 1.6f}},  // onlyX wins
-        {{10, 5}, false, true, true, {1.8f, 1.8f}},
-        {{10, 5}, false, true, false, {1, 1.8f}},
+        {{10, 5}, false, true, true, {1.8f, 1.8f}},  {{10, 5}, false, true, false, {1, 1.8f}},
         {{10, 5}, false, false, true, {1.6f, 1.8f}},  // stretched, ratio or not
         {{32, 3}, false, false, false, {0.5f, 3}},
     };

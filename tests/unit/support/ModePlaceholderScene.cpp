@@ -2,6 +2,4 @@
 
 #include "engine/core/Engine.h"
 
-void buildModePlaceholderScene(eng::Engine& engine, int /*mode*/) {
-    engine.createObject("LevelController");
-}
+void buildModePlaceholderScene(eng::Engine& engine, int /*mode*/) { engine.createObject("LevelController"); }

@@ -26,12 +26,10 @@ double ToSrgb(double c) {
 enum class Vision { Normal, Protan, Deutan };
 
 Vec3 Seen(const eng::Color& c, Vision v) {
-    static const double protan[3][3] = {{0.152286, 1.052583, -0.204868},
-                                        {0.114503, 0.786281, 0.099216},
-                                        {-0.003882, -0.048116, 1.051998}};
-    static const double deutan[3][3] = {{0.367322, 0.860646, -0.227968},
-                                        {0.280085, 0.672501, 0.047413},
-                                        {-0.011820, 0.042940, 0.968881}};
+    static const double protan[3][3] = {
+        {0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}};
+    static const double deutan[3][3] = {
+        {0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}};
     if (v == Vision::Normal) return {c.r, c.g, c.b};
     const auto& m = v == Vision::Protan ? protan : deutan;
     double l[3] = {ToLinear(c.r), ToLinear(c.g), ToLinear(c.b)};

@@ -67,8 +67,10 @@ TEST(RunTrack_File, ReadsBackToTheSameBitsAndReadsThePaceAtEachMoment) {
     ASSERT_EQ(back->ball.size(), t.ball.size());
     for (size_t i = 0; i < t.ball.size(); ++i) EXPECT_EQ(back->ball[i], t.ball[i]) << i;
     // The score at a moment is the last whole second's; past the end, the final one.
-    const struct { uint64_t frame; int score; } moments[] = {{0, 0}, {59, 0}, {60, 2}, {119, 2}, {120, 5},
-                                                             {149, 5}, {180, 9}, {100000, 9}};
+    const struct {
+        uint64_t frame;
+        int score;
+    } moments[] = {{0, 0}, {59, 0}, {60, 2}, {119, 2}, {120, 5}, {149, 5}, {180, 9}, {100000, 9}};
     for (auto m : moments) EXPECT_EQ(t.scoreAt(m.frame), m.score) << m.frame;
     EXPECT_EQ(RunTrack::besideReplay("/d/replays/best-classic-normal.replay"),
               std::filesystem::path("/d/replays/best-classic-normal.track"));
@@ -84,7 +86,10 @@ TEST(RunTrack_File, ADamagedTrackIsRefusedWhole) {
         b.replace(b.find(from), from.size(), to);
         return resealed(b);
     };
-    const struct { const char* what; std::string text; } cases[] = {
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
         {"a flipped bit", flipped},
         {"cut short", good.substr(0, good.size() / 3)},
         {"empty", ""},
@@ -158,8 +163,7 @@ public:
     // after each frame of play, check(k) with k counting frames of play from 0.
     template <class Check>
     void run(int steered, Check check) {
-        for (int i = 0; i < 600 && !(UIController::_instance && UIController::_instance->canStartGame); ++i)
-            app_->step({});
+        for (int i = 0; i < 600 && !(UIController::_instance && UIController::_instance->canStartGame); ++i) app_->step({});
         tap();
         int k = 0;
         while (!started() && k++ < 120) app_->step({});

@@ -48,16 +48,19 @@ TEST(Tween_Eases, OutElasticAmplitudeAndPeriod) {
         float amplitude, period, t, expected;
     };
     const Case cases[] = {
-        {1.0f, 0.3f, 0.25f, 0.9116117f},  {1.0f, 0.3f, 0.5f, 1.015625f},
-        {1.5f, 0.5f, 0.1f, 1.3771483f},   {1.5f, 0.5f, 0.3f, 1.0189816f},
-        {1.5f, 0.5f, 0.6f, 1.0117859f},   {1.0f, 1.25f, 0.1f, 0.5618467f},
+        {1.0f, 0.3f, 0.25f, 0.9116117f},
+        {1.0f, 0.3f, 0.5f, 1.015625f},
+        {1.5f, 0.5f, 0.1f, 1.3771483f},
+        {1.5f, 0.5f, 0.3f, 1.0189816f},
+        {1.5f, 0.5f, 0.6f, 1.0117859f},
+        {1.0f, 1.25f, 0.1f, 0.5618467f},
         {1.0f, 1.25f, 0.6f, 1.0155018f},
         // Below 1 the amplitude acts as 1.
-        {0.3f, 0.5f, 0.1f, 0.8454915f},   {0.7f, 0.5f, 0.3f, 1.1011271f},
+        {0.3f, 0.5f, 0.1f, 0.8454915f},
+        {0.7f, 0.5f, 0.3f, 1.1011271f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("a=" + std::to_string(c.amplitude) + " p=" + std::to_string(c.period) +
-                     " t=" + std::to_string(c.t));
+        SCOPED_TRACE("a=" + std::to_string(c.amplitude) + " p=" + std::to_string(c.period) + " t=" + std::to_string(c.t));
         EXPECT_NEAR(eng::ease::outElastic(c.t, c.amplitude, c.period), c.expected, 1e-5f);
         EXPECT_NEAR(eng::evaluate(EaseType::OutElastic, c.t, c.amplitude, c.period), c.expected, 1e-5f);
     }

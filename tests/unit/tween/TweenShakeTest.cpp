@@ -74,8 +74,11 @@ TEST(Tween_Shake, ReturnsExactlyToTheStartAndStaysWithinStrength) {
         p.v[2] = 1;
         const Prop start = p;
         int done = 0;
-        ShakeParams params{.property = bind(p, c.components), .duration = c.duration, .strength = c.strength,
-                           .vibrato = c.vibrato, .onComplete = [&] { ++done; }};
+        ShakeParams params{.property = bind(p, c.components),
+                           .duration = c.duration,
+                           .strength = c.strength,
+                           .vibrato = c.vibrato,
+                           .onComplete = [&] { ++done; }};
         params.fadeOut = c.fadeOut;
         int frames = static_cast<int>(c.duration * 60) + 2;
         std::vector<Prop> seen = record(tweens, p, params, frames);
@@ -98,8 +101,7 @@ TEST(Tween_Shake, PerComponentStrengthMovesOnlyThoseComponents) {
     TweenSystem tweens;
     Prop p;
     p.v[0] = p.v[1] = p.v[2] = 1;
-    std::vector<Prop> seen = record(
-        tweens, p, {.property = bind(p, 3), .duration = 0.2f, .strength = eng::Vec3(0, 0.4f, 0)}, 14);
+    std::vector<Prop> seen = record(tweens, p, {.property = bind(p, 3), .duration = 0.2f, .strength = eng::Vec3(0, 0.4f, 0)}, 14);
     bool yMoved = false;
     for (const Prop& s : seen) {
         EXPECT_EQ(s.v[0], 1.0f);
@@ -132,8 +134,7 @@ TEST(Tween_Shake, FadeOutShrinksTheOffsets) {
     Prop p;
     // With fade-out, by 3/4 of the way no offset exceeds a quarter of the strength
     // plus one segment's worth of fall.
-    std::vector<Prop> seen =
-        record(tweens, p, {.property = bind(p, 2), .duration = 1.0f, .strength = 1.0f, .vibrato = 10}, 62);
+    std::vector<Prop> seen = record(tweens, p, {.property = bind(p, 2), .duration = 1.0f, .strength = 1.0f, .vibrato = 10}, 62);
     for (std::size_t i = 45; i < seen.size(); ++i) {
         EXPECT_LE(std::hypot(seen[i].v[0], seen[i].v[1]), 0.25f + 0.1f + 1e-5f);
     }
@@ -143,8 +144,8 @@ TEST(Tween_Shake, KillCompleteRestoresAndDelayTakesTheLaterStart) {
     TweenSystem tweens;
     Prop p;
     int done = 0;
-    tweens.shake({.target = 9, .property = bind(p, 2), .duration = 1.0f, .strength = 1.0f, .delay = 0.5f,
-                  .onComplete = [&] { ++done; }});
+    tweens.shake(
+        {.target = 9, .property = bind(p, 2), .duration = 1.0f, .strength = 1.0f, .delay = 0.5f, .onComplete = [&] { ++done; }});
     tweens.advance(0.25f, 0.25f);
     p.v[0] = 4;  // moved during the delay: the shake is around the new place
     for (int i = 0; i < 20; ++i) tweens.advance(1.0f / 60, 1.0f / 60);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <set>
@@ -115,10 +115,8 @@ TEST_F(Tween_System, RelativeEndAndExplicitStart) {
     rel.v[1] = 40;
     from.v[0] = 5;
     // "its y up by 100 relative to where it starts"
-    tweens.to({.property = bind(rel, 2), .end = eng::Vec2(0, 100), .duration = 1.0f, .delay = 0.25f,
-               .relative = true});
-    tweens.to({.property = bind(from), .end = 1.0f, .duration = 1.0f, .ease = EaseType::Linear,
-               .from = eng::TweenValue(0.0f)});
+    tweens.to({.property = bind(rel, 2), .end = eng::Vec2(0, 100), .duration = 1.0f, .delay = 0.25f, .relative = true});
+    tweens.to({.property = bind(from), .end = 1.0f, .duration = 1.0f, .ease = EaseType::Linear, .from = eng::TweenValue(0.0f)});
     rel.v[1] = 60;  // moved before the tween starts: the offset is from here
     run(1);
     EXPECT_FLOAT_EQ(from.v[0], 0.25f);
@@ -131,8 +129,7 @@ TEST_F(Tween_System, RelativeEndAndExplicitStart) {
 TEST_F(Tween_System, ElasticPeriodIsInSecondsLikeTheDuration) {
     Prop p;
     // 0.5 s with period 0.5 s: a full period over the whole tween.
-    tweens.to({.property = bind(p), .end = 1.0f, .duration = 0.5f, .ease = EaseType::OutElastic,
-               .amplitude = 1.0f, .period = 0.5f});
+    tweens.to({.property = bind(p), .end = 1.0f, .duration = 0.5f, .ease = EaseType::OutElastic, .amplitude = 1.0f, .period = 0.5f});
     run(1);
     EXPECT_FLOAT_EQ(p.v[0], eng::ease::outElastic(0.5f, 1.0f, 1.0f));
     Prop q;
@@ -167,16 +164,15 @@ TEST_F(Tween_System, OddTimesNeverWriteNaN) {
         int loops;
     };
     const Case cases[] = {
-        {0.0f, 0.0f, 0.25f, 1},   {-1.0f, 0.0f, 0.25f, 1}, {1e-40f, 0.0f, 0.0f, 1}, {1.0f, nan, 0.25f, 1},
-        {nan, 0.0f, 0.25f, 1},    {1.0f, 0.0f, nan, -1},   {1.0f, 0.0f, -5.0f, -1}, {1.0f, 0.0f, inf, -1},
-        {0.0f, 0.0f, 0.25f, -1},  {1.0f, 0.0f, 1e9f, -1},
+        {0.0f, 0.0f, 0.25f, 1}, {-1.0f, 0.0f, 0.25f, 1}, {1e-40f, 0.0f, 0.0f, 1}, {1.0f, nan, 0.25f, 1},   {nan, 0.0f, 0.25f, 1},
+        {1.0f, 0.0f, nan, -1},  {1.0f, 0.0f, -5.0f, -1}, {1.0f, 0.0f, inf, -1},   {0.0f, 0.0f, 0.25f, -1}, {1.0f, 0.0f, 1e9f, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("duration=" + std::to_string(c.duration) + " dt=" + std::to_string(c.dt));
         TweenSystem sys;
         Prop p;
-        sys.to({.property = bind(p), .end = 1.0f, .duration = c.duration, .delay = c.delay, .loops = c.loops,
-                .loopType = LoopType::Yoyo});
+        sys.to(
+            {.property = bind(p), .end = 1.0f, .duration = c.duration, .delay = c.delay, .loops = c.loops, .loopType = LoopType::Yoyo});
         for (int i = 0; i < 4; ++i) {
             sys.advance(c.dt, c.dt);
             EXPECT_FALSE(std::isnan(p.v[0]));
@@ -209,8 +205,13 @@ TEST_F(Tween_System, StaleHandleIsHarmless) {
 TEST_F(Tween_Loops, YoyoForeverGoesBackAndForth) {
     Prop p;
     int done = 0;
-    TweenHandle h = tweens.to({.target = 7, .property = bind(p), .end = 0.8f, .duration = 1.0f,
-                               .ease = EaseType::Linear, .loops = -1, .loopType = LoopType::Yoyo,
+    TweenHandle h = tweens.to({.target = 7,
+                               .property = bind(p),
+                               .end = 0.8f,
+                               .duration = 1.0f,
+                               .ease = EaseType::Linear,
+                               .loops = -1,
+                               .loopType = LoopType::Yoyo,
                                .onComplete = [&] { ++done; }});
     const float expected[] = {0.2f, 0.4f, 0.6f, 0.8f, 0.6f, 0.4f, 0.2f, 0.0f, 0.2f, 0.4f};
     for (float e : expected) {
@@ -231,10 +232,8 @@ TEST_F(Tween_Loops, CountedLoopsEndOnTheRightSide) {
         float atEnd;
     };
     const Case cases[] = {
-        {3, LoopType::Restart, 5.0f, 10.0f},
-        {2, LoopType::Yoyo, 0.0f, 0.0f},  // there and back, ended at 2
-        {3, LoopType::Yoyo, 5.0f, 10.0f},
-        {1, LoopType::Yoyo, 10.0f, 10.0f},
+        {3, LoopType::Restart, 5.0f, 10.0f},  {2, LoopType::Yoyo, 0.0f, 0.0f},  // there and back, ended at 2
+        {3, LoopType::Yoyo, 5.0f, 10.0f},     {1, LoopType::Yoyo, 10.0f, 10.0f},
         {0, LoopType::Restart, 10.0f, 10.0f},  // 0 plays once
     };
     for (const Case& c : cases) {
@@ -242,8 +241,13 @@ TEST_F(Tween_Loops, CountedLoopsEndOnTheRightSide) {
         TweenSystem sys;
         Prop p;
         int done = 0;
-        sys.to({.property = bind(p), .end = 10.0f, .duration = 1.0f, .ease = EaseType::Linear,
-                .loops = c.loops, .loopType = c.type, .onComplete = [&] { ++done; }});
+        sys.to({.property = bind(p),
+                .end = 10.0f,
+                .duration = 1.0f,
+                .ease = EaseType::Linear,
+                .loops = c.loops,
+                .loopType = c.type,
+                .onComplete = [&] { ++done; }});
         for (int i = 0; i < 5; ++i) sys.advance(0.5f, 0.5f);
         EXPECT_NEAR(p.v[0], c.atTwoAndAHalf, 1e-5f);
         for (int i = 0; i < 4; ++i) sys.advance(0.5f, 0.5f);
@@ -259,8 +263,9 @@ TEST_F(Tween_Loops, OneLongFrameFinishesManyLoopsAtOnce) {
         TweenSystem sys;
         Prop p;
         int done = 0;
-        sys.to({.property = bind(p), .end = 1.0f, .duration = 0.1f, .loops = loops, .loopType = LoopType::Yoyo,
-                .onComplete = [&] { ++done; }});
+        sys.to({.property = bind(p), .end = 1.0f, .duration = 0.1f, .loops = loops, .loopType = LoopType::Yoyo, .onComplete = [&] {
+                    ++done;
+                }});
         sys.advance(0.05f, 0.05f);
         sys.advance(10.0f, 10.0f);
         EXPECT_EQ(p.v[0], loops % 2 ? 1.0f : 0.0f);
@@ -285,8 +290,8 @@ TEST_F(Tween_Callbacks, CompletionRunsOnceAfterTheFinalValue) {
 TEST_F(Tween_Kill, KillStopsWhereItIsWithoutCallback) {
     Prop p;
     int done = 0;
-    TweenHandle h = tweens.to({.target = 3, .property = bind(p), .end = 1.0f, .duration = 1.0f,
-                               .ease = EaseType::Linear, .onComplete = [&] { ++done; }});
+    TweenHandle h = tweens.to(
+        {.target = 3, .property = bind(p), .end = 1.0f, .duration = 1.0f, .ease = EaseType::Linear, .onComplete = [&] { ++done; }});
     run(2);
     tweens.kill(h);
     EXPECT_FALSE(tweens.isActive(h));
@@ -301,12 +306,12 @@ TEST_F(Tween_Kill, KillWithCompleteJumpsToTheEndAndCallsBack) {
     Prop running, delayed, yoyo;
     delayed.v[0] = 4;
     int done = 0;
-    tweens.to({.target = 5, .property = bind(running), .end = 9.0f, .duration = 1.0f,
-               .onComplete = [&] { ++done; }});
-    tweens.to({.target = 5, .property = bind(delayed), .end = 1.0f, .duration = 1.0f, .delay = 3.0f,
-               .relative = true, .onComplete = [&] { ++done; }});
-    tweens.to({.target = 5, .property = bind(yoyo), .end = 2.0f, .duration = 1.0f, .loops = 2,
-               .loopType = LoopType::Yoyo});
+    tweens.to({.target = 5, .property = bind(running), .end = 9.0f, .duration = 1.0f, .onComplete = [&] { ++done; }});
+    tweens.to(
+        {.target = 5, .property = bind(delayed), .end = 1.0f, .duration = 1.0f, .delay = 3.0f, .relative = true, .onComplete = [&] {
+             ++done;
+         }});
+    tweens.to({.target = 5, .property = bind(yoyo), .end = 2.0f, .duration = 1.0f, .loops = 2, .loopType = LoopType::Yoyo});
     run(1);
     tweens.killTarget(5, true);
     EXPECT_EQ(running.v[0], 9.0f);
@@ -342,8 +347,7 @@ TEST_F(Tween_Kill, DeadTargetEndsSilently) {
     Prop p, untargeted;
     int done = 0;
     tweens.to({.target = 11, .property = bind(p), .end = 1.0f, .duration = 1.0f, .onComplete = [&] { ++done; }});
-    tweens.to({.target = 12, .property = bind(p), .end = 1.0f, .duration = 1.0f, .delay = 5.0f,
-               .onComplete = [&] { ++done; }});
+    tweens.to({.target = 12, .property = bind(p), .end = 1.0f, .duration = 1.0f, .delay = 5.0f, .onComplete = [&] { ++done; }});
     tweens.to({.property = bind(untargeted), .end = 1.0f, .duration = 1.0f});
     run(1);
     int writes = p.writes;
@@ -362,8 +366,7 @@ TEST_F(Tween_Kill, DeadTargetEndsSilently) {
 TEST_F(Tween_Time, PauseAllHoldsTimeAndLaterTweensRun) {
     Prop a, b;
     tweens.to({.target = 1, .property = bind(a), .end = 1.0f, .duration = 1.0f, .ease = EaseType::Linear});
-    tweens.to({.target = 2, .property = bind(b), .end = 1.0f, .duration = 1.0f, .ease = EaseType::Linear,
-               .delay = 0.25f});
+    tweens.to({.target = 2, .property = bind(b), .end = 1.0f, .duration = 1.0f, .ease = EaseType::Linear, .delay = 0.25f});
     run(2);
     tweens.pauseAll();
     Prop c;
@@ -383,8 +386,7 @@ TEST_F(Tween_Time, PauseTargetAndHandle) {
     Prop ring, colour, other;
     tweens.to({.target = 1, .property = bind(ring), .end = 1.0f, .duration = 1.0f, .ease = EaseType::Linear});
     tweens.to({.target = 2, .property = bind(colour), .end = 1.0f, .duration = 1.0f, .ease = EaseType::Linear});
-    TweenHandle h = tweens.to({.target = 3, .property = bind(other), .end = 1.0f, .duration = 1.0f,
-                               .ease = EaseType::Linear});
+    TweenHandle h = tweens.to({.target = 3, .property = bind(other), .end = 1.0f, .duration = 1.0f, .ease = EaseType::Linear});
     tweens.pauseTarget(1);
     tweens.pause(h);
     run(2);
@@ -401,8 +403,7 @@ TEST_F(Tween_Time, PauseTargetAndHandle) {
 TEST_F(Tween_Time, ZeroGameTimeFreezesOnlyGameTweens) {
     Prop game, unscaled, delayedGame;
     tweens.to({.property = bind(game), .end = 1.0f, .duration = 1.0f, .ease = EaseType::Linear});
-    tweens.to({.property = bind(unscaled), .end = 1.0f, .duration = 1.0f, .ease = EaseType::Linear,
-               .time = TimeBase::Unscaled});
+    tweens.to({.property = bind(unscaled), .end = 1.0f, .duration = 1.0f, .ease = EaseType::Linear, .time = TimeBase::Unscaled});
     tweens.to({.property = bind(delayedGame), .end = 1.0f, .duration = 1.0f, .delay = 0.25f});
     for (int i = 0; i < 2; ++i) tweens.advance(0.0f, 0.25f);
     EXPECT_EQ(game.v[0], 0.0f);
@@ -420,14 +421,17 @@ TEST_F(Tween_Callbacks, KillAndCreateFromInsideACallback) {
     TweenHandle hb, hc;
     // b is before a in the array and already advanced this pass; c comes after.
     hb = tweens.to({.target = 2, .property = bind(b), .end = 1.0f, .duration = 2.0f, .onComplete = [&] { ++bDone; }});
-    tweens.to({.target = 1, .property = bind(a), .end = 1.0f, .duration = 0.5f, .onComplete = [&] {
-                   tweens.kill(hb);
-                   tweens.kill(hc);
-                   tweens.to({.target = 1, .property = bind(chained), .end = 4.0f, .duration = 0.5f,
-                              .ease = EaseType::Linear, .onComplete = [&] { ++chainDone; }});
-                   // Asked from the callback: the new tween counts, the finished one does not.
-                   EXPECT_TRUE(tweens.isTweening(1));
-               }});
+    tweens.to(
+        {.target = 1, .property = bind(a), .end = 1.0f, .duration = 0.5f, .onComplete = [&] {
+             tweens.kill(hb);
+             tweens.kill(hc);
+             tweens.to(
+                 {.target = 1, .property = bind(chained), .end = 4.0f, .duration = 0.5f, .ease = EaseType::Linear, .onComplete = [&] {
+                      ++chainDone;
+                  }});
+             // Asked from the callback: the new tween counts, the finished one does not.
+             EXPECT_TRUE(tweens.isTweening(1));
+         }});
     hc = tweens.to({.target = 3, .property = bind(c), .end = 1.0f, .duration = 2.0f, .onComplete = [&] { ++cDone; }});
     run(2);
     int cWrites = c.writes;
@@ -527,14 +531,14 @@ TEST_F(Tween_Callbacks, SettersMayKillAndCreate) {
     TweenHandle self;
     int calls = 0;
     self = tweens.to({.target = 1,
-                      .property = TweenBinding::general(
-                          1, nullptr,
-                          [&](const float*) {
-                              if (++calls == 2) {
-                                  tweens.kill(self);
-                                  tweens.to({.property = bind(spawned), .end = 1.0f, .duration = 0.25f});
-                              }
-                          }),
+                      .property = TweenBinding::general(1, nullptr,
+                                                        [&](const float*) {
+                                                            if (++calls == 2) {
+                                                                tweens.kill(self);
+                                                                tweens.to(
+                                                                    {.property = bind(spawned), .end = 1.0f, .duration = 0.25f});
+                                                            }
+                                                        }),
                       .end = 1.0f,
                       .duration = 1.0f,
                       .onComplete = [&] { ++done; }});

@@ -54,8 +54,7 @@ TEST_F(Ui_Draw, RadialFillKeepsOnlyTheFilledAngle) {
         float fill;
         bool clockwise;
     };
-    const Case cases[] = {{0.125f, true}, {0.25f, true}, {0.5f, true}, {0.6f, true},
-                          {0.9f, true},   {0.25f, false}, {0.7f, false}};
+    const Case cases[] = {{0.125f, true}, {0.25f, true}, {0.5f, true}, {0.6f, true}, {0.9f, true}, {0.25f, false}, {0.7f, false}};
     for (const Case& k : cases) {
         img.setFillAmount(k.fill);
         img.fillClockwise = k.clockwise;
@@ -123,8 +122,8 @@ TEST_F(Ui_Draw, SpritesDrawInSortingThenCreationOrderTransformedAndTinted) {
 
     draw();
     ASSERT_EQ(list.worldTriangles.size(), 18u);
-    EXPECT_EQ(list.worldTriangles[0].color, (Color{0, 1, 0, 1}));   // B: order 0
-    EXPECT_EQ(list.worldTriangles[6].color, (Color{1, 0, 0, 1}));   // A: order 1, made first
+    EXPECT_EQ(list.worldTriangles[0].color, (Color{0, 1, 0, 1}));      // B: order 0
+    EXPECT_EQ(list.worldTriangles[6].color, (Color{1, 0, 0, 1}));      // A: order 1, made first
     EXPECT_EQ(list.worldTriangles[12].color, (Color{0, 0, 1, 0.5f}));  // C
 
     // Each vertex goes through the object's world matrix; flips mirror about its origin.
@@ -283,8 +282,7 @@ TEST_F(Ui_Draw, WhatCannotBeSeenIsLeftOut) {
         Vec2 at;
         float alpha;
         bool drawn;
-    } world[] = {{{0, 0}, 1, true}, {{3.7f, 0}, 1, true}, {{4.5f, 0}, 1, false}, {{0, -5.6f}, 1, false},
-                 {{0, 0}, 0.001f, true}};
+    } world[] = {{{0, 0}, 1, true}, {{3.7f, 0}, 1, true}, {{4.5f, 0}, 1, false}, {{0, -5.6f}, 1, false}, {{0, 0}, 0.001f, true}};
     for (auto& c : world) {
         SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
         auto& o = engine.createObject("sprite");
@@ -308,9 +306,12 @@ TEST_F(Ui_Draw, WhatCannotBeSeenIsLeftOut) {
         float scale, alpha;
         bool drawn;
         const char* sprite = "";
-    } canvas[] = {{{0, 0}, {100, 100}, 1, 1, true},   {{0, -520}, {100, 100}, 1, 1, true},
-                  {{0, -800}, {100, 100}, 1, 1, false}, {{400, 0}, {100, 100}, 1, 1, false},
-                  {{0, 0}, {100, 100}, 0, 1, false},    {{0, 0}, {100, 100}, 1, 0, false},
+    } canvas[] = {{{0, 0}, {100, 100}, 1, 1, true},
+                  {{0, -520}, {100, 100}, 1, 1, true},
+                  {{0, -800}, {100, 100}, 1, 1, false},
+                  {{400, 0}, {100, 100}, 1, 1, false},
+                  {{0, 0}, {100, 100}, 0, 1, false},
+                  {{0, 0}, {100, 100}, 1, 0, false},
                   {{0, -520}, {100, 100}, 1, 1, true, "Test/Square"},
                   {{0, -620}, {100, 100}, 1, 1, false, "Test/Square"},
                   {{0, -620}, {100, 100}, 1, 1, true, "Test/Big"},
@@ -318,8 +319,8 @@ TEST_F(Ui_Draw, WhatCannotBeSeenIsLeftOut) {
                   {{400, 0}, {100, 100}, 1, 1, false, "Test/Square"},
                   {{0, 0}, {100, 100}, 0, 1, false, "Test/Big"}};
     for (auto& c : canvas) {
-        SCOPED_TRACE(testing::Message() << c.pos.x << "," << c.pos.y << " scale " << c.scale << " alpha " << c.alpha
-                                        << " sprite " << c.sprite);
+        SCOPED_TRACE(testing::Message() << c.pos.x << "," << c.pos.y << " scale " << c.scale << " alpha " << c.alpha << " sprite "
+                                        << c.sprite);
         auto& img = ui.image("img", c.pos, c.size);
         img.sprite = c.sprite;
         img.color = {1, 1, 1, c.alpha};

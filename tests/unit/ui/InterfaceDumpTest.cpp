@@ -71,8 +71,14 @@ TEST(Ui_Dump, NumbersAreTheShortestDecimalOfTheFloat) {
     const struct {
         float in;
         double out;
-    } cases[] = {{0.1f, 0.1}, {0.75f, 0.75}, {-1.2f, -1.2}, {1e-7f, 1e-7}, {123456.7f, 123456.7},
-                 {3.4028235e38f, 3.4028235e38}, {16777217.0f, 16777216.0}, {0.0f, 0.0}};
+    } cases[] = {{0.1f, 0.1},
+                 {0.75f, 0.75},
+                 {-1.2f, -1.2},
+                 {1e-7f, 1e-7},
+                 {123456.7f, 123456.7},
+                 {3.4028235e38f, 3.4028235e38},
+                 {16777217.0f, 16777216.0},
+                 {0.0f, 0.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
         EXPECT_EQ(InterfaceDump::number(c.in), c.out);

@@ -35,9 +35,8 @@ TEST(Ui_CoinFormat, StepIsTheCeilingOfAFiftiethAndNeverZero) {
     struct Case {
         int change, step;
     } cases[] = {
-        {1, 1},    {50, 1},    {51, 2},   {75, 2},    {100, 2},  {101, 3},    {1000, 20},
-        {-1, 1},   {-49, 1},   {-50, -1}, {-51, -1},  {-99, -1}, {-100, -2},  {-500, -10},
-        {INT_MAX, 42949673}, {INT_MIN, -42949672},
+        {1, 1},   {50, 1},   {51, 2},   {75, 2},   {100, 2},   {101, 3},    {1000, 20},          {-1, 1},
+        {-49, 1}, {-50, -1}, {-51, -1}, {-99, -1}, {-100, -2}, {-500, -10}, {INT_MAX, 42949673}, {INT_MIN, -42949672},
     };
     for (const auto& c : cases) EXPECT_EQ(TextFormat::CountStep(c.change), c.step) << c.change;
 }

@@ -35,8 +35,7 @@ struct UiScene {
         return box(name, pos, size, parent).addComponent<eng::Image>();
     }
     // A button with an image that takes the pointer; counts its clicks.
-    eng::Button& button(const std::string& name, eng::Vec2 pos, eng::Vec2 size, int* clicks,
-                        eng::GameObject* parent = nullptr) {
+    eng::Button& button(const std::string& name, eng::Vec2 pos, eng::Vec2 size, int* clicks, eng::GameObject* parent = nullptr) {
         auto& o = box(name, pos, size, parent);
         o.addComponent<eng::Image>();
         auto& b = o.addComponent<eng::Button>();

@@ -39,11 +39,10 @@ TEST_F(Ui_CoinCounter, CountsEachChangeInItsSteps) {
     struct Case {
         int change, step, ticks, passedBy;
     } cases[] = {
-        {75, 2, 38, 1},    // a run of 75: the last tick passes the balance by 1
-        {1, 1, 1, 0},      {50, 1, 50, 0},   {51, 2, 26, 1},  {1000, 20, 50, 0},
-        {-30, 1, 1, 31},   // a small purchase: the step moves away and the count stops at once
-        {-500, -10, 50, 0},
-        {-51, -1, 51, 0},  {-120, -2, 60, 0}, {-125, -2, 63, -1},
+        {75, 2, 38, 1},  // a run of 75: the last tick passes the balance by 1
+        {1, 1, 1, 0},       {50, 1, 50, 0},   {51, 2, 26, 1},    {1000, 20, 50, 0},
+        {-30, 1, 1, 31},  // a small purchase: the step moves away and the count stops at once
+        {-500, -10, 50, 0}, {-51, -1, 51, 0}, {-120, -2, 60, 0}, {-125, -2, 63, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);

@@ -42,11 +42,7 @@ TEST_F(Ui_Menu, TheTogglesComeWithTheirConditions) {
         bool walkthroughShown;
         float dayNight, speed;
     } cases[] = {
-        {1, false, 0, 0},
-        {9, false, 0, 0},
-        {10, false, 1, 0},
-        {3, true, 0, 1.2f},
-        {25, true, 1, 1.2f},
+        {1, false, 0, 0}, {9, false, 0, 0}, {10, false, 1, 0}, {3, true, 0, 1.2f}, {25, true, 1, 1.2f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.plays << " " << c.walkthroughShown);
@@ -86,8 +82,8 @@ TEST_F(Ui_Menu, LeavingTheMenuTakesItAwayAndTheRunBringsTheScoreIn) {
     EXPECT_TRUE(ui().scoreText.active());
     EXPECT_EQ(ui().scoreText.color(), menukit::kScoreGrey);
     seconds(0.5);
-    for (const UIWidget* w : {&ui().leaderboardsBtn, &ui().shopBtn, &ui().modesBtn, &ui().shareBtn, &ui().settingsBtn,
-                              &ui().settingsDrawer})
+    for (const UIWidget* w :
+         {&ui().leaderboardsBtn, &ui().shopBtn, &ui().modesBtn, &ui().shareBtn, &ui().settingsBtn, &ui().settingsDrawer})
         EXPECT_FLOAT_EQ(w->anchoredPosition().y, -300);
     for (const UIWidget* w : {&ui().watchAdsBtn, &ui().NormalModeBtn, &ui().centerImageForTickTok})
         EXPECT_FLOAT_EQ(w->scale().x, 0);

@@ -56,6 +56,11 @@ void RunRecording::begin(GameApp& app) {
     for (int m = 0; m < 5; ++m)
         for (int f = 0; f < 2; ++f) best_[m][f] = keptScore(bestRunFile(dataDir_, m, f == 1));
     tracks_.load();
+    // The last daily entry's track, for the practice runs of its day.
+    int entryDay = e.prefs().getInt(DailyRun::kEntryDay, -1);
+    if (entryDay >= 0)
+        tracks_.loadDailyEntry(entryDay,
+                               RunTrack::besideReplay(dailyRunFile(dataDir_, DailySeed::dateAt(int64_t(entryDay) * 86400))));
 }
 
 int RunRecording::keptScore(const std::filesystem::path& file) {
@@ -89,6 +94,9 @@ void RunRecording::runStarting(GameApp& app, uint64_t frame, uint64_t seed, std:
     // Whether it is the day's entry is known before it starts (RunStart then tells the daily).
     runDailyEntry_ = daily && DailyRun::instance &&
                      StoredKeys::ReadInt(DailyRun::kEntryDay, -1) < DailySeed::dayNumber(daily->year, daily->month, daily->day);
+    // Practice races the day's entry; the entry, and every other run, race what they did.
+    tracks_.nextRun(daily ? std::optional<int64_t>(DailySeed::dayNumber(daily->year, daily->month, daily->day)) : std::nullopt,
+                    runDailyEntry_);
     auto c = e.clocks();
     header.start = eng::ReplayStart{c.frame, c.time, c.unscaledTime, c.fixedPhase};
     header.settings = settingsOf(app);
@@ -170,6 +178,9 @@ void RunRecording::runEnded(GameApp& app, uint64_t frame) {
         runDailyEntry_ = false;
         if (auto day = DailySeed::parse(replay->daily)) {
             write(dailyRunFile(dataDir_, *day), replay);
+            // Its track, beside it: the day's practice runs race it as the ghost.
+            tracks_.keepDailyEntry(DailySeed::dayNumber(day->year, day->month, day->day),
+                                   keepTrackBeside(dailyRunFile(dataDir_, *day)));
             eng::log().info("Daily entry kept: " + dailyRunFile(dataDir_, *day).filename().string());
             auto scored = replay->check.find("score");
             int score = scored != replay->check.end() && scored->is_number_integer() ? scored->get<int>() : 0;
@@ -205,9 +216,10 @@ void RunRecording::write(const std::filesystem::path& file, std::shared_ptr<eng:
     writeText(file, [replay] { return replay->toText(); });
 }
 
-void RunRecording::keepTrackBeside(const std::filesystem::path& replayFile) {
+std::shared_ptr<const RunTrack> RunRecording::keepTrackBeside(const std::filesystem::path& replayFile) {
     auto track = std::make_shared<const RunTrack>(tracks_.current());
     writeText(RunTrack::besideReplay(replayFile), [track] { return track->toText(); });
+    return track;
 }
 
 void RunRecording::writeText(const std::filesystem::path& file, std::function<std::string()> text) {

@@ -69,8 +69,8 @@ public:
     // The run tracks (RunTracks): the track of the run under way, the kept bests, pace and ghost.
     RunTracks& tracks() { return tracks_; }
     // Writes the last run's track beside a replay kept of it (<name>.track), away from the frame:
-    // the daily entry's, for instance.
-    void keepTrackBeside(const std::filesystem::path& replayFile);
+    // the daily entry's, for instance. Gives the track written.
+    std::shared_ptr<const RunTrack> keepTrackBeside(const std::filesystem::path& replayFile);
 
     // Waits until the replays handed to the writer are on disk.
     void drain();

@@ -49,7 +49,10 @@ void RunTracks::afterFrame(eng::Engine& e, const Frame& f) {
         current_.ball.clear();
         current_.scores.clear();
         framesOfPlay_ = 0;
-        racing_ = ghost_;
+        dailyRun_ = nextDaily_;
+        racing_ = dailyRun_ ? nextDailyGhost_ : ghost_;
+        nextDaily_ = false;
+        nextDailyGhost_.reset();
     }
     if (f.playing) {
         current_.ball.push_back(f.ball);
@@ -57,8 +60,9 @@ void RunTracks::afterFrame(eng::Engine& e, const Frame& f) {
         if (framesOfPlay_ % RunTrack::kFramesPerSecond == 0) current_.scores.push_back(f.score);
         current_.finalScore = f.score;
     }
-    // The pace mark: in a run with no ghost to race, against the best of its mode and speed.
-    const RunTrack* best = f.playing ? this->best(f.mode, f.fast) : nullptr;
+    // The pace mark: in an ordinary run with no ghost to race, against the best of its mode and
+    // speed.
+    const RunTrack* best = f.playing && !dailyRun_ ? this->best(f.mode, f.fast) : nullptr;
     paceShown_ = best && !racing_ && AccessSettings::ghostAndPace;
     if (paceShown_) pace_ = f.score - best->scoreAt(framesOfPlay_);
     if (PaceMark* mark = PaceMark::instance) {
@@ -105,6 +109,30 @@ bool RunTracks::ghostOfBest(int mode, bool fast) {
     if (mode < 0 || mode >= kModes || !best_[size_t(mode)][fast ? 1 : 0]) return false;
     ghost_ = best_[size_t(mode)][fast ? 1 : 0];
     return true;
+}
+
+void RunTracks::keepDailyEntry(int64_t day, std::shared_ptr<const RunTrack> track) {
+    dailyDay_ = day;
+    daily_ = std::move(track);
+}
+
+void RunTracks::loadDailyEntry(int64_t day, const std::filesystem::path& file) {
+    std::error_code ec;
+    if (day < 0 || !std::filesystem::exists(file, ec)) return;
+    std::string error;
+    auto t = RunTrack::load(file, error);
+    // The daily run is classic at normal speed.
+    if (!t || t->mode != 0 || t->fast) {
+        eng::log().warning("Run track ignored: " + (t ? file.filename().string() + " is another mode's" : error));
+        return;
+    }
+    keepDailyEntry(day, std::make_shared<const RunTrack>(std::move(*t)));
+}
+
+void RunTracks::nextRun(std::optional<int64_t> dailyDay, bool entry) {
+    nextDaily_ = dailyDay.has_value();
+    nextDailyGhost_.reset();
+    if (dailyDay && !entry && *dailyDay == dailyDay_) nextDailyGhost_ = daily_;
 }
 
 nlohmann::json RunTracks::dump() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +21,11 @@ namespace twq {
 
 // The run tracks of a live session (a replay has none): the track of the run under way, written
 // frame by frame as it is played; the kept best run of each mode and speed, read at boot; the
-// pace mark against that best; and the ghost ball of a track given to race (the day's entry).
+// pace mark against that best; and the ghost ball of a track given to race.
+//
+// A daily run races the day's entry instead: its practice runs show the entry's ball as the
+// ghost, the entry itself races nothing, and neither shows the pace mark (the best of classic
+// was played on other rings). The last entry's track is read at boot and replaced by the next.
 class RunTracks {
 public:
     // What a frame ended with, as the recording sees it.
@@ -55,6 +60,15 @@ public:
     // The best run of the current mode and speed as the ghost (a picture or a test of it).
     bool ghostOfBest(int mode, bool fast);
 
+    // The track of the daily entry of `day` (a day number), kept for that day's practice runs.
+    void keepDailyEntry(int64_t day, std::shared_ptr<const RunTrack> track);
+    // At boot: the kept track of the last entry, if it reads (else one log line).
+    void loadDailyEntry(int64_t day, const std::filesystem::path& file);
+    const RunTrack* dailyEntry(int64_t day) const { return day == dailyDay_ ? daily_.get() : nullptr; }
+    // Before a run starts: a daily run of `day` (practice, or the entry when `entry`), or an
+    // ordinary run when none.
+    void nextRun(std::optional<int64_t> dailyDay, bool entry);
+
     // The dump's "track": frames of play, pace, and the ghost.
     nlohmann::json dump() const;
 
@@ -72,6 +86,12 @@ private:
     std::array<std::array<std::shared_ptr<const RunTrack>, 2>, kModes> best_{};
     std::shared_ptr<const RunTrack> ghost_;
     std::shared_ptr<const RunTrack> racing_;  // the ghost of the run under way
+    int64_t dailyDay_ = -1;                   // the day of the kept entry's track
+    std::shared_ptr<const RunTrack> daily_;
+    // What the coming run races: set before it starts, taken when it does.
+    bool nextDaily_ = false;
+    std::shared_ptr<const RunTrack> nextDailyGhost_;
+    bool dailyRun_ = false;  // the run under way is a daily run
     eng::Ref<GhostBall> ghostBall_;
     bool paceShown_ = false;
     int pace_ = 0;

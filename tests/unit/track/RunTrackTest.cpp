@@ -7,6 +7,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/backend/Replay.h"
 #include "engine/log/Log.h"
@@ -16,6 +18,7 @@
 #include "src/app/ReplayPlayer.h"
 #include "src/app/RunRecording.h"
 #include "src/characters/CharBase.h"
+#include "src/daily/DailyRun.h"
 #include "src/game/GameController.h"
 #include "src/modes/LevelBase.h"
 #include "src/player/PlayerData.h"
@@ -135,9 +138,9 @@ namespace {
 // A whole game headless; a run of the built-in player for a while, then no taps until it dies.
 class Session {
 public:
-    explicit Session(const std::filesystem::path& dir) {
+    explicit Session(const std::filesystem::path& dir, bool fresh = true) {
         options_.headless = true;
-        options_.freshData = true;
+        options_.freshData = fresh;
         options_.dataDir = dir.string();
         options_.seed = 11;
         app_ = std::make_unique<twq::GameApp>(options_);
@@ -280,5 +283,81 @@ TEST(RunTrack_Ghost, TheGhostIsTheBestReplaysBallAtEveryFrameAndThePaceIsAgainst
         EXPECT_EQ(player.differences(), "");
     }
 
+    std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+// A kept replay played on an app of its own: the ball after each frame of play.
+std::vector<eng::Vec2> ballOfReplay(const std::filesystem::path& file, const std::filesystem::path& dataDir) {
+    std::string error;
+    auto replay = eng::Replay::load(file, TWIRQS_VERSION, error);
+    EXPECT_TRUE(replay) << error;
+    if (!replay) return {};
+    twq::AppOptions ro;
+    ro.headless = true;
+    ro.dataDir = dataDir.string();
+    twq::GameApp watched(ro, &*replay);
+    twq::ReplayPlayer player(watched, *replay);
+    std::vector<eng::Vec2> ball;
+    while (!player.done()) {
+        player.stepFrame();
+        if (GameController::_instance && GameController::_instance->isGameStarted) ball.push_back(ballNow());
+    }
+    EXPECT_EQ(player.differences(), "");
+    return ball;
+}
+
+}  // namespace
+
+// The daily run: the day's entry keeps its track beside its replay; a practice run that day, in
+// the next launch, races it: the ghost is where the entry's replay has its ball at every frame of
+// play, the pace mark stays away, and reduce motion hides the ghost.
+TEST(RunTrack_Ghost, ADailyPracticeRunRacesTheDaysEntryFrameByFrame) {
+    auto dir = tempDir("daily");
+    const int64_t today = twq::DailySeed::dayNumber(2025, 1, 1);  // the scripted clock's day
+    const auto entryFile = twq::RunRecording::dailyRunFile(dir, twq::DailySeed::dateAt(today * 86400));
+    {
+        Session s(dir);
+        ASSERT_NE(DailyRun::instance, nullptr);
+        DailyRun::instance->ChooseDaily();
+        s.run(60 * 6, [&](int) { EXPECT_FALSE(twq::RunTracks::instance->dump()["racing"].get<bool>()); });
+        ASSERT_EQ(s.app().engine().prefs().getInt(DailyRun::kEntryDay, -1), today);
+        s.app().recording()->drain();
+    }
+    std::string error;
+    auto track = RunTrack::load(RunTrack::besideReplay(entryFile), error);
+    ASSERT_TRUE(track) << error;
+    ASSERT_GT(track->ball.size(), 60u * 4);
+
+    auto session = std::make_unique<Session>(dir, false);
+    ASSERT_NE(twq::RunTracks::instance->dailyEntry(today), nullptr);
+    DailyRun::instance->ChooseDaily();
+    std::vector<std::pair<size_t, eng::Vec2>> ghost;  // frame of play, where the ghost was
+    bool hidden = false;
+    session->run(60 * 10, [&](int k) {
+        const auto t = twq::RunTracks::instance->dump();
+        EXPECT_TRUE(t["racing"].get<bool>());
+        EXPECT_FALSE(t["paceShown"].get<bool>());
+        if (k == 121) {  // the frame after reduce motion came on
+            hidden = !t["ghostShown"].get<bool>();
+            AccessSettings::reduceMotion = false;
+            return;
+        }
+        if (size_t(k) < track->ball.size()) {
+            ASSERT_TRUE(t["ghostShown"].get<bool>()) << k;
+            ghost.emplace_back(size_t(k), eng::Vec2(t["ghostX"].get<float>(), t["ghostY"].get<float>()));
+        } else {
+            EXPECT_FALSE(t["ghostShown"].get<bool>()) << k;
+        }
+        if (k == 120) AccessSettings::reduceMotion = true;
+    });
+    AccessSettings::reduceMotion = false;
+    EXPECT_TRUE(hidden);
+    ASSERT_GE(ghost.size(), 60u * 4);
+    session.reset();  // one game at a time: the replay gets an app of its own
+    const std::vector<eng::Vec2> played = ballOfReplay(entryFile, dir / "replay-data");
+    ASSERT_EQ(played.size(), track->ball.size());
+    for (const auto& [k, at] : ghost) ASSERT_EQ(at, played[k]) << "frame of play " << k;
     std::filesystem::remove_all(dir);
 }

@@ -4,7 +4,7 @@ BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: play test bench bench-server serve asan deps configure build clean web web-node cross-test serve-web web-test web-test-deps web-icons web-figures install
+.PHONY: play test bench bench-server serve asan deps configure build clean web web-node cross-test flags-test serve-web web-test web-test-deps web-icons web-figures install
 
 play: build
 	$(BUILD)/twirqs $(ARGS)
@@ -66,6 +66,11 @@ web-node: deps
 
 cross-test: build web-node
 	tests/cross_build_test.sh $(BUILD)/twirqs build/web-node/twirqs-node.js build/cross-test $(JOBS)
+
+# The game built again with -ffast-math (and -march=haswell where the machine has it) plays the
+# same runs to the same ends as this build (CI runs it).
+flags-test: build
+	tests/flags_build_test.sh $(BUILD)/twirqs build/flags-test $(JOBS)
 
 # The score server with SQLite and the browser build on one loopback origin: the page sends its
 # runs to the server that serves it.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/log/Log.h"
+#include "engine/ui/InterfaceQuery.h"
 #include "engine/web/WebPage.h"
 #include "engine/web/WebStorage.h"
 #include "src/app/AppOptions.h"
@@ -48,7 +49,8 @@ twq::GameApp* g_app = nullptr;
 
 }  // namespace
 
-// The page's state hook (window.twirqs): the scenario runner's state dump, and its autoplay switch.
+// The page's state hook (window.twirqs): the scenario runner's state dump, its autoplay switch,
+// and where an element of the interface is.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* twq_state() {
@@ -59,6 +61,25 @@ EMSCRIPTEN_KEEPALIVE const char* twq_state() {
 
 EMSCRIPTEN_KEEPALIVE void twq_set_autoplay(int on) {
     if (g_app) g_app->setAutoplay(on != 0);
+}
+
+// Where a test taps to press the interface element of that name, as the scenario runner's
+// `click` finds it: "[x, y]" in CSS pixels of the canvas, or "null" when nothing of that name
+// takes the pointer. The page writes the name into twq_name_buffer.
+EMSCRIPTEN_KEEPALIVE char* twq_name_buffer() {
+    static char name[128];
+    return name;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* twq_where(const char* name) {
+    static std::string text;
+    eng::Vec2 at;
+    std::string why;
+    eng::WebPage* page = eng::WebPage::current();
+    if (!g_app || !page || !eng::InterfaceQuery::clickPoint(g_app->engine(), name, at, why)) return "null";
+    eng::Vec2 p = page->canvasFit().canvasToWindow(at);
+    text = "[" + std::to_string(p.x) + "," + std::to_string(p.y) + "]";
+    return text.c_str();
 }
 
 }  // extern "C"

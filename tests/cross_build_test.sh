@@ -5,6 +5,8 @@
 # same. Then the bits of sin and cos over the game's angles: the C libraries' (counted, for the
 # record) and the engine's (must not differ).
 #   tests/cross_build_test.sh NATIVE_BINARY NODE_JS WORK_DIR [JOBS]
+# With another native binary in place of the .js (a build with other compiler flags, as
+# tests/flags_build_test.sh makes), the same runs go between the two binaries, without the table.
 set -euo pipefail
 native=$(realpath "$1")
 nodejs=$(realpath "$2")
@@ -49,10 +51,11 @@ run_case() {
   name=$(basename "$script" .twq)
   dir="$work/runs/$name"
   mkdir -p "$dir"
-  local fail=0
+  local fail=0 other=(node "$nodejs")
+  case $nodejs in *.js) ;; *) other=("$nodejs") ;; esac
   for way in native-to-node node-to-native; do
-    local rec=("$native") play=(node "$nodejs")
-    if [ "$way" = node-to-native ]; then rec=(node "$nodejs"); play=("$native"); fi
+    local rec=("$native") play=("${other[@]}")
+    if [ "$way" = node-to-native ]; then rec=("${other[@]}"); play=("$native"); fi
     # The script's own checks are its own test; only the recording and its end matter here.
     timeout 600 "${rec[@]}" --headless --script "$script" --data-dir "$dir/$way-data" --fresh-data \
       --record "$dir/$way.replay" >"$dir/$way.recorded" 2>"$dir/$way.recorded.err" || true
@@ -75,6 +78,7 @@ ls "$work"/cases/*.twq | xargs -P "$jobs" -I{} bash -c 'run_case "$@"' _ {} | te
 cases=$(ls "$work"/cases/*.twq | wc -l)
 passed=$(grep -c '^ok ' "$work/results.txt" || true)
 echo "cross-build: $passed of $cases cases play to the same end both ways"
+case $nodejs in *.js) ;; *) [ "$passed" = "$cases" ]; exit ;; esac
 
 # The sine and cosine over the game's angles, on both builds.
 em++ -std=c++20 -O2 -fno-fast-math -ffp-contract=off -I"$root" -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 \

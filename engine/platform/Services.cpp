@@ -138,6 +138,10 @@ void Services::setClipboard(std::function<bool(std::string_view text)> clipboard
     if (desktopShare_) desktopShare_->setClipboard(std::move(clipboard));
 }
 
+void Services::setPictureShare(std::function<bool(std::string_view text, std::string_view picture)> share) {
+    if (desktopShare_) desktopShare_->setPictureSink(std::move(share));
+}
+
 void Services::update(double unscaledDt) {
     for (auto& service : owned_) service->update(unscaledDt);
 }

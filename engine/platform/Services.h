@@ -101,6 +101,8 @@ public:
     bool isDesktop() const { return desktop_; }
     // The window backend hands in its clipboard once it exists (desktop only; else ignored).
     void setClipboard(std::function<bool(std::string_view text)> clipboard);
+    // The page hands in its share of a picture with a text (desktop services only; else ignored).
+    void setPictureShare(std::function<bool(std::string_view text, std::string_view picture)> share);
 
     // A buzz of the device where it has one (the page hands in navigator.vibrate); the state dump
     // counts them either way.

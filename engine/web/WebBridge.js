@@ -10,6 +10,48 @@ mergeInto(LibraryManager.library, {
     audioWanted: false,
     quitting: false,
     storagePrefix: 'twirqs/',
+    picture: null,     // {name, blob: the PNG to come} of the last picture drawn to share
+    // A text to the share sheet, or copied with the address; 1 when it went to either.
+    shareText: function (t, url) {
+      if (navigator.share && (!navigator.canShare || navigator.canShare({text: t, url: url}))) {
+        navigator.share({title: 'Twirqs', text: t, url: url}).catch(function () {});
+        return 1;
+      }
+      if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+      navigator.clipboard.writeText(t.indexOf(url) === -1 ? t + '\n' + url : t).catch(function () {});
+      return 1;
+    },
+    // The picture, once encoded, goes with the text to a sheet that takes files; elsewhere it is
+    // downloaded and the text shared alone.
+    share: function (t, picture) {
+      var url = location.origin + location.pathname;
+      try {
+        if (!picture) return TWQ.shareText(t, url);
+        picture.blob.then(function (blob) {
+          var file = new File([blob], picture.name, {type: 'image/png'});
+          var data = {title: 'Twirqs', text: t, url: url, files: [file]};
+          if (navigator.share && navigator.canShare && navigator.canShare(data)) {
+            navigator.share(data).catch(function () {});
+            return;
+          }
+          TWQ.download(file);
+          TWQ.shareText(t, url);
+        }, function () { TWQ.shareText(t, url); });
+        return 1;
+      } catch (e) {
+        return 0;
+      }
+    },
+    download: function (file) {
+      var a = document.createElement('a');
+      a.href = URL.createObjectURL(file);
+      a.download = file.name;
+      a.style.display = 'none';
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      setTimeout(function () { URL.revokeObjectURL(a.href); }, 60000);
+    },
     // A file kept aside by the preference store (name.broken-SECONDS or name.broken-SECONDS-N).
     // (The library's objects are copied as data, so the pattern is made where it is used.)
     keptAside: function (name) { return /\.broken-(\d+)(?:-(\d+))?$/.exec(name); },
@@ -114,6 +156,11 @@ mergeInto(LibraryManager.library, {
       window.twirqs = {
         state: function () { return JSON.parse(UTF8ToString(_twq_state())); },
         autoplay: function (on) { _twq_set_autoplay(on ? 1 : 0); },
+        where: function (name) {
+          var buffer = _twq_name_buffer();
+          stringToUTF8(name, buffer, 128);
+          return JSON.parse(UTF8ToString(_twq_where(buffer)));
+        },
       };
       var down = -1;  // the pointer the game follows; others are ignored until it is up
       var pointer = function (kind, ev) {
@@ -282,20 +329,48 @@ mergeInto(LibraryManager.library, {
   // Shares go to the system's share sheet where the browser has one, with the page's address
   // (the sheet answers later, past the frame: taking it is what counts); elsewhere the text and
   // the address are copied and the game says so.
-  twq_page_share: function (text) {
-    var t = UTF8ToString(text);
-    var url = location.origin + location.pathname;
+  twq_page_share__deps: ['$TWQ'],
+  twq_page_share: function (text) { return TWQ.share(UTF8ToString(text), null); },
+
+  // The same with the picture kept under that name (twq_picture_keep): it goes with the text to
+  // a sheet that takes files; elsewhere it is downloaded and the text goes as above.
+  twq_page_share_picture__deps: ['$TWQ'],
+  twq_page_share_picture: function (text, name) {
+    var n = UTF8ToString(name);
+    return TWQ.share(UTF8ToString(text), TWQ.picture && TWQ.picture.name === n ? TWQ.picture : null);
+  },
+
+  // A hidden canvas of its own for the pictures the game draws to share (WebPictureRenderer).
+  twq_picture_canvas: function (width, height) {
     try {
-      if (navigator.share && (!navigator.canShare || navigator.canShare({text: t, url: url}))) {
-        navigator.share({title: 'Twirqs', text: t, url: url}).catch(function () {});
-        return 1;
+      var c = document.getElementById('twq-picture');
+      if (!c) {
+        c = document.createElement('canvas');
+        c.id = 'twq-picture';
+        c.style.display = 'none';
+        document.body.appendChild(c);
       }
-      if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
-      navigator.clipboard.writeText(t.indexOf(url) === -1 ? t + '\n' + url : t).catch(function () {});
+      c.width = width;
+      c.height = height;
       return 1;
     } catch (e) {
       return 0;
     }
+  },
+
+  // Keeps what the picture canvas shows as a PNG under the name: the drawing is read now, in the
+  // task that drew it, and the browser encodes it away from the frame. Only the last is kept.
+  twq_picture_keep__deps: ['$TWQ'],
+  twq_picture_keep: function (namePtr) {
+    var c = document.getElementById('twq-picture');
+    if (!c || !c.toBlob) return 0;
+    var name = UTF8ToString(namePtr);
+    var blob = new Promise(function (resolve, reject) {
+      c.toBlob(function (b) { if (b) resolve(b); else reject(new Error('no picture')); }, 'image/png');
+    });
+    blob.catch(function () {});
+    TWQ.picture = {name: name, blob: blob};
+    return 1;
   },
 
   // Only where the browser has it (phones); a desktop browser ignores it or lacks it.

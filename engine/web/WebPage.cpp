@@ -16,6 +16,7 @@ char* twq_page_query();
 int twq_page_online();
 int twq_page_copy_text(const char* text);
 int twq_page_share(const char* text);
+int twq_page_share_picture(const char* text, const char* name);
 void twq_page_vibrate(int milliseconds);
 }
 
@@ -69,6 +70,10 @@ bool WebPage::online() { return twq_page_online() != 0; }
 bool WebPage::copyText(const std::string& text) { return twq_page_copy_text(text.c_str()) != 0; }
 
 bool WebPage::share(const std::string& text) { return twq_page_share(text.c_str()) != 0; }
+
+bool WebPage::sharePicture(const std::string& text, const std::string& pictureName) {
+    return twq_page_share_picture(text.c_str(), pictureName.c_str()) != 0;
+}
 
 void WebPage::vibrate(int milliseconds) { twq_page_vibrate(milliseconds); }
 

@@ -56,6 +56,9 @@ public:
     // The system share sheet with the text and the page's address where the browser has one;
     // otherwise both are copied. True when the text went to either.
     static bool share(const std::string& text);
+    // The same with the picture the page keeps under that name (WebPictureRenderer): with the
+    // text where the sheet takes files, else downloaded. Without such a picture, as share().
+    static bool sharePicture(const std::string& text, const std::string& pictureName);
     // A buzz where the browser can (navigator.vibrate); nothing elsewhere.
     static void vibrate(int milliseconds);
 

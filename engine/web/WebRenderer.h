@@ -32,6 +32,8 @@ public:
     void present(const DrawList& frame) override;
 
     WebTextCache& texts() { return texts_; }
+    // Its WebGL context (0 when there is none): it draws into whichever context is current.
+    int context() const { return context_; }
     // Draw calls of the last frame.
     int lastBatchCount() const { return static_cast<int>(batches_.size()); }
 

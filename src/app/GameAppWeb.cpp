@@ -2,6 +2,7 @@
 // It takes the place of GameAppDesktop.cpp there.
 #include "src/app/GameApp.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -49,6 +50,10 @@ int GameApp::runWeb() {
     s.renderer = std::make_unique<eng::WebRenderer>("#canvas");
     if (!s.renderer->ok()) eng::log().error("Display: " + s.renderer->error() + "; nothing is drawn");
     engine_->services().setClipboard([](std::string_view text) { return eng::WebPage::share(std::string(text)); });
+    // The share card is kept by the page under its file's name (ShareCardWriter).
+    engine_->services().setPictureShare([](std::string_view text, std::string_view picture) {
+        return eng::WebPage::sharePicture(std::string(text), std::filesystem::path(picture).filename().string());
+    });
     engine_->services().setVibrator([](int ms) { eng::WebPage::vibrate(ms); });
     if (options_.mute) {
         audioDevice_ = std::make_unique<eng::NullAudioDevice>();

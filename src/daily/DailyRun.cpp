@@ -39,6 +39,14 @@ void DailyRun::onDestroy() {
 void DailyRun::update() { ShowLines(); }
 
 void DailyRun::ShowLines() {
+    // The lines are the menu's: a run under way has the middle of the screen to itself.
+    GameController* gc = GameController::_instance;
+    const bool inRun = gc && gc->isGameStarted;
+    if (inRun != shownInRun_) {
+        shownInRun_ = inRun;
+        for (eng::Text* t : {menuLine.get(), streakLine.get()})
+            if (t) t->gameObject().setActive(!inRun);
+    }
     int64_t day = chosen_ ? DayNumber(PeekToday()) : -1;
     bool practice = chosen_ && StoredDay(kEntryDay) >= day;
     int s = streak();

@@ -72,6 +72,8 @@ public:
     // A run starts (RunStart): a daily run of `day`, or an ordinary one.
     void RunBegins(std::optional<twq::DailySeed::Date> day);
     bool inDailyRun() const { return runDay_.has_value(); }
+    // The day of the daily run under way; none in an ordinary run.
+    std::optional<twq::DailySeed::Date> RunDay() const { return runDay_; }
     bool runIsEntry() const { return runIsEntry_; }
 
     // Coins for the entry of a streak of this many days (1 or more).
@@ -90,13 +92,15 @@ public:
     // and paid.
     void RunEnded();
 
-private:  // Writes the menu's lines when what they say has changed.
+private:
+    // Writes the menu's lines when what they say has changed; hides them while a run is under way.
     void ShowLines();
 
     // What the lines show now: the day (-1: none), practice, the streak.
     int64_t shownDay_ = -2;
     bool shownPractice_ = false;
     int shownStreak_ = -1;
+    bool shownInRun_ = false;
     bool chosen_ = false;
     std::optional<twq::DailySeed::Date> runDay_;
     bool runIsEntry_ = false;

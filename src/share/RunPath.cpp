@@ -10,6 +10,7 @@
 #include "engine/platform/Services.h"
 #include "engine/prefs/PrefStore.h"
 #include "src/characters/CharBase.h"
+#include "src/daily/DailyRun.h"
 #include "src/game/GameController.h"
 #include "src/modes/LevelBase.h"
 #include "src/player/PlayerData.h"
@@ -47,6 +48,7 @@ void RunPath::update() {
         last_.angles.clear();
         last_.mode = gc->currentGameModeIndex;
         last_.fast = gc->isFastMode;
+        last_.daily = DailyRun::instance ? DailyRun::instance->RunDay() : std::nullopt;
     }
     playing_ = playing;
     if (!playing) return;
@@ -69,7 +71,8 @@ twq::ShareCard RunPath::Card() const {
     card.mode = (last_.mode >= 0 && last_.mode < int(std::size(kModeNames))) ? kModeNames[last_.mode] : "";
     card.fast = last_.fast;
     card.angles = last_.angles;
-    card.day = DayOf(gameObject().engine().services().clock().utcSeconds());
+    card.day = last_.daily ? "Daily \xC2\xB7 " + twq::DailySeed::shortName(*last_.daily)
+                           : DayOf(gameObject().engine().services().clock().utcSeconds());
     card.night = DayNightController::isNightMode;
     if (GameController* gc = GameController::_instance) card.palette = gc->SelectedColorPallete;
     return card;
@@ -81,7 +84,7 @@ std::filesystem::path RunPath::WriteCard() const {
     std::string name = "twirqs-" + card.mode + (card.fast ? "-fast-" : "-") + std::to_string(card.score) + ".png";
     for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
     // What is shared is the same on every build and in a replay; only where the store keeps its
-    // files is the picture drawn (a replay's store is in memory, the page cannot draw it yet).
+    // files is the picture drawn (a replay's store is in memory; the page keeps it for the share).
     const std::filesystem::path& dir = gameObject().engine().prefs().directory();
     std::filesystem::path file = dir / "shares" / name;
     if (!dir.empty()) ShareCardWriter::Write(card, file);

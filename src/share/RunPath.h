@@ -1,8 +1,10 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "src/daily/DailySeed.h"
 #include "src/share/ShareCard.h"
 
 // The way the ball went in the run under way and in the last one: its angle around the centre at
@@ -15,6 +17,7 @@ public:
         int score = 0;
         int mode = 0;
         bool fast = false;
+        std::optional<twq::DailySeed::Date> daily;  // the day of a daily run
     };
 
     const char* typeName() const override { return "RunPath"; }
@@ -24,12 +27,13 @@ public:
 
     // The run under way, or the last one once it has ended; empty before the first.
     const Run& LastRun() const { return last_; }
-    // The share card of the last run: its mode, speed, score and path, today's date, the palette
-    // and look in use.
+    // The share card of the last run: its mode, speed, score and path, today's date (a daily
+    // run's own day), the palette and look in use.
     twq::ShareCard Card() const;
     // Draws the last run's card into DATA-DIR/shares away from the frame and gives its file;
-    // empty before the first run. The file is named the same where it cannot be drawn (a
-    // replay's store in memory, the browser), so the share is the same everywhere.
+    // empty before the first run. The file is named the same where none is written (a replay's
+    // store in memory; the page, which keeps the picture for the share), so the share is the
+    // same everywhere.
     std::filesystem::path WriteCard() const;
 
     static inline RunPath* instance = nullptr;

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backend/OffscreenRenderer.h"
-#include "engine/backend/PngWriter.h"
 #include "engine/core/DetMath.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "src/art/ArtPaths.h"
 #include "src/art/GameArt.h"
@@ -60,7 +59,7 @@ void addText(eng::DrawList& list, const std::string& text, eng::Vec2 centre, flo
 
 }  // namespace
 
-std::vector<uint8_t> ShareCard::render(const std::string& fontPath) const {
+void ShareCard::draw(eng::Renderer& renderer) const {
     eng::SpriteLibrary lib;
     art::registerGameArt(lib);
     const eng::Color ink = night ? eng::Color{0.93f, 0.94f, 0.97f, 1} : eng::Color{0.16f, 0.17f, 0.22f, 1};
@@ -118,19 +117,7 @@ std::vector<uint8_t> ShareCard::render(const std::string& fontPath) const {
     addText(list, scoreLabel, {320, 212}, 26, soft);
     addText(list, day, {320, 56}, 28, soft);
 
-    eng::OffscreenRenderer r(kWidth, kHeight, fontPath);
-    r.present(list);
-    return std::vector<uint8_t>(r.pixels(), r.pixels() + size_t(kWidth) * kHeight * 4);
-}
-
-std::vector<uint8_t> ShareCard::png(const std::string& fontPath) const {
-    std::vector<uint8_t> rgba = render(fontPath);
-    return eng::PngWriter::encode(rgba.data(), kWidth, kHeight, size_t(kWidth) * 4);
-}
-
-bool ShareCard::save(const std::string& file, const std::string& fontPath) const {
-    std::vector<uint8_t> rgba = render(fontPath);
-    return eng::PngWriter::write(file, rgba.data(), kWidth, kHeight, size_t(kWidth) * 4);
+    renderer.present(list);
 }
 
 }  // namespace twq

@@ -277,3 +277,72 @@ test('offline: after one visit a reload with the network off starts the game and
     s.process.kill();
   }
 });
+
+// Presses the interface element of that name with a real tap where the game has it.
+async function press(name) {
+  const at = await page.evaluate((n) => window.twirqs.where(n), name);
+  assert.ok(at, `${name} takes the pointer`);
+  const box = await (await page.$('#canvas')).boundingBox();
+  await page.touchscreen.tap(box.x + at[0], box.y + at[1]);
+}
+
+// The width and height a PNG's header gives, from its bytes; null for anything else.
+function pngSize(bytes) {
+  const b = Buffer.from(bytes);
+  const signature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  if (b.length < 24 || !b.subarray(0, 8).equals(signature) || b.toString('latin1', 12, 16) !== 'IHDR') return null;
+  return [b.readUInt32BE(16), b.readUInt32BE(20)];
+}
+
+test('after a run, share sends the run\'s card: a PNG with the text, or downloaded where the sheet takes no files', async () => {
+  await until('the menu', (s) => s.ui.canStartGame === true, 60);
+  await tap();
+  await until('a run', (s) => s.game.state === 'Playing', 5);
+  await page.evaluate(() => window.twirqs.autoplay(true));
+  await until('points scored', (s) => s.player.currentScore >= 2, 90);
+  await page.evaluate(() => window.twirqs.autoplay(false));
+  await until('the run over', (s) => s.game.isGameStarted === false, 120);
+  await until('the menu after the run', (s) => s.ui.canStartGame === true, 60);
+
+  // The two kinds of browser: a share sheet that takes files, and one with no sheet at all. Each
+  // is put in place before the press; what the page hands over is caught.
+  const ways = [
+    {name: 'the share sheet', sheet: true},
+    {name: 'a download', sheet: false},
+  ];
+  for (const way of ways) {
+    await page.evaluate((sheet) => {
+      window.caught = null;
+      const share = sheet ? async (data) => { window.caught = {files: data.files, text: data.text}; } : undefined;
+      const canShare = sheet ? (data) => !data.files || data.files.every((f) => f.type === 'image/png') : undefined;
+      Object.defineProperty(navigator, 'share', {value: share, configurable: true, writable: true});
+      Object.defineProperty(navigator, 'canShare', {value: canShare, configurable: true, writable: true});
+      HTMLAnchorElement.prototype.click = function () {
+        if (this.download) window.caught = {download: this.download, href: this.href};
+      };
+    }, way.sheet);
+    await press('shareBtn');
+    const end = Date.now() + 15000;
+    let got = null;
+    while (!got && Date.now() < end) {
+      got = await page.evaluate(async () => {
+        const c = window.caught;
+        if (!c || (!c.files && !c.download)) return null;
+        const blob = c.files ? c.files[0] : await (await fetch(c.href)).blob();
+        return {name: c.files ? c.files[0].name : c.download, type: blob.type, text: c.text || '',
+                bytes: Array.from(new Uint8Array(await blob.arrayBuffer()))};
+      });
+      if (!got) await new Promise((r) => setTimeout(r, 100));
+    }
+    assert.ok(got, `${way.name}: a picture went with the share`);
+    assert.match(got.name, /^twirqs-classic-\d+\.png$/, way.name);
+    assert.equal(got.type, 'image/png', way.name);
+    assert.deepEqual(pngSize(got.bytes), [960, 1440], `${way.name}: the card's size`);
+    writeFileSync(path.join(outDir, 'share-card.png'), Buffer.from(got.bytes));
+    if (way.sheet) assert.match(got.text, /I scored \d+ in TWIRQS/);
+    const s = await state();
+    assert.equal(s.platform.shares.at(-1).picture.replace(/^.*\//, ''), got.name, `${way.name}: the card of the share`);
+    await press('ShareCloseBtn');
+    await until('the share screen closed', (st) => st.ui.canStartGame === true, 10);
+  }
+});

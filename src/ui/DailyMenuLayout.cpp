@@ -8,12 +8,13 @@
 using namespace menukit;
 
 void DailyMenuLayout::Build(DailyRun& daily, eng::GameObject& menu) {
-    auto& day = widgets::node(menu, "dailyText", kTop, {0, -408}, {460, 44});
-    auto& dayLabel = widgets::label(day, "", 30, kOrangeInk);
+    // Between the characters' row and its PLAY button, and under the coins: clear of both.
+    auto& day = widgets::node(menu, "dailyText", kCentre, {0, -20}, {460, 36});
+    auto& dayLabel = widgets::label(day, "", 26, kOrangeInk);
     Rim(dayLabel, 3);
     daily.menuLine = &dayLabel;
-    auto& streak = widgets::node(menu, "streakText", kTop, {0, -448}, {460, 40});
-    auto& streakLabel = widgets::label(streak, "", 26, kInkSoft);
+    auto& streak = widgets::node(menu, "streakText", kTopLeft, {26, -94}, {240, 32}, kLeftMiddle);
+    auto& streakLabel = widgets::label(streak, "", 22, kInkSoft, eng::TextAlign::Left);
     Rim(streakLabel, 3);
     daily.streakLine = &streakLabel;
 }

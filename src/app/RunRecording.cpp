@@ -12,7 +12,7 @@
 #include "src/characters/CharBase.h"
 #include "src/daily/DailyRun.h"
 #include "src/game/GameController.h"
-#include "src/modes/LevelBase.h"
+#include "src/play/LevelBase.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 #include "src/scenario/StateDump.h"

@@ -6,9 +6,9 @@
 #include "engine/core/TimeSlack.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
-#include "src/modes/PlayServices.h"
 #include "src/modes/RingList.h"
 #include "src/modes/RingRules.h"
+#include "src/play/PlayServices.h"
 #include "src/rings/RingPiece.h"
 
 const eng::CallTable* LevelController3::calls() const {

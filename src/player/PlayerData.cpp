@@ -1,7 +1,7 @@
 #include "src/player/PlayerData.h"
 
 #include "src/game/GameController.h"
-#include "src/modes/ModeCatalog.h"
+#include "src/play/ModeCatalog.h"
 #include "src/player/StoredKeys.h"
 #include "src/services/AchievementController.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
-#include "src/modes/LevelBase.h"
-#include "src/modes/PlayServices.h"
+#include "src/play/LevelBase.h"
+#include "src/play/PlayServices.h"
 
 const eng::CallTable* Ring::calls() const {
     static const eng::CallTable table{

@@ -2,7 +2,7 @@
 
 #include "src/daily/DailySeed.h"
 #include "src/game/GameController.h"
-#include "src/modes/ModeCatalog.h"
+#include "src/play/ModeCatalog.h"
 #include "src/scores/ScoreClient.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "src/characters/CharBase.h"
 #include "src/game/GameController.h"
-#include "src/modes/LevelBase.h"
+#include "src/play/LevelBase.h"
 #include "src/player/PlayerData.h"
 #include "src/share/ShareCardWriter.h"
 #include "src/themes/DayNightController.h"

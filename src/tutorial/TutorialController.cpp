@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "src/game/GameController.h"
-#include "src/modes/PlayServices.h"
+#include "src/play/PlayServices.h"
 
 const eng::CallTable* TutorialController::calls() const {
     static const eng::CallTable table{

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/game/GameController.h"
 #include "src/modes/LevelController0.h"
-#include "src/modes/PlayServices.h"
+#include "src/play/PlayServices.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 #include "src/services/AchievementController.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/RectTransform.h"
-#include "src/modes/ModeCatalog.h"
+#include "src/play/ModeCatalog.h"
 #include "src/ui/GModeUI.h"
 #include "src/ui/MenuKit.h"
 #include "src/ui/UIController.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "src/game/GameController.h"
-#include "src/modes/ModeCatalog.h"
+#include "src/play/ModeCatalog.h"
 #include "src/player/StoredKeys.h"
 #include "src/ui/TextFormat.h"
 #include "src/ui/UIController.h"

@@ -18,7 +18,7 @@
 #include "src/daily/DailyRun.h"
 #include "src/game/GameController.h"
 #include "src/input/InputHandler.h"
-#include "src/modes/ModeCatalog.h"
+#include "src/play/ModeCatalog.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 #include "src/rewards/GiftsController.h"

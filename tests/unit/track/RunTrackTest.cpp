@@ -17,7 +17,7 @@
 #include "src/app/RunRecording.h"
 #include "src/characters/CharBase.h"
 #include "src/game/GameController.h"
-#include "src/modes/LevelBase.h"
+#include "src/play/LevelBase.h"
 #include "src/player/PlayerData.h"
 #include "src/track/PaceMark.h"
 #include "src/track/RunTrack.h"

@@ -11,7 +11,9 @@ class Engine;
 class GameController;
 
 // The few things of the main scene that the rings, the modes and the balls reach for, with a safe
-// answer when the main scene is not there (a mode scene built alone, in tests or tools).
+// answer when the main scene is not there (a mode scene built alone, in tests or tools). Defined in
+// src/game/PlayServices.cpp: the game controller's folder, which may include every subsystem, gives
+// the answers, so the folders below it ask without including it.
 namespace play {
 
 // GameController::_instance->SpeedDivider, or the normal speed's 1.3 without a game controller.

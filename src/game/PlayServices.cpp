@@ -1,4 +1,4 @@
-#include "src/modes/PlayServices.h"
+#include "src/play/PlayServices.h"
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Services.h"

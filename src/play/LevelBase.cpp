@@ -1,4 +1,4 @@
-#include "src/modes/LevelBase.h"
+#include "src/play/LevelBase.h"
 
 const eng::CallTable& LevelBase::BaseCalls() {
     static const eng::CallTable table{

@@ -26,12 +26,12 @@
 #include "src/themes/DayNightController.h"
 #include "src/tutorial/TutorialManager.h"
 #include "src/ui/CharactersUI.h"
-#include "src/ui/GModeUI.h"
 #include "src/ui/LogoAnimation.h"
 #include "src/ui/RateUsController.h"
 #include "src/ui/RuleCard.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UITweens.h"
+#include "src/uikit/GModeUI.h"
 
 using uitweens::PanelOf;
 using uitweens::PlayEffect;

@@ -4,8 +4,8 @@
 #include "engine/tween/Tweens.h"
 #include "src/player/StoredKeys.h"
 #include "src/themes/ThemeController.h"
-#include "src/ui/GModeUI.h"
 #include "src/ui/UIController.h"
+#include "src/uikit/GModeUI.h"
 
 const eng::CallTable* Themes::calls() const {
     static const eng::CallTable table{

@@ -13,7 +13,7 @@
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 #include "src/services/AchievementController.h"
-#include "src/ui/TextFormat.h"
+#include "src/uikit/TextFormat.h"
 
 namespace {
 constexpr float kIntroSeconds = 2.0f;

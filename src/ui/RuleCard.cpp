@@ -6,8 +6,8 @@
 #include "src/game/GameController.h"
 #include "src/play/ModeCatalog.h"
 #include "src/player/StoredKeys.h"
-#include "src/ui/TextFormat.h"
 #include "src/ui/UIController.h"
+#include "src/uikit/TextFormat.h"
 
 const eng::CallTable* RuleCard::calls() const {
     static const eng::CallTable table{eng::call<&RuleCard::Dismiss>("Dismiss")};

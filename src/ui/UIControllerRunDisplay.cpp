@@ -6,10 +6,10 @@
 #include "src/game/GameController.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
-#include "src/ui/MenuKit.h"
-#include "src/ui/TextFormat.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UITweens.h"
+#include "src/uikit/MenuKit.h"
+#include "src/uikit/TextFormat.h"
 
 // The in-run display: the score and its pop-ups, the multiplier, the coin counter's count-up, and
 // the game over's figures on the way back to the menu.

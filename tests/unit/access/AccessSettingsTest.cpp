@@ -10,7 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/access/AccessSettings.h"
 #include "src/play/PlayServices.h"
-#include "src/ui/GModeUI.h"
+#include "src/uikit/GModeUI.h"
 
 namespace {
 

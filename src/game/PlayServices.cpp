@@ -7,6 +7,7 @@
 #include "src/access/AccessSettings.h"
 #include "src/access/Vibration.h"
 #include "src/game/GameController.h"
+#include "src/play/LevelBase.h"
 #include "src/startup/AudioController.h"
 #include "src/themes/ThemeController.h"
 #include "src/ui/UIController.h"
@@ -66,6 +67,34 @@ const std::vector<eng::Color>& PublishedPalette() {
 eng::Ref<GameController> FindGameController(eng::Engine& e) {
     eng::GameObject* o = e.find("Controllers");
     return eng::Ref<GameController>(o ? o->getComponent<GameController>() : nullptr);
+}
+
+int CurrentMode(int none) { return GameController::_instance ? GameController::_instance->currentGameModeIndex : none; }
+bool IsFastMode() { return GameController::_instance && GameController::_instance->isFastMode; }
+bool IsGameStarted() { return GameController::_instance && GameController::_instance->isGameStarted; }
+int TimeSpentInGame() { return GameController::_instance ? GameController::_instance->totalTimeSpentInGame : 0; }
+LevelBase* BoundMode() { return GameController::_instance ? GameController::_instance->levelController.get() : nullptr; }
+
+void LoadGameMode(int mode) {
+    if (GameController* gc = GameController::_instance) gc->LoadGameMode(mode);
+}
+
+void UpdateCurrency(int coins) {
+    if (GameController* gc = GameController::_instance) gc->UpdateCurrency(coins);
+}
+
+bool PurchaseTheme(int cost) { return GameController::_instance && GameController::_instance->PurchaseTheme(cost); }
+
+void PublishPalette(const std::vector<eng::Color>& palette) {
+    if (GameController* gc = GameController::_instance) gc->SelectedColorPallete = palette;
+}
+
+void UpdateTheme() {
+    if (GameController* gc = GameController::_instance) gc->UpdateTheme();
+}
+
+void NormalMode() {
+    if (UIController* ui = UIController::_instance) ui->NormalMode();
 }
 
 void ReportScore(GameController* gc, int scoreOffset, int colorIndex) {

@@ -9,6 +9,7 @@ namespace eng {
 class Engine;
 }
 class GameController;
+class LevelBase;
 
 // The few things of the main scene that the rings, the modes and the balls reach for, with a safe
 // answer when the main scene is not there (a mode scene built alone, in tests or tools). Defined in
@@ -40,6 +41,24 @@ eng::Color DefaultGrayColor();
 const std::vector<eng::Color>& PublishedPalette();
 // The game controller of the scene object "Controllers", or null.
 eng::Ref<GameController> FindGameController(eng::Engine& e);
+
+// The run as the game controller holds it: currentGameModeIndex (`none` without a game controller),
+// isFastMode, isGameStarted (false without one), totalTimeSpentInGame (0), the bound mode controller
+// (null).
+int CurrentMode(int none = 0);
+bool IsFastMode();
+bool IsGameStarted();
+int TimeSpentInGame();
+LevelBase* BoundMode();
+// What the subsystems ask of the game controller; each does nothing (or answers false) without one.
+void LoadGameMode(int mode);
+void UpdateCurrency(int coins);
+bool PurchaseTheme(int cost);
+// The theme's palette becomes the run's (SelectedColorPallete), then the game shows it.
+void PublishPalette(const std::vector<eng::Color>& palette);
+void UpdateTheme();
+// Back to the normal speed as the interface's speed switch does it; nothing without the interface.
+void NormalMode();
 
 // What a mode controller tells its game controller (each does nothing without one).
 void ReportScore(GameController* gc, int scoreOffset, int colorIndex);

@@ -1,7 +1,7 @@
 #include "src/player/PlayerData.h"
 
-#include "src/game/GameController.h"
 #include "src/play/ModeCatalog.h"
+#include "src/play/PlayServices.h"
 #include "src/player/StoredKeys.h"
 #include "src/services/AchievementController.h"
 
@@ -54,7 +54,7 @@ void PlayerData::Clear() { currentScore = 0; }
 void PlayerData::UpdateLeaderboard(int currentGameModeIndex) {
     const int board = ModeCatalog::Row(currentGameModeIndex).board;
     if (board < 0) return;
-    bool fast = GameController::_instance && GameController::_instance->isFastMode;
+    bool fast = play::IsFastMode();
     if (auto* ac = AchievementController::_instance) ac->PostScore(board, fast, currentScore);
 }
 
@@ -69,6 +69,4 @@ std::string PlayerData::HighScoreKey(int modeIndex, bool fastMode) {
     return key;
 }
 
-std::string PlayerData::HighScoreKey(int modeIndex) {
-    return HighScoreKey(modeIndex, GameController::_instance && GameController::_instance->isFastMode);
-}
+std::string PlayerData::HighScoreKey(int modeIndex) { return HighScoreKey(modeIndex, play::IsFastMode()); }

@@ -8,6 +8,7 @@
 #include "src/access/Vibration.h"
 #include "src/game/GameController.h"
 #include "src/play/LevelBase.h"
+#include "src/rewards/GiftsController.h"
 #include "src/startup/AudioController.h"
 #include "src/themes/ThemeController.h"
 #include "src/ui/UIController.h"
@@ -19,6 +20,11 @@ float SpeedDivider() { return GameController::_instance ? GameController::_insta
 bool CanTakeInput() { return GameController::CAN_TAKE_INPUT; }
 bool BallMoving() { return GameController::BALL_MOVING; }
 bool IsTutorialMode() { return GameController::IS_TUTORIAL_MODE; }
+void SetCanTakeInput(bool on) { GameController::CAN_TAKE_INPUT = on; }
+void SetBallMoving(bool on) { GameController::BALL_MOVING = on; }
+void SetTutorialMode(bool on) { GameController::IS_TUTORIAL_MODE = on; }
+bool IsTutorialStartUsingBtn() { return GameController::IS_TUTORIAL_START_USING_BTN; }
+void SetTutorialStartUsingBtn(bool on) { GameController::IS_TUTORIAL_START_USING_BTN = on; }
 
 void PlayEffect(const std::string& effectName, float volume) {
     if (AudioController::instance) AudioController::instance->PlayEffect(effectName, volume);
@@ -79,8 +85,9 @@ void LoadGameMode(int mode) {
     if (GameController* gc = GameController::_instance) gc->LoadGameMode(mode);
 }
 
-void UpdateCurrency(int coins) {
-    if (GameController* gc = GameController::_instance) gc->UpdateCurrency(coins);
+void UpdateCurrency(int coins, GameController* gc) {
+    if (!gc) gc = GameController::_instance;
+    if (gc) gc->UpdateCurrency(coins);
 }
 
 bool PurchaseTheme(int cost) { return GameController::_instance && GameController::_instance->PurchaseTheme(cost); }
@@ -93,8 +100,61 @@ void UpdateTheme() {
     if (GameController* gc = GameController::_instance) gc->UpdateTheme();
 }
 
+void TutorialRunStarted() {
+    if (GameController* gc = GameController::_instance) gc->CurrentGameState = GameController::CurrentState::Playing;
+}
+
+void EndTutorial() {
+    if (GameController* gc = GameController::_instance) gc->EndTutorial();
+}
+
+void HideCharUnlockButton() {
+    if (GameController* gc = GameController::_instance)
+        if (auto* b = gc->btn_CharUnlock.get()) b->setActive(false);
+}
+
 void NormalMode() {
     if (UIController* ui = UIController::_instance) ui->NormalMode();
+}
+
+bool SwitchToDay(bool updateTheme) {
+    UIController* ui = UIController::_instance;
+    if (ui) ui->SwitchToDay(updateTheme);
+    return ui != nullptr;
+}
+
+bool SwitchToNight(bool updateTheme) {
+    UIController* ui = UIController::_instance;
+    if (ui) ui->SwitchToNight(updateTheme);
+    return ui != nullptr;
+}
+
+void OfferCoinShop(int price) {
+    if (UIController* ui = UIController::_instance) ui->OfferCoinShop(price);
+}
+
+void SetPrompt(std::string_view heading, std::string_view text) {
+    if (UIController* ui = UIController::_instance) {
+        ui->PromptHeadingText.setText(heading);
+        ui->infoText.setText(text);
+    }
+}
+
+void PromptPanelMenu(int state, bool isError) {
+    if (UIController* ui = UIController::_instance) ui->PromptPanelMenu(state, isError);
+}
+
+void SaveMeToPause() {
+    if (UIController* ui = UIController::_instance) {
+        ui->SaveMeMenu.setActive(false);
+        ui->PauseMenu.setActive(true);
+    }
+}
+
+int GiftSecondsLeft() {
+    UIController* ui = UIController::_instance;
+    GiftsController* gift = ui ? ui->giftsController.get() : nullptr;
+    return gift ? gift->SecondsLeft() : 0;
 }
 
 void ReportScore(GameController* gc, int scoreOffset, int colorIndex) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -23,6 +24,12 @@ float SpeedDivider();
 bool CanTakeInput();
 bool BallMoving();
 bool IsTutorialMode();
+// ... and set. IS_TUTORIAL_START_USING_BTN: the lesson was asked for again from the menu.
+void SetCanTakeInput(bool on);
+void SetBallMoving(bool on);
+void SetTutorialMode(bool on);
+bool IsTutorialStartUsingBtn();
+void SetTutorialStartUsingBtn(bool on);
 // AudioController::instance->PlayEffect, or nothing.
 void PlayEffect(const std::string& effectName, float volume);
 // Shakes the main camera's position (fading out); with onlyIfIdle, not while the camera is tweened.
@@ -52,13 +59,32 @@ int TimeSpentInGame();
 LevelBase* BoundMode();
 // What the subsystems ask of the game controller; each does nothing (or answers false) without one.
 void LoadGameMode(int mode);
-void UpdateCurrency(int coins);
+// The coins go to `gc` when a component was given one, else to the scene's game controller.
+void UpdateCurrency(int coins, GameController* gc = nullptr);
 bool PurchaseTheme(int cost);
 // The theme's palette becomes the run's (SelectedColorPallete), then the game shows it.
 void PublishPalette(const std::vector<eng::Color>& palette);
 void UpdateTheme();
-// Back to the normal speed as the interface's speed switch does it; nothing without the interface.
+// The lesson's run counts as playing (so leaving the app pauses it), and its end.
+void TutorialRunStarted();
+void EndTutorial();
+// The menu's character-unlock button (btn_CharUnlock) goes.
+void HideCharUnlockButton();
+
+// What the subsystems ask of the interface (UIController::_instance); nothing without it.
+// Back to the normal speed as the speed switch does it.
 void NormalMode();
+// The day and night switch; false without the interface.
+bool SwitchToDay(bool updateTheme);
+bool SwitchToNight(bool updateTheme);
+void OfferCoinShop(int price);
+// The prompt's heading and message, then the prompt shown in a state (UIController::PromptPanelMenu).
+void SetPrompt(std::string_view heading, std::string_view text);
+void PromptPanelMenu(int state, bool isError);
+// A continue was paid for: the save-me panel gives way to the pause panel.
+void SaveMeToPause();
+// Seconds until the gift is ready (its button is the interface's); 0 without one.
+int GiftSecondsLeft();
 
 // What a mode controller tells its game controller (each does nothing without one).
 void ReportScore(GameController* gc, int scoreOffset, int colorIndex);

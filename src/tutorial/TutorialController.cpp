@@ -1,7 +1,6 @@
 #include "src/tutorial/TutorialController.h"
 
 #include "engine/tween/Tweens.h"
-#include "src/game/GameController.h"
 #include "src/play/PlayServices.h"
 
 const eng::CallTable* TutorialController::calls() const {
@@ -49,7 +48,7 @@ void TutorialController::UpdateTutStep() {
         tut1Holder.setActive(false);
     } else if (leaving == 1) {
         ClearTutorial();
-        if (GameController::_instance) GameController::_instance->EndTutorial();
+        play::EndTutorial();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "src/game/GameController.h"
 #include "src/play/LevelBase.h"
 #include "src/rewards/GiftsController.h"
+#include "src/services/AchievementController.h"
 #include "src/startup/AudioController.h"
 #include "src/themes/ThemeController.h"
 #include "src/ui/UIController.h"
@@ -155,6 +156,14 @@ int GiftSecondsLeft() {
     UIController* ui = UIController::_instance;
     GiftsController* gift = ui ? ui->giftsController.get() : nullptr;
     return gift ? gift->SecondsLeft() : 0;
+}
+
+void GamePlayAchievement(int lifeTimePlays) {
+    if (AchievementController* ac = AchievementController::_instance) ac->GamePlayAchievement(lifeTimePlays);
+}
+
+void PostScore(int board, bool fast, int score) {
+    if (AchievementController* ac = AchievementController::_instance) ac->PostScore(board, fast, score);
 }
 
 void ReportScore(GameController* gc, int scoreOffset, int colorIndex) {

@@ -86,6 +86,11 @@ void SaveMeToPause();
 // Seconds until the gift is ready (its button is the interface's); 0 without one.
 int GiftSecondsLeft();
 
+// What the player's data reports to the game services (AchievementController::_instance): a run
+// begun, with the plays so far, and a score for a leaderboard entry. Nothing without them.
+void GamePlayAchievement(int lifeTimePlays);
+void PostScore(int board, bool fast, int score);
+
 // What a mode controller tells its game controller (each does nothing without one).
 void ReportScore(GameController* gc, int scoreOffset, int colorIndex);
 void ReportMultiplier(GameController* gc, int multiplier);

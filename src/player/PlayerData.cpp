@@ -3,7 +3,6 @@
 #include "src/play/ModeCatalog.h"
 #include "src/play/PlayServices.h"
 #include "src/player/StoredKeys.h"
-#include "src/services/AchievementController.h"
 
 PlayerData::PlayerData() {
     instance = this;
@@ -36,7 +35,7 @@ void PlayerData::GameStarted() {
     StoredKeys::Write(StoredKeys::lifeTimePlays, lifeTimePlays);
     playsThisSession = StoredKeys::SaturatingAdd(playsThisSession, 1);
     StoredKeys::Write(StoredKeys::playsThisSession, playsThisSession);
-    if (auto* ac = AchievementController::_instance) ac->GamePlayAchievement(lifeTimePlays);
+    play::GamePlayAchievement(lifeTimePlays);
 }
 
 void PlayerData::GameOver(int currentGameModeIndex) {
@@ -54,8 +53,7 @@ void PlayerData::Clear() { currentScore = 0; }
 void PlayerData::UpdateLeaderboard(int currentGameModeIndex) {
     const int board = ModeCatalog::Row(currentGameModeIndex).board;
     if (board < 0) return;
-    bool fast = play::IsFastMode();
-    if (auto* ac = AchievementController::_instance) ac->PostScore(board, fast, currentScore);
+    play::PostScore(board, play::IsFastMode(), currentScore);
 }
 
 std::string PlayerData::HighScoreKey(int modeIndex, bool fastMode) {

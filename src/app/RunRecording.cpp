@@ -55,7 +55,7 @@ void RunRecording::begin(GameApp& app) {
     }
     for (int m = 0; m < 5; ++m)
         for (int f = 0; f < 2; ++f) best_[m][f] = keptScore(bestRunFile(dataDir_, m, f == 1));
-    tracks_.load();
+    tracks_.load(&RunRecording::bestRunFile);
 }
 
 int RunRecording::keptScore(const std::filesystem::path& file) {

@@ -237,7 +237,7 @@ std::filesystem::path RunRecording::dailyRunFile(const std::filesystem::path& da
 }
 
 json RunRecording::runState(GameApp& app) {
-    json s = StateDump::build(app);
+    json s = StateDump::build(app.engine());
     // The pace and ghost come from other runs' files, which a replay does not hold.
     s.erase("log");
     s.erase("track");
@@ -252,7 +252,7 @@ json RunRecording::runState(GameApp& app) {
 
 json RunRecording::check(GameApp& app, bool run) {
     if (run) return checkOf(runState(app));
-    json s = StateDump::build(app);
+    json s = StateDump::build(app.engine());
     s.erase("log");
     s.erase("track");
     return checkOf(s);

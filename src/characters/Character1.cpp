@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "src/characters/MusicPitch.h"
-#include "src/modes/LevelController1.h"
+#include "src/play/LevelBase.h"
 #include "src/play/PlayServices.h"
 #include "src/rings/RingPiece.h"
 

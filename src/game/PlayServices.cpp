@@ -76,6 +76,7 @@ eng::Ref<GameController> FindGameController(eng::Engine& e) {
     return eng::Ref<GameController>(o ? o->getComponent<GameController>() : nullptr);
 }
 
+bool HasGameController() { return GameController::_instance != nullptr; }
 int CurrentMode(int none) { return GameController::_instance ? GameController::_instance->currentGameModeIndex : none; }
 bool IsFastMode() { return GameController::_instance && GameController::_instance->isFastMode; }
 bool IsGameStarted() { return GameController::_instance && GameController::_instance->isGameStarted; }
@@ -113,6 +114,24 @@ void HideCharUnlockButton() {
     if (GameController* gc = GameController::_instance)
         if (auto* b = gc->btn_CharUnlock.get()) b->setActive(false);
 }
+
+void RequestRunStart() {
+    if (GameController* gc = GameController::_instance) gc->RequestRunStart();
+}
+
+void ResetToMainMenu() {
+    if (GameController* gc = GameController::_instance) gc->ResetToMainMenu();
+}
+
+void CountdownEnded() {
+    GameController* gc = GameController::_instance;
+    if (!gc) return;
+    // The first call sets the state back to None, so at most one of the two runs.
+    if (gc->After321State == GameController::_PlayerState::Resuming) gc->ResumeGameAfter321();
+    if (gc->After321State == GameController::_PlayerState::Respawning) gc->RespawnGameAfter321();
+}
+
+const std::string& GameLink() { return GameController::GAME_LINK_ANDROID; }
 
 void NormalMode() {
     if (UIController* ui = UIController::_instance) ui->NormalMode();

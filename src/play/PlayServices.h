@@ -52,6 +52,7 @@ eng::Ref<GameController> FindGameController(eng::Engine& e);
 // The run as the game controller holds it: currentGameModeIndex (`none` without a game controller),
 // isFastMode, isGameStarted (false without one), totalTimeSpentInGame (0), the bound mode controller
 // (null).
+bool HasGameController();
 int CurrentMode(int none = 0);
 bool IsFastMode();
 bool IsGameStarted();
@@ -70,6 +71,14 @@ void TutorialRunStarted();
 void EndTutorial();
 // The menu's character-unlock button (btn_CharUnlock) goes.
 void HideCharUnlockButton();
+// The chosen mode's run, asked for from the menu (RequestRunStart); the run's end back to the menu.
+void RequestRunStart();
+void ResetToMainMenu();
+// The count-down has ended: the run the game controller waits for (After321State) resumes or
+// comes back to life.
+void CountdownEnded();
+// The game's store page (GAME_LINK_ANDROID, from data/game.json); empty without one.
+const std::string& GameLink();
 
 // What the subsystems ask of the interface (UIController::_instance); nothing without it.
 // Back to the normal speed as the speed switch does it.

@@ -12,7 +12,7 @@
 #include "src/characters/CharBase.h"
 #include "src/daily/DailyRun.h"
 #include "src/game/GameController.h"
-#include "src/modes/LevelBase.h"
+#include "src/play/LevelBase.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 #include "src/scenario/StateDump.h"
@@ -55,12 +55,19 @@ void RunRecording::begin(GameApp& app) {
     }
     for (int m = 0; m < 5; ++m)
         for (int f = 0; f < 2; ++f) best_[m][f] = keptScore(bestRunFile(dataDir_, m, f == 1));
-    tracks_.load();
-    // The last daily entry's track, for the practice runs of its day.
-    int entryDay = e.prefs().getInt(DailyRun::kEntryDay, -1);
-    if (entryDay >= 0)
-        tracks_.loadDailyEntry(entryDay,
-                               RunTrack::besideReplay(dailyRunFile(dataDir_, DailySeed::dateAt(int64_t(entryDay) * 86400))));
+    tracks_.load(&RunRecording::bestRunFile);
+    // The last daily entry's track, for the practice runs of its day; only that one is of use, so
+    // older days' tracks go (a day's replay stays: it is the day's entry).
+    const int entryDay = e.prefs().getInt(DailyRun::kEntryDay, -1);
+    std::filesystem::path kept;
+    if (entryDay >= 0) kept = RunTrack::besideReplay(dailyRunFile(dataDir_, DailySeed::dateAt(int64_t(entryDay) * 86400)));
+    std::error_code ec;
+    std::vector<std::filesystem::path> old;
+    for (const auto& f : std::filesystem::directory_iterator(bestRunFile(dataDir_, 0, false).parent_path(), ec))
+        if (f.path().filename().string().rfind("daily-", 0) == 0 && f.path().extension() == ".track" && f.path() != kept)
+            old.push_back(f.path());
+    for (const auto& f : old) std::filesystem::remove(f, ec);
+    if (!kept.empty()) tracks_.loadDailyEntry(entryDay, kept);
 }
 
 int RunRecording::keptScore(const std::filesystem::path& file) {
@@ -205,11 +212,10 @@ void RunRecording::runEnded(GameApp& app, uint64_t frame) {
         writeText(RunTrack::besideReplay(bestRunFile(dataDir_, mode, fast)), [track] { return track->toText(); });
     eng::log().info("Best run kept: " + bestRunFile(dataDir_, mode, fast).filename().string());
     // With a score server, the new best goes to its global board too; a run the built-in player
-    // played is not the player's own.
-    // A daily run belongs on its day's board (the server takes it nowhere else).
-    if (ScoreClient::instance && !replay->autoplay)
-        ScoreClient::instance->Submit(replay->daily.empty() ? ScoreClient::BoardName(mode, fast) : "daily-" + replay->daily,
-                                      score, replay);
+    // played is not the player's own. A daily run is no mode board's (the server refuses it
+    // there), and its day's board takes the entry alone, sent above: practice counts for nothing.
+    if (ScoreClient::instance && !replay->autoplay && replay->daily.empty())
+        ScoreClient::instance->Submit(ScoreClient::BoardName(mode, fast), score, replay);
 }
 
 void RunRecording::write(const std::filesystem::path& file, std::shared_ptr<eng::Replay> replay) {
@@ -249,7 +255,7 @@ std::filesystem::path RunRecording::dailyRunFile(const std::filesystem::path& da
 }
 
 json RunRecording::runState(GameApp& app) {
-    json s = StateDump::build(app);
+    json s = StateDump::build(app.engine());
     // The pace and ghost come from other runs' files, which a replay does not hold.
     s.erase("log");
     s.erase("track");
@@ -264,7 +270,7 @@ json RunRecording::runState(GameApp& app) {
 
 json RunRecording::check(GameApp& app, bool run) {
     if (run) return checkOf(runState(app));
-    json s = StateDump::build(app);
+    json s = StateDump::build(app.engine());
     s.erase("log");
     s.erase("track");
     return checkOf(s);

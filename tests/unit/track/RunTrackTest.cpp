@@ -20,7 +20,7 @@
 #include "src/characters/CharBase.h"
 #include "src/daily/DailyRun.h"
 #include "src/game/GameController.h"
-#include "src/modes/LevelBase.h"
+#include "src/play/LevelBase.h"
 #include "src/player/PlayerData.h"
 #include "src/track/PaceMark.h"
 #include "src/track/RunTrack.h"
@@ -122,7 +122,7 @@ TEST(RunTrack_File, AKeptTrackThatCannotBeReadIsLeftOutWithOneLogLine) {
     RunTrack good = sample();
     std::ofstream(RunTrack::besideReplay(twq::RunRecording::bestRunFile(dir, 3, true))) << good.toText();
     twq::RunTracks tracks(dir);
-    tracks.load();
+    tracks.load(&twq::RunRecording::bestRunFile);
     EXPECT_EQ(tracks.best(0, false), nullptr);
     EXPECT_EQ(tracks.best(0, true), nullptr);
     ASSERT_NE(tracks.best(3, true), nullptr);
@@ -310,8 +310,8 @@ std::vector<eng::Vec2> ballOfReplay(const std::filesystem::path& file, const std
 
 }  // namespace
 
-// The daily run: the day's entry keeps its track beside its replay; a practice run that day, in
-// the next launch, races it: the ghost is where the entry's replay has its ball at every frame of
+// The daily run: the day's entry keeps its track beside its replay (an older day's track goes at
+// the next launch); a practice run that day, in the next launch, races it: the ghost is where the entry's replay has its ball at every frame of
 // play, the pace mark stays away, and reduce motion hides the ghost.
 TEST(RunTrack_Ghost, ADailyPracticeRunRacesTheDaysEntryFrameByFrame) {
     auto dir = tempDir("daily");
@@ -330,7 +330,13 @@ TEST(RunTrack_Ghost, ADailyPracticeRunRacesTheDaysEntryFrameByFrame) {
     ASSERT_TRUE(track) << error;
     ASSERT_GT(track->ball.size(), 60u * 4);
 
+    // An older day's track is of no more use: the launch takes it away, and keeps the day's replay.
+    const auto older = twq::RunRecording::dailyRunFile(dir, twq::DailySeed::dateAt((today - 3) * 86400));
+    std::ofstream(older) << "an older entry's replay";
+    std::filesystem::copy_file(RunTrack::besideReplay(entryFile), RunTrack::besideReplay(older));
     auto session = std::make_unique<Session>(dir, false);
+    EXPECT_FALSE(std::filesystem::exists(RunTrack::besideReplay(older)));
+    EXPECT_TRUE(std::filesystem::exists(older));
     ASSERT_NE(twq::RunTracks::instance->dailyEntry(today), nullptr);
     DailyRun::instance->ChooseDaily();
     std::vector<std::pair<size_t, eng::Vec2>> ghost;  // frame of play, where the ghost was

@@ -24,10 +24,11 @@ cmake --build $build
 # Seeds, fresh each run.
 seeds=$build/seeds
 rm -rf "$seeds"
-mkdir -p "$seeds"/{replay,script,game_data,prefs} $build/crashes
+mkdir -p "$seeds"/{replay,track,script,game_data,prefs} $build/crashes
 cp tests/scenarios/*.twq "$seeds/script/"
 cp data/game.json "$seeds/game_data/"
 cp fuzz/seeds/prefs/*.json "$seeds/prefs/"
+cp fuzz/seeds/track/* "$seeds/track/"
 # Replays recorded from a few scripts and a played run, when the game is built; the first byte is
 # the target's own (0: as it is, 1: sealed again after a change, 2/3: as a script's recording).
 game=build/release/twirqs
@@ -44,11 +45,15 @@ if [ -x $game ]; then
   $game --headless --autoplay --frames 1200 --data-dir "$seeds/data-auto" --fresh-data --record "$seeds/auto" \
     >/dev/null 2>&1 || true
   [ -s "$seeds/auto" ] && { printf '\000'; cat "$seeds/auto"; } >"$seeds/replay/autoplay"
+  # The best run's track that session kept.
+  for t in "$seeds"/data-auto/replays/best-*.track; do
+    [ -s "$t" ] && { printf '\000'; cat "$t"; } >"$seeds/track/$(basename "$t")"
+  done
   rm -rf "$seeds"/data* "$seeds"/r[0-9]* "$seeds/auto"
 fi
 
 status=0
-for target in replay script game_data prefs; do
+for target in replay track script game_data prefs; do
   corpus=$build/corpus/$target
   rm -rf "$corpus"
   mkdir -p "$corpus"

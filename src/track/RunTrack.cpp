@@ -1,5 +1,6 @@
 #include "src/track/RunTrack.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -137,7 +138,8 @@ std::optional<RunTrack> RunTrack::parse(std::string_view text, std::string& erro
         }
         t.scores.push_back(s);
     }
-    t.ball.reserve(size_t(frames));
+    // Room for what the file can hold (a line is 4 bytes at least), not for what it claims.
+    t.ball.reserve(size_t(std::min<uint64_t>(frames, (body.size() - at) / 4)));
     for (uint64_t i = 0; i < frames; ++i) {
         eng::Vec2 p;
         if (!nextLine(body, at, line) || !readFloat(word(line), p.x) || !readFloat(word(line), p.y) || !line.empty()) {

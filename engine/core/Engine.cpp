@@ -117,6 +117,7 @@ void Engine::cloneTree(const GameObject& src, GameObject* parent, int scene, Clo
         raw->object_ = &o;
         o.components_.push_back(std::move(copy));
         ++o.componentsVersion_;
+        o.dropMessageCache();
         registerComponent(raw);
         map.components.emplace_back(c.get(), raw);
     }
@@ -160,6 +161,7 @@ void Engine::destroy(Component* c) {
 void Engine::markDestroyed(Component* c) {
     deactivate(c);
     c->destroyed_ = true;
+    c->object_->dropMessageCache();
     timers_.cancelAll(c->ref_);
     sequences_.stopAll(c->ref_);
     componentDestroyQueue_.push_back(c);
@@ -284,6 +286,7 @@ void Engine::removeDestroyed() {
             auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
             if (it != list.end()) list.erase(it);
             ++o->componentsVersion_;
+            o->dropMessageCache();
         }
         comps.clear();
         std::vector<GameObject*>& objs = objectScratch_;

@@ -83,14 +83,12 @@ public:
     // A message by operation name to every component that has the operation. With a receiver
     // required, nobody answering writes one error line to the log. Returns whether anyone answered.
     bool sendMessage(Name op, const Arg& arg = {}, bool requireReceiver = true) {
-        // The common case, a repeated message with one receiver on a root object in play, stays
-        // inline; everything else takes the full walk.
-        if (op.hash == cacheHash_ && cacheVersion_ == componentsVersion_ && !parent_ && active_ && !template_ && !destroyed_) {
-            Component* c = cacheComponent_;
-            if (!c->destroyed_ && !cacheEntry_->sequence && (cacheEntry_->arg == ArgKind::None || cacheEntry_->arg == arg.kind)) {
-                cacheEntry_->run(*c, arg);
-                return true;
-            }
+        // The common case, a repeated message with one plain receiver on an object in play, is a
+        // compare and a call; everything else takes the full walk. A stale cache never matches
+        // (its argument kind is none of the kinds).
+        if (op.hash == fastHash_ && (fastArg_ == ArgKind::None || fastArg_ == arg.kind) && inPlay_ && !destroyed_) {
+            fastRun_(*fastComponent_, arg);
+            return true;
         }
         return sendMessageSlow(op, arg, requireReceiver);
     }
@@ -129,13 +127,15 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    // The last message with exactly one receiver here, so that a repeated message skips the lookup.
-    // Any change to the component list makes it stale.
+    // The last message with exactly one receiver here (a plain operation, not a sequence), so that
+    // a repeated message skips the lookup. A component added, destroyed or removed drops it.
+    static constexpr ArgKind kNoFastReceiver = ArgKind(0xff);
+    void dropMessageCache() { fastArg_ = kNoFastReceiver; }
     uint32_t componentsVersion_ = 0;
-    uint32_t cacheVersion_ = ~0u;
-    Component* cacheComponent_ = nullptr;
-    uint64_t cacheHash_ = 0;
-    const CallEntry* cacheEntry_ = nullptr;
+    uint64_t fastHash_ = 0;
+    ArgKind fastArg_ = kNoFastReceiver;
+    void (*fastRun_)(Component& self, const Arg& arg) = nullptr;
+    Component* fastComponent_ = nullptr;
 };
 
 // Maps a template's objects and components to their copies.

@@ -278,7 +278,7 @@ void Engine::removeDestroyed() {
             components_[c->ref_.index].c = nullptr;
             components_[c->ref_.index].gen++;
             freeComponents_.push_back(c->ref_.index);
-            std::erase(pendingStart_, c);
+            if (std::erase(pendingStart_, c)) pendingWaiting_ = 0;
             std::erase(order_, c);
             std::erase(updaters_, c);
             std::erase(fixedUpdaters_, c);
@@ -309,7 +309,7 @@ void Engine::removeDestroyed() {
         std::erase_if(order_, gone);
         std::erase_if(updaters_, gone);
         std::erase_if(fixedUpdaters_, gone);
-        std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
+        if (std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; })) pendingWaiting_ = 0;
         for (GameObject* o : objs) {
             uint32_t index = o->ref_.index;
             objects_[index].gen++;
@@ -358,18 +358,22 @@ void Engine::frame(const FrameInput& in) {
     scenes_.process(*this);
 
     // 3. Start calls of everything created since the last frame.
-    startScratch_.clear();
-    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    // Those still waiting keep their order at the front of the list; a start call may add more
+    // at the end, which are looked at in this same pass.
+    size_t waiting = startLookedAt_ == cameIntoPlay_ ? pendingWaiting_ : 0;
+    startLookedAt_ = cameIntoPlay_;
+    for (size_t i = waiting; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
         if (c->destroyed_ || c->started_) continue;
         if (!c->isActiveAndEnabled()) {
-            startScratch_.push_back(c);  // starts once it comes into play
+            pendingStart_[waiting++] = c;  // starts once it comes into play
             continue;
         }
         c->started_ = true;
         c->start();
     }
-    pendingStart_.swap(startScratch_);
+    pendingStart_.resize(waiting);
+    pendingWaiting_ = waiting;
 
     // 4. Physics steps on game time.
     fixedAccumulator_ += deltaTime_;

@@ -17,6 +17,7 @@ void GameObject::updateHierarchyState() {
     const Component* canvas = componentOfKind(ComponentKind::Canvas);
     const bool inCanvas = (p && p->canvasChain_) || (canvas && canvas->enabled());
     if (inPlay == inPlay_ && inTemplate == inTemplate_ && layout == layoutChain_ && inCanvas == canvasChain_) return;
+    if (inPlay && !inPlay_ && engine_) ++engine_->cameIntoPlay_;
     inPlay_ = inPlay;
     inTemplate_ = inTemplate;
     layoutChain_ = layout;

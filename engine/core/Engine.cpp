@@ -72,8 +72,8 @@ void Engine::registerComponent(Component* c) {
     c->table_ = c->calls();
     c->kind_ = c->kind();
     order_.push_back(c);
-    updaters_.push_back(c);
-    fixedUpdaters_.push_back(c);
+    if (!c->noUpdate_) updaters_.push_back(c);
+    if (!c->noFixedUpdate_) fixedUpdaters_.push_back(c);
     pendingStart_.push_back(c);
 }
 
@@ -115,6 +115,8 @@ void Engine::cloneTree(const GameObject& src, GameObject* parent, int scene, Clo
         auto copy = c->clone();
         Component* raw = copy.get();
         raw->object_ = &o;
+        raw->noUpdate_ = c->noUpdate_;  // the same class: it has the same calls
+        raw->noFixedUpdate_ = c->noFixedUpdate_;
         o.components_.push_back(std::move(copy));
         ++o.componentsVersion_;
         o.dropMessageCache();

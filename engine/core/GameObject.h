@@ -50,6 +50,9 @@ public:
     template <class T, class... A>
     T& addComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
+        // A class without a per-frame or physics-step call never joins the engine's lists of them.
+        c->noUpdate_ = !detail::ownsUpdate<T>();
+        c->noFixedUpdate_ = !detail::ownsFixedUpdate<T>();
         T& r = *c;
         attach(std::move(c));
         return r;

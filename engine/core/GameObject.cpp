@@ -12,8 +12,8 @@ void GameObject::updateHierarchyState() {
     const GameObject* p = parent_;
     const bool inPlay = active_ && !template_ && (!p || p->inPlay_);
     const bool inTemplate = template_ || (p && p->inTemplate_);
-    const bool layout = (p && p->layoutChain_) || componentOfKind(ComponentKind::RectTransform) ||
-                        componentOfKind(ComponentKind::CanvasGroup);
+    ownsGroup_ = componentOfKind(ComponentKind::CanvasGroup) != nullptr;
+    const bool layout = (p && p->layoutChain_) || componentOfKind(ComponentKind::RectTransform) || ownsGroup_;
     const Component* canvas = componentOfKind(ComponentKind::Canvas);
     const bool inCanvas = (p && p->canvasChain_) || (canvas && canvas->enabled());
     if (inPlay == inPlay_ && inTemplate == inTemplate_ && layout == layoutChain_ && inCanvas == canvasChain_) return;

@@ -34,6 +34,8 @@ public:
     // Is the first canvas of this object or of a parent enabled (is anything below it inside a
     // canvas's tree)?
     bool canvasInChain() const { return canvasChain_; }
+    // Does this object itself carry a widget group?
+    bool hasCanvasGroup() const { return ownsGroup_; }
     void setActive(bool on);
     bool isTemplate() const { return template_; }
     bool destroyed() const { return destroyed_; }
@@ -127,6 +129,7 @@ private:
     bool inTemplate_ = false;   // this object or a parent is a template
     bool layoutChain_ = false;  // layoutInChain()
     bool canvasChain_ = false;  // canvasInChain()
+    bool ownsGroup_ = false;    // hasCanvasGroup()
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -9,8 +9,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "src/ads/Ads_Controller.h"
+#include "src/config/GameConfig.h"
 #include "src/daily/DailyRun.h"
-#include "src/game/GameConfig.h"
 #include "src/game/GameController.h"
 #include "src/input/InputHandler.h"
 #include "src/rewards/GiftsController.h"
@@ -28,7 +28,6 @@
 #include "src/ui/CarouselLayout.h"
 #include "src/ui/CharactersUI.h"
 #include "src/ui/DailyMenuLayout.h"
-#include "src/ui/GModeUI.h"
 #include "src/ui/GiftOverlayLayout.h"
 #include "src/ui/LogoAnimation.h"
 #include "src/ui/MainMenuLayout.h"
@@ -42,6 +41,7 @@
 #include "src/ui/TutorialOverlayLayout.h"
 #include "src/ui/UIController.h"
 #include "src/ui/_321.h"
+#include "src/uikit/GModeUI.h"
 
 void buildMainScene(eng::Engine& e, const GameConfig& config) {
     // The game controller first: it starts before the others read its state.

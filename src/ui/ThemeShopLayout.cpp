@@ -7,12 +7,12 @@
 
 #include "engine/core/DetMath.h"
 #include "engine/ui/RectTransform.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 #include "src/themes/DayNightThemeController.h"
 #include "src/themes/Themes.h"
-#include "src/ui/GModeUI.h"
-#include "src/ui/MenuKit.h"
 #include "src/ui/UIController.h"
+#include "src/uikit/GModeUI.h"
+#include "src/uikit/MenuKit.h"
 
 using namespace menukit;
 

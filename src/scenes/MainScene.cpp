@@ -13,6 +13,7 @@
 #include "src/daily/DailyRun.h"
 #include "src/game/GameController.h"
 #include "src/input/InputHandler.h"
+#include "src/modes/ModeCatalog.h"
 #include "src/rewards/GiftsController.h"
 #include "src/rewards/NotificationController.h"
 #include "src/scenes/AdsScene.h"
@@ -104,6 +105,7 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
     auto& dayNight = e.createObject("DayNightController").addComponent<DayNightController>();
     auto& achievements = e.createObject("AchievementController").addComponent<AchievementController>();
     achievements.Configure(config);
+    for (int m = 0; m < ModeCatalog::Count(); ++m) achievements.modeBands.push_back(ModeCatalog::Row(m).scoreBands);
     // The reminders outlive scene changes too; a second main scene keeps the first one's.
     if (!NotificationController::_instance) e.createObject("NotificationController").addComponent<NotificationController>();
     e.createObject("EventSystem").addComponent<eng::EventSystem>();

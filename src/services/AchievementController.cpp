@@ -158,13 +158,14 @@ void AchievementController::Reached(const std::vector<AchievementTypes>& list, i
 
 void AchievementController::ReportReached() {
     ++reachedReports;
-    const std::vector<AchievementTypes>* bands[] = {&ScoreAchievements, &TicTokScore, &InverseScore, &EscapeScore};
-    for (int mode = 0; mode < 4; ++mode) {
+    for (int mode = 0; mode < int(modeBands.size()); ++mode) {
+        const Bands bands = modeBands[size_t(mode)];
+        if (!bands) continue;
         int best = 0;
         for (bool fast : {false, true}) best = std::max(best, StoredKeys::ReadCount(PlayerData::HighScoreKey(mode, fast)));
         if (GameController* gc = GameController::_instance; gc && gc->currentGameModeIndex == mode && PlayerData::instance)
             best = std::max(best, PlayerData::instance->highScore);
-        Reached(*bands[mode], best, true);
+        Reached(this->*bands, best, true);
     }
     Reached(PassThroughTwirqsAchievement, StoredKeys::ReadCount(StoredKeys::NoOfTwirqsPassed), false);
     Reached(NoOfGamesPlayed, StoredKeys::ReadCount(StoredKeys::lifeTimePlays), false);

@@ -116,7 +116,7 @@ void NativeScreensOverlay::OpenAchievements() {
 void NativeScreensOverlay::OpenLeaderboards() {
     if (ScoreClient* sc = ScoreClient::instance) {
         const GameController* gc = GameController::_instance;
-        sc->RefreshBoards({ScoreClient::BoardName(gc ? gc->currentGameModeIndex : 0, gc && gc->isFastMode),
+        sc->RefreshBoards({ScoreClient::BoardName(ModeCatalog::ServerBoard(gc ? gc->currentGameModeIndex : 0), gc && gc->isFastMode),
                            ScoreClient::DailyBoardName(gameObject().engine().services().clock().utcSeconds())});
     }
     Show(Screen::Leaderboards);
@@ -190,11 +190,12 @@ void NativeScreensOverlay::Refresh(bool force) {
         const GameController* gc = GameController::_instance;
         int mode = gc ? gc->currentGameModeIndex : 0;
         bool fast = gc && gc->isFastMode;
-        std::string chosenName = ScoreClient::BoardName(mode, fast);
+        std::string chosenName = ScoreClient::BoardName(ModeCatalog::ServerBoard(mode), fast);
         for (const Board& b : boards)
             if (b.mode == mode && b.fast == fast) chosenName = b.name;
         int64_t now = gameObject().engine().services().clock().utcSeconds();
-        auto global = GlobalEntries(*sc, ScoreClient::BoardName(mode, fast), chosenName, ScoreClient::DailyBoardName(now),
+        auto global = GlobalEntries(*sc, ScoreClient::BoardName(ModeCatalog::ServerBoard(mode), fast), chosenName,
+                                    ScoreClient::DailyBoardName(now),
                                     "Daily " + twq::DailySeed::shortName(twq::DailySeed::dateAt(now)));
         global.insert(global.end(), local.begin(), local.end());
         local = std::move(global);

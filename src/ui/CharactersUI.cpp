@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/config/GameConfig.h"
 #include "src/game/GameController.h"
+#include "src/modes/ModeCatalog.h"
 #include "src/player/StoredKeys.h"
 #include "src/services/AchievementController.h"
 #include "src/ui/CharCard.h"
@@ -50,7 +51,11 @@ std::string EscapeForAddress(const std::string& s) {
 
 eng::RectTransform* RectOf(CharCard& card) { return card.gameObject().getComponent<eng::RectTransform>(); }
 
-int ModeIndex() { return GameController::_instance ? GameController::_instance->currentGameModeIndex : 0; }
+// Whether the chosen mode shows the chosen character in the menu's middle (tik-tok's hand does not).
+bool ModeShowsCharacter() {
+    const int mode = GameController::_instance ? GameController::_instance->currentGameModeIndex : 0;
+    return ModeCatalog::Row(mode).menuCentre != MenuCentre::hand;
+}
 }  // namespace
 
 const eng::CallTable* CharactersUI::calls() const {
@@ -329,12 +334,12 @@ void CharactersUI::UpdateCard(int index) {
     std::string name = card->UpdateForCenter();
     if (card->isUnlocked == 1) {
         SelectedChar = DummyChar = name;
-        if (ModeIndex() != 1) UpdateChar(name, card->index);
+        if (ModeShowsCharacter()) UpdateChar(name, card->index);
         costText.KillTweens();
         costText.FadeTo(0, 0.1f);
         return;
     }
-    if (ModeIndex() != 1) UpdateSprite(name);
+    if (ModeShowsCharacter()) UpdateSprite(name);
     WriteCenterCost(*card);
     costText.KillTweens();
     costText.FadeTo(0, 0.1f);

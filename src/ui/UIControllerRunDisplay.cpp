@@ -4,6 +4,7 @@
 
 #include "src/access/AccessSettings.h"
 #include "src/game/GameController.h"
+#include "src/modes/ModeCatalog.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 #include "src/ui/MenuKit.h"
@@ -65,7 +66,7 @@ void UIController::PlayScoreEffect(int scoreOffset) {
 void UIController::UpdateMultiplier(int multiplier) {
     auto* gc = GameController::_instance;
     multiplierTempText.setText("x " + std::to_string(multiplier));
-    multiplierTempText.setAnchoredPosition({0, (gc && gc->currentGameModeIndex == 1) ? 90.0f : 0.0f});
+    multiplierTempText.setAnchoredPosition({0, gc ? ModeCatalog::Row(gc->currentGameModeIndex).multiplierY : 0.0f});
     multiplierTempText.FadeTo(1, 0.01f);
     // The scale is not reset: from the second pop-up on it starts at 1.5.
     eng::TweenOptions pop = E1();

@@ -6,7 +6,7 @@
 #include "src/characters/BallTrail.h"
 #include "src/characters/MusicPitch.h"
 #include "src/modes/LevelController3.h"
-#include "src/modes/PlayServices.h"
+#include "src/play/PlayServices.h"
 
 const eng::CallTable* Character3::calls() const {
     static const eng::CallTable table(

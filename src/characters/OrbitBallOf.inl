@@ -7,7 +7,7 @@
 #include "src/characters/BallDeath.h"
 #include "src/characters/BallTrail.h"
 #include "src/characters/OrbitBallOf.h"
-#include "src/modes/PlayServices.h"
+#include "src/play/PlayServices.h"
 #include "src/rings/RingPiece.h"
 
 template <class S>

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "src/rings/PiecedRingOf.h"
 
-class LevelController2;
+class LevelBase;
 class Ring2;
 extern template class PiecedRingOf<Ring2>;
 
@@ -14,9 +14,9 @@ extern template class PiecedRingOf<Ring2>;
 // starts the other way from the older ones. It shrinks slowly and goes when it has shrunk away.
 class Ring2 : public PiecedRingOf<Ring2> {
 public:
-    eng::Ref<LevelController2> levelController;  // found on the first frame
-    float direction = 0;                         // +1 or -1 once started
-    float rotationSpeed = 0;                     // degrees per second before the speed divider
+    eng::Ref<LevelBase> levelController;  // the inverse mode's, found on the first frame
+    float direction = 0;                  // +1 or -1 once started
+    float rotationSpeed = 0;              // degrees per second before the speed divider
 
     static constexpr float kShrinkSeconds = 7.4f;  // before multiplication by the speed divider
     static constexpr float kTurnDegreesPerSecond = 150.0f;

@@ -13,7 +13,6 @@
 #include "src/daily/DailyRun.h"
 #include "src/game/GameController.h"
 #include "src/input/InputHandler.h"
-#include "src/modes/ModeCatalog.h"
 #include "src/rewards/GiftsController.h"
 #include "src/rewards/NotificationController.h"
 #include "src/scenes/AdsScene.h"
@@ -29,7 +28,6 @@
 #include "src/ui/CarouselLayout.h"
 #include "src/ui/CharactersUI.h"
 #include "src/ui/DailyMenuLayout.h"
-#include "src/ui/GModeUI.h"
 #include "src/ui/GiftOverlayLayout.h"
 #include "src/ui/LogoAnimation.h"
 #include "src/ui/MainMenuLayout.h"
@@ -43,6 +41,7 @@
 #include "src/ui/TutorialOverlayLayout.h"
 #include "src/ui/UIController.h"
 #include "src/ui/_321.h"
+#include "src/uikit/GModeUI.h"
 
 void buildMainScene(eng::Engine& e, const GameConfig& config) {
     // The game controller first: it starts before the others read its state.
@@ -105,7 +104,6 @@ void buildMainScene(eng::Engine& e, const GameConfig& config) {
     auto& dayNight = e.createObject("DayNightController").addComponent<DayNightController>();
     auto& achievements = e.createObject("AchievementController").addComponent<AchievementController>();
     achievements.Configure(config);
-    for (int m = 0; m < ModeCatalog::Count(); ++m) achievements.modeBands.push_back(ModeCatalog::Row(m).scoreBands);
     // The reminders outlive scene changes too; a second main scene keeps the first one's.
     if (!NotificationController::_instance) e.createObject("NotificationController").addComponent<NotificationController>();
     e.createObject("EventSystem").addComponent<eng::EventSystem>();

@@ -26,10 +26,6 @@ public:
     std::vector<AchievementTypes> EscapeScore;
     // Leaderboard ids: [mode 0..3][0 normal, 1 fast].
     std::vector<std::vector<std::string>> leaderboardIds;
-    // Each mode's score bands by mode index, as the mode rows name them (set beside Configure by
-    // the scene that has the rows); null: the mode has none.
-    using Bands = std::vector<AchievementTypes> AchievementController::*;
-    std::vector<Bands> modeBands;
 
     // Every report this launch, in order, for the state dump and tests.
     struct Report {

@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/config/GameConfig.h"
 #include "src/game/GameController.h"
-#include "src/modes/ModeCatalog.h"
+#include "src/play/ModeCatalog.h"
 #include "src/player/StoredKeys.h"
 #include "src/services/AchievementController.h"
 #include "src/ui/CharCard.h"

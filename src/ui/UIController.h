@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "src/access/Switches.h"
-#include "src/ui/UIWidget.h"
+#include "src/uikit/UIWidget.h"
 
 class GameController;
 class CharactersUI;

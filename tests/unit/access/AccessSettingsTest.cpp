@@ -10,8 +10,8 @@
 #include "engine/tween/Tweens.h"
 #include "src/access/AccessSettings.h"
 #include "src/access/Switches.h"
-#include "src/modes/PlayServices.h"
-#include "src/ui/GModeUI.h"
+#include "src/play/PlayServices.h"
+#include "src/uikit/GModeUI.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "src/config/GameConfig.h"
 #include "src/modes/LevelController2.h"
 #include "src/rings/Ring2.h"
+#include "src/scenes/ClassicBall.h"
 #include "src/scenes/ModeSceneParts.h"
 
 namespace {

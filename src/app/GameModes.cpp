@@ -7,7 +7,7 @@
 #include "src/modes/LevelController1.h"
 #include "src/modes/LevelController2.h"
 #include "src/modes/LevelController3.h"
-#include "src/modes/ModeCatalog.h"
+#include "src/play/ModeCatalog.h"
 #include "src/scenes/ClassicModeScene.h"
 #include "src/scenes/EscapeModeScene.h"
 #include "src/scenes/InverseModeScene.h"

@@ -12,7 +12,7 @@
 #include "src/characters/CharBase.h"
 #include "src/daily/DailyRun.h"
 #include "src/game/GameController.h"
-#include "src/modes/LevelBase.h"
+#include "src/play/LevelBase.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 #include "src/scenario/StateDump.h"
@@ -55,7 +55,7 @@ void RunRecording::begin(GameApp& app) {
     }
     for (int m = 0; m < 5; ++m)
         for (int f = 0; f < 2; ++f) best_[m][f] = keptScore(bestRunFile(dataDir_, m, f == 1));
-    tracks_.load();
+    tracks_.load(&RunRecording::bestRunFile);
 }
 
 int RunRecording::keptScore(const std::filesystem::path& file) {
@@ -237,7 +237,7 @@ std::filesystem::path RunRecording::dailyRunFile(const std::filesystem::path& da
 }
 
 json RunRecording::runState(GameApp& app) {
-    json s = StateDump::build(app);
+    json s = StateDump::build(app.engine());
     // The pace and ghost come from other runs' files, which a replay does not hold.
     s.erase("log");
     s.erase("track");
@@ -252,7 +252,7 @@ json RunRecording::runState(GameApp& app) {
 
 json RunRecording::check(GameApp& app, bool run) {
     if (run) return checkOf(runState(app));
-    json s = StateDump::build(app);
+    json s = StateDump::build(app.engine());
     s.erase("log");
     s.erase("track");
     return checkOf(s);

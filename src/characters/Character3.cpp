@@ -5,7 +5,7 @@
 #include "src/characters/BallDeath.h"
 #include "src/characters/MusicPitch.h"
 #include "src/modes/LevelController3.h"
-#include "src/modes/PlayServices.h"
+#include "src/play/PlayServices.h"
 
 const eng::CallTable* Character3::calls() const {
     static const eng::CallTable table(

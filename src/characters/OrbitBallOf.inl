@@ -6,7 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "src/characters/BallDeath.h"
 #include "src/characters/OrbitBallOf.h"
-#include "src/modes/PlayServices.h"
+#include "src/play/PlayServices.h"
 #include "src/rings/RingPiece.h"
 
 template <class S>

@@ -14,8 +14,8 @@
 #include "src/ads/Ads_Controller.h"
 #include "src/daily/DailyRun.h"
 #include "src/input/InputHandler.h"
-#include "src/modes/LevelBase.h"
-#include "src/modes/ModeCatalog.h"
+#include "src/play/LevelBase.h"
+#include "src/play/ModeCatalog.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 #include "src/rewards/GiftsController.h"
@@ -26,12 +26,12 @@
 #include "src/themes/DayNightController.h"
 #include "src/tutorial/TutorialManager.h"
 #include "src/ui/CharactersUI.h"
-#include "src/ui/GModeUI.h"
 #include "src/ui/LogoAnimation.h"
 #include "src/ui/RateUsController.h"
 #include "src/ui/RuleCard.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UITweens.h"
+#include "src/uikit/GModeUI.h"
 
 using uitweens::PanelOf;
 using uitweens::PlayEffect;

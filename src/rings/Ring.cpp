@@ -5,8 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
-#include "src/modes/LevelBase.h"
-#include "src/modes/PlayServices.h"
+#include "src/play/LevelBase.h"
+#include "src/play/PlayServices.h"
 
 const eng::CallTable* Ring::calls() const {
     static const eng::CallTable table{
@@ -38,14 +38,7 @@ void Ring::SetupForLevel(int levelNo) {
     eng::GameObject* obj = gameObject().engine().find("LevelController");
     if (!obj) return;
     // The mode-1 controller is not known here by type; it is found by its class name.
-    std::string_view wanted = levelNo != 0 ? "LevelController1" : "LevelController0";
-    for (auto& c : obj->components()) {
-        auto* lb = dynamic_cast<LevelBase*>(c.get());
-        if (lb && !lb->destroyed() && wanted == lb->typeName()) {
-            levelController = lb;
-            return;
-        }
-    }
+    levelController = LevelBase::Named(*obj, levelNo != 0 ? "LevelController1" : "LevelController0");
 }
 
 void Ring::Init(std::vector<eng::Color>& colorsList, int mode, bool manualScale) {

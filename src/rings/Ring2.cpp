@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
-#include "src/modes/LevelController2.h"
-#include "src/modes/PlayServices.h"
+#include "src/play/LevelBase.h"
+#include "src/play/PlayServices.h"
 
 const eng::CallTable* Ring2::calls() const {
     static const eng::CallTable table{
@@ -29,7 +29,7 @@ std::vector<RingPiece*> Ring2::GetPieces() const {
 }
 
 void Ring2::start() {
-    if (auto* o = gameObject().engine().find("LevelController")) levelController = o->getComponent<LevelController2>();
+    if (auto* o = gameObject().engine().find("LevelController")) levelController = LevelBase::Named(*o, "LevelController2");
 }
 
 float Ring2::StepDegrees(float dt) const { return rotationSpeed * dt * direction / play::SpeedDivider(); }
@@ -38,7 +38,7 @@ void Ring2::update() {
     if (!play::CanTakeInput()) return;
     eng::Engine& e = gameObject().engine();
     if (e.input().pointerDown) direction = -direction;
-    LevelController2* lc = levelController.get();
+    LevelBase* lc = levelController.get();
     // Without a controller there is no gameEnd to ask: the ring turns and goes on its own.
     if (!lc || !lc->gameEnd) transform().rotate(StepDegrees(e.deltaTime()));
     if (transform().localScale.x < kRemoveBelowScale) {

@@ -6,7 +6,7 @@
 #include "src/rings/RingBase.h"
 #include "src/rings/RingPiece.h"
 
-class LevelController2;
+class LevelBase;
 
 // The ring of the inverse mode: turns fast by itself and reverses its turning on every press of
 // the pointer, so every ring in play reverses together; a ring made after an odd number of taps
@@ -16,8 +16,8 @@ public:
     std::vector<eng::Ref<RingPiece>> spr;  // the pieces, in order around the ring
     std::vector<eng::Color> ringColors;
     int totalParts = 0;
-    eng::Ref<LevelController2> levelController;  // found on the first frame
-    float direction = 0;                         // +1 or -1 once started
+    eng::Ref<LevelBase> levelController;  // the inverse mode's, found on the first frame
+    float direction = 0;                  // +1 or -1 once started
     Ring_Type ringType = Ring_Type::normal;
     float rotationSpeed = 0;  // degrees per second before the speed divider
     eng::Color bonusSlotColor;

@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
 #include "src/config/GameConfig.h"
-#include "src/game/GameController.h"
+#include "src/play/PlayServices.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 
@@ -162,8 +162,7 @@ void AchievementController::ReportReached() {
     for (int mode = 0; mode < 4; ++mode) {
         int best = 0;
         for (bool fast : {false, true}) best = std::max(best, StoredKeys::ReadCount(PlayerData::HighScoreKey(mode, fast)));
-        if (GameController* gc = GameController::_instance; gc && gc->currentGameModeIndex == mode && PlayerData::instance)
-            best = std::max(best, PlayerData::instance->highScore);
+        if (play::CurrentMode(-1) == mode && PlayerData::instance) best = std::max(best, PlayerData::instance->highScore);
         Reached(*bands[mode], best, true);
     }
     Reached(PassThroughTwirqsAchievement, StoredKeys::ReadCount(StoredKeys::NoOfTwirqsPassed), false);
@@ -171,7 +170,7 @@ void AchievementController::ReportReached() {
     Reached(UnlockedCharacterAchievement, StoredKeys::ReadCount(StoredKeys::NoOfCharacterBought), false);
     Reached(UnlockedThemeAchievement, StoredKeys::ReadCount(StoredKeys::noOfThemeBought), false);
     int played = StoredKeys::ReadCount(StoredKeys::previousTimeSpent);
-    if (GameController::_instance) played = std::max(played, GameController::_instance->totalTimeSpentInGame);
+    played = std::max(played, play::TimeSpentInGame());
     Reached(GameTimeAchievement, played, false);
     if (StoredKeys::ReadInt(StoredKeys::keyIsFirstTimeLaunch) >= 1) ToturialCompletedAchievement();
     if (modesDone.size() >= 4) UnlockAchievement(PlayedAllFourGameMode_Key);

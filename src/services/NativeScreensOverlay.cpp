@@ -1,8 +1,8 @@
 #include "src/services/NativeScreensOverlay.h"
 
 #include "src/daily/DailySeed.h"
-#include "src/game/GameController.h"
-#include "src/modes/ModeCatalog.h"
+#include "src/play/ModeCatalog.h"
+#include "src/play/PlayServices.h"
 #include "src/scores/ScoreClient.h"
 
 #include <algorithm>
@@ -115,8 +115,7 @@ void NativeScreensOverlay::OpenAchievements() {
 
 void NativeScreensOverlay::OpenLeaderboards() {
     if (ScoreClient* sc = ScoreClient::instance) {
-        const GameController* gc = GameController::_instance;
-        sc->RefreshBoards({ScoreClient::BoardName(gc ? gc->currentGameModeIndex : 0, gc && gc->isFastMode),
+        sc->RefreshBoards({ScoreClient::BoardName(play::CurrentMode(), play::IsFastMode()),
                            ScoreClient::DailyBoardName(gameObject().engine().services().clock().utcSeconds())});
     }
     Show(Screen::Leaderboards);
@@ -187,9 +186,8 @@ void NativeScreensOverlay::Refresh(bool force) {
         return std::int64_t(prefs.getInt(PlayerData::HighScoreKey(b.mode, b.fast), 0));
     });
     if (ScoreClient* sc = ScoreClient::instance) {
-        const GameController* gc = GameController::_instance;
-        int mode = gc ? gc->currentGameModeIndex : 0;
-        bool fast = gc && gc->isFastMode;
+        int mode = play::CurrentMode();
+        bool fast = play::IsFastMode();
         std::string chosenName = ScoreClient::BoardName(mode, fast);
         for (const Board& b : boards)
             if (b.mode == mode && b.fast == fast) chosenName = b.name;

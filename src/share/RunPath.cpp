@@ -10,8 +10,8 @@
 #include "engine/platform/Services.h"
 #include "engine/prefs/PrefStore.h"
 #include "src/characters/CharBase.h"
-#include "src/game/GameController.h"
-#include "src/modes/LevelBase.h"
+#include "src/play/LevelBase.h"
+#include "src/play/PlayServices.h"
 #include "src/player/PlayerData.h"
 #include "src/share/ShareCardWriter.h"
 #include "src/themes/DayNightController.h"
@@ -41,17 +41,16 @@ void RunPath::onDestroy() {
 }
 
 void RunPath::update() {
-    GameController* gc = GameController::_instance;
-    const bool playing = gc && gc->isGameStarted && !GameController::IS_TUTORIAL_MODE;
+    const bool playing = play::IsGameStarted() && !play::IsTutorialMode();
     if (playing && !playing_) {
         last_.angles.clear();
-        last_.mode = gc->currentGameModeIndex;
-        last_.fast = gc->isFastMode;
+        last_.mode = play::CurrentMode();
+        last_.fast = play::IsFastMode();
     }
     playing_ = playing;
     if (!playing) return;
     if (PlayerData::instance) last_.score = PlayerData::instance->currentScore;
-    LevelBase* lc = gc->levelController.get();
+    LevelBase* lc = play::BoundMode();
     CharBase* ch = lc ? lc->GetCharacter() : nullptr;
     if (!ch) return;
     const eng::GameObject& go = ch->gameObject();
@@ -71,7 +70,7 @@ twq::ShareCard RunPath::Card() const {
     card.angles = last_.angles;
     card.day = DayOf(gameObject().engine().services().clock().utcSeconds());
     card.night = DayNightController::isNightMode;
-    if (GameController* gc = GameController::_instance) card.palette = gc->SelectedColorPallete;
+    card.palette = play::PublishedPalette();
     return card;
 }
 

@@ -5,7 +5,6 @@
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/access/AccessSettings.h"
-#include "src/app/RunRecording.h"
 #include "src/track/GhostBall.h"
 #include "src/track/PaceMark.h"
 
@@ -26,10 +25,10 @@ RunTracks::~RunTracks() {
     if (instance == this) instance = nullptr;
 }
 
-void RunTracks::load() {
+void RunTracks::load(ReplayFile bestRunFile) {
     for (int m = 0; m < kModes; ++m)
         for (int f = 0; f < 2; ++f) {
-            auto file = RunTrack::besideReplay(RunRecording::bestRunFile(dataDir_, m, f == 1));
+            auto file = RunTrack::besideReplay(bestRunFile(dataDir_, m, f == 1));
             std::error_code ec;
             if (!std::filesystem::exists(file, ec)) continue;
             std::string error;

@@ -39,8 +39,10 @@ public:
     RunTracks(const RunTracks&) = delete;
     RunTracks& operator=(const RunTracks&) = delete;
 
+    // Where the kept best replay of a mode and speed is; its track lies beside it.
+    using ReplayFile = std::filesystem::path (*)(const std::filesystem::path& dataDir, int mode, bool fast);
     // At boot: the kept best tracks; one that cannot be read is left out with one log line.
-    void load();
+    void load(ReplayFile bestRunFile);
     void afterFrame(eng::Engine& e, const Frame& f);
     // The run under way, or the last one.
     const RunTrack& current() const { return current_; }

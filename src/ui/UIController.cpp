@@ -9,10 +9,10 @@
 #include "src/player/StoredKeys.h"
 #include "src/startup/AudioController.h"
 #include "src/ui/CharactersUI.h"
-#include "src/ui/GModeUI.h"
 #include "src/ui/RateUsController.h"
 #include "src/ui/RuleCard.h"
 #include "src/ui/UITweens.h"
+#include "src/uikit/GModeUI.h"
 
 // The controller's core: its call table, lifecycle, frame and the back key. The main menu, the
 // panels and the in-run display each have a file of their own.

@@ -18,7 +18,7 @@
 #include "src/daily/DailyRun.h"
 #include "src/game/GameController.h"
 #include "src/input/InputHandler.h"
-#include "src/modes/ModeCatalog.h"
+#include "src/play/ModeCatalog.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 #include "src/rewards/GiftsController.h"
@@ -27,11 +27,11 @@
 #include "src/themes/DayNightController.h"
 #include "src/track/RunTracks.h"
 #include "src/ui/CharactersUI.h"
-#include "src/ui/GModeUI.h"
-#include "src/ui/MenuKit.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UITweens.h"
 #include "src/ui/_321.h"
+#include "src/uikit/GModeUI.h"
+#include "src/uikit/MenuKit.h"
 
 // The main menu: its buttons coming and going, the score lines, the carousel, the speed and
 // day/night toggles, the settings drawer and the footer's buttons.

@@ -11,11 +11,11 @@
 #include "src/player/PlayerData.h"
 #include "src/startup/AudioController.h"
 #include "src/tutorial/TutorialManager.h"
-#include "src/ui/GModeUI.h"
 #include "src/ui/RuleCard.h"
-#include "src/ui/TextFormat.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UITweens.h"
+#include "src/uikit/GModeUI.h"
+#include "src/uikit/TextFormat.h"
 
 // The panels: the two panel stacks, the try-fast walkthrough, the save-me offer and the pause,
 // the menu's panels (modes, themes, prompt, no video), closing by animation and the dialog.

@@ -9,8 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "src/access/AccessSettings.h"
-#include "src/modes/PlayServices.h"
-#include "src/ui/GModeUI.h"
+#include "src/play/PlayServices.h"
+#include "src/uikit/GModeUI.h"
 
 namespace {
 

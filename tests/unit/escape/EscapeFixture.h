@@ -10,7 +10,7 @@
 #include "src/config/GameConfig.h"
 #include "src/game/GameController.h"
 #include "src/modes/LevelController3.h"
-#include "src/modes/ModeCatalog.h"
+#include "src/play/ModeCatalog.h"
 #include "src/player/PlayerData.h"
 #include "src/rings/Ring3.h"
 #include "src/scenes/EscapeModeScene.h"

@@ -1,4 +1,4 @@
-#include "src/modes/ModeCatalog.h"
+#include "src/play/ModeCatalog.h"
 
 #include <vector>
 

@@ -12,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "src/ui/CharCard.h"
 #include "src/ui/CharactersUI.h"
-#include "src/ui/MenuKit.h"
 #include "src/ui/UIController.h"
+#include "src/uikit/MenuKit.h"
 
 namespace {
 

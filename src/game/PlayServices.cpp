@@ -12,6 +12,8 @@
 #include "src/services/AchievementController.h"
 #include "src/startup/AudioController.h"
 #include "src/themes/ThemeController.h"
+#include "src/tutorial/TutorialManager.h"
+#include "src/ui/RateUsController.h"
 #include "src/ui/UIController.h"
 
 namespace play {
@@ -80,6 +82,14 @@ bool HasGameController() { return GameController::_instance != nullptr; }
 int CurrentMode(int none) { return GameController::_instance ? GameController::_instance->currentGameModeIndex : none; }
 bool IsFastMode() { return GameController::_instance && GameController::_instance->isFastMode; }
 bool IsGameStarted() { return GameController::_instance && GameController::_instance->isGameStarted; }
+bool RunStartPending() { return GameController::_instance && GameController::_instance->runStartPending; }
+bool IsPaused() { return GameController::isPaused; }
+bool InMenuState() {
+    return GameController::_instance && GameController::_instance->CurrentGameState == GameController::CurrentState::MainMenu;
+}
+bool InRunState() {
+    return GameController::_instance && GameController::_instance->CurrentGameState != GameController::CurrentState::MainMenu;
+}
 int TimeSpentInGame() { return GameController::_instance ? GameController::_instance->totalTimeSpentInGame : 0; }
 LevelBase* BoundMode() { return GameController::_instance ? GameController::_instance->levelController.get() : nullptr; }
 
@@ -93,6 +103,97 @@ void UpdateCurrency(int coins, GameController* gc) {
 }
 
 bool PurchaseTheme(int cost) { return GameController::_instance && GameController::_instance->PurchaseTheme(cost); }
+
+bool PurchaseCharacter(int cost) { return GameController::_instance && GameController::_instance->PurchaseCharacter(cost); }
+
+void UpdateChar(const std::string& charName) {
+    if (GameController* gc = GameController::_instance) gc->UpdateChar(charName);
+}
+
+void UpdateSprite(const std::string& spriteName) {
+    if (GameController* gc = GameController::_instance) gc->UpdateSprite(spriteName);
+}
+
+void UpdateLastUnlockedCharacter() {
+    if (GameController* gc = GameController::_instance) gc->UpdateLastUnlockedCharacter();
+}
+
+void SetSpeed(bool fast) {
+    if (GameController* gc = GameController::_instance) {
+        gc->SpeedDivider = fast ? 1.0f : 1.3f;
+        gc->isFastMode = fast;
+    }
+}
+
+void PauseGame() {
+    if (GameController* gc = GameController::_instance) gc->PauseGame();
+}
+
+void SetPaused(bool paused) { GameController::isPaused = paused; }
+
+void StopTimer() {
+    if (GameController* gc = GameController::_instance) gc->StopTimer();
+}
+
+void EndGame() {
+    if (GameController* gc = GameController::_instance) gc->EndGame();
+}
+
+void SetMenuState() {
+    if (GameController* gc = GameController::_instance) gc->CurrentGameState = GameController::CurrentState::MainMenu;
+}
+
+void SaveMeTaken() {
+    if (GameController* gc = GameController::_instance) {
+        gc->CurrentGameState = GameController::CurrentState::Respawning;
+        gc->RespawnDone += 1;
+    }
+}
+
+void RespawnAfterCountdown() {
+    if (GameController* gc = GameController::_instance; gc && gc->After321State == GameController::_PlayerState::None)
+        gc->After321State = GameController::_PlayerState::Respawning;
+}
+
+bool GoOnAfterPause() {
+    GameController* gc = GameController::_instance;
+    if (!gc) return false;
+    switch (gc->CurrentGameState) {
+        case GameController::CurrentState::Playing:
+            gc->After321State = GameController::_PlayerState::Resuming;
+            return true;
+        case GameController::CurrentState::Respawning:
+            gc->After321State = GameController::_PlayerState::Respawning;
+            gc->SavePlayer();
+            break;
+        case GameController::CurrentState::RewardPanel:
+            gc->TimeScaleaValue(1);
+            // The pause held every tween; the offer's own go on (the hint's pulse among them), the
+            // rings of the death stay where they stand.
+            gc->ReleasePausedTweens();
+            break;
+        case GameController::CurrentState::MainMenu:
+            // The run ended in the frame of the pause: its ending goes on from here.
+            gc->ResumeEndedRun();
+            break;
+    }
+    return false;
+}
+
+std::optional<int> CurrentModeOf(GameController* given) {
+    GameController* gc = given ? given : GameController::_instance;
+    if (!gc) return std::nullopt;
+    return gc->currentGameModeIndex;
+}
+
+void TutorialReset(GameController* given) {
+    GameController* gc = given ? given : GameController::_instance;
+    if (auto* tutorial = gc ? gc->_tutorialManager.get() : nullptr) tutorial->TutorialReset();
+}
+
+void CheckSignIn() {
+    if (GameController* gc = GameController::_instance) gc->startSequence("CheckSignIn");
+}
 
 void PublishPalette(const std::vector<eng::Color>& palette) {
     if (GameController* gc = GameController::_instance) gc->SelectedColorPallete = palette;
@@ -110,10 +211,11 @@ void EndTutorial() {
     if (GameController* gc = GameController::_instance) gc->EndTutorial();
 }
 
-void HideCharUnlockButton() {
-    if (GameController* gc = GameController::_instance)
-        if (auto* b = gc->btn_CharUnlock.get()) b->setActive(false);
+eng::GameObject* CharUnlockButton() {
+    return GameController::_instance ? GameController::_instance->btn_CharUnlock.get() : nullptr;
 }
+
+RateUsController* RateUs() { return GameController::_instance ? GameController::_instance->_rateUsController.get() : nullptr; }
 
 void RequestRunStart() {
     if (GameController* gc = GameController::_instance) gc->RequestRunStart();
@@ -132,6 +234,7 @@ void CountdownEnded() {
 }
 
 const std::string& GameLink() { return GameController::GAME_LINK_ANDROID; }
+const std::string& SocialPageLink() { return GameController::SOCIAL_PAGE_LINK; }
 
 void NormalMode() {
     if (UIController* ui = UIController::_instance) ui->NormalMode();

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,9 +9,11 @@
 
 namespace eng {
 class Engine;
-}
+class GameObject;
+}  // namespace eng
 class GameController;
 class LevelBase;
+class RateUsController;
 
 // The few things of the main scene that the rings, the modes and the balls reach for, with a safe
 // answer when the main scene is not there (a mode scene built alone, in tests or tools). Defined in
@@ -56,29 +59,66 @@ bool HasGameController();
 int CurrentMode(int none = 0);
 bool IsFastMode();
 bool IsGameStarted();
+bool RunStartPending();
 int TimeSpentInGame();
+// GameController::isPaused; whether CurrentGameState is MainMenu (false without a game controller)
+// or another state (false without one too).
+bool IsPaused();
+bool InMenuState();
+bool InRunState();
 LevelBase* BoundMode();
 // What the subsystems ask of the game controller; each does nothing (or answers false) without one.
 void LoadGameMode(int mode);
 // The coins go to `gc` when a component was given one, else to the scene's game controller.
 void UpdateCurrency(int coins, GameController* gc = nullptr);
 bool PurchaseTheme(int cost);
+bool PurchaseCharacter(int cost);
+// The chosen character, the sprite the menu shows, the last unlocked one.
+void UpdateChar(const std::string& charName);
+void UpdateSprite(const std::string& spriteName);
+void UpdateLastUnlockedCharacter();
+// The speed chosen on the menu: SpeedDivider 1.0 fast, 1.3 normal, and isFastMode.
+void SetSpeed(bool fast);
+void PauseGame();
+void SetPaused(bool paused);
+void StopTimer();
+void EndGame();
+// The save-me offer: refused, the state is the menu's again; taken, the run waits to come back to
+// life (Respawning, one more RespawnDone); a development run comes back after the count-down,
+// unless the game controller already waits for something else after it (After321State).
+void SetMenuState();
+void SaveMeTaken();
+void RespawnAfterCountdown();
+// The pause menu's Ready, as the game controller's state asks: a run resumes after the count-down
+// (true: the count-down is to show), a continue is saved, the save-me offer's tweens go on, or a
+// run that ended in the frame of the pause ends.
+bool GoOnAfterPause();
+// The chosen mode and the lesson's restart, for the game controller a component was given, else
+// the scene's: its mode (none without one), and its tutorial manager's TutorialReset.
+std::optional<int> CurrentModeOf(GameController* given);
+void TutorialReset(GameController* given);
+// Asks the game services who is signed in (the game controller's "CheckSignIn").
+void CheckSignIn();
 // The theme's palette becomes the run's (SelectedColorPallete), then the game shows it.
 void PublishPalette(const std::vector<eng::Color>& palette);
 void UpdateTheme();
 // The lesson's run counts as playing (so leaving the app pauses it), and its end.
 void TutorialRunStarted();
 void EndTutorial();
-// The menu's character-unlock button (btn_CharUnlock) goes.
-void HideCharUnlockButton();
+// The menu's character-unlock button (btn_CharUnlock), or null.
+eng::GameObject* CharUnlockButton();
+// The rating prompt the game controller holds, or null.
+RateUsController* RateUs();
 // The chosen mode's run, asked for from the menu (RequestRunStart); the run's end back to the menu.
 void RequestRunStart();
 void ResetToMainMenu();
 // The count-down has ended: the run the game controller waits for (After321State) resumes or
 // comes back to life.
 void CountdownEnded();
-// The game's store page (GAME_LINK_ANDROID, from data/game.json); empty without one.
+// The game's store page and social page (GAME_LINK_ANDROID, SOCIAL_PAGE_LINK, from
+// data/game.json); empty without one.
 const std::string& GameLink();
+const std::string& SocialPageLink();
 
 // What the subsystems ask of the interface (UIController::_instance); nothing without it.
 // Back to the normal speed as the speed switch does it.

@@ -259,7 +259,7 @@ void TutorialManager::TutorialFailed() {
 void TutorialManager::TutorialReset() {
     play::PlayEffect("tapSound", 0.8f);
     play::SetTutorialStartUsingBtn(true);
-    play::HideCharUnlockButton();
+    if (auto* b = play::CharUnlockButton()) b->setActive(false);
     StoredKeys::Write(StoredKeys::keyIsFirstTimeLaunch, 0);
     gameObject().engine().scenes().load(kMainSceneIndex, eng::LoadMode::Single);
 }

@@ -4,8 +4,8 @@
 #include "engine/platform/Services.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Button.h"
-#include "src/game/GameController.h"
 #include "src/input/InputHandler.h"
+#include "src/play/PlayServices.h"
 #include "src/player/StoredKeys.h"
 #include "src/startup/AudioController.h"
 #include "src/ui/CharactersUI.h"
@@ -148,8 +148,8 @@ void UIController::start() {
     defaultScoreEffectTrans = scoreEffect.anchoredPosition();
     defaultMultiplierPopTrans = multiplierTempText.anchoredPosition();
     defaultCoinChangeTrans = currencyUpdateText.anchoredPosition();
-    if (StoredKeys::ReadInt(GameController::SOUND_OFF_KEY) == 1 && soundImage.image) soundImage.image->sprite = SoundOff;
-    if (StoredKeys::ReadInt(GameController::SFX_OFF_KEY) == 1 && SFXImage.image) SFXImage.image->sprite = SfxOff;
+    if (StoredKeys::ReadInt(StoredKeys::KEY_SoundOff) == 1 && soundImage.image) soundImage.image->sprite = SoundOff;
+    if (StoredKeys::ReadInt(StoredKeys::KEY_SFXOff) == 1 && SFXImage.image) SFXImage.image->sprite = SfxOff;
     if (StoredKeys::ReadInt(StoredKeys::TryFastMenuShown) == 1) showRelaxNormalBtns = true;
     ShowAccessSwitches();
 }
@@ -170,15 +170,14 @@ void UIController::DropPendingPress() {
 }
 
 void UIController::BackKey() {
-    auto* gc = GameController::_instance;
     // The pause menu is up: back is Ready, also when the run ended in the frame of the pause.
-    if (gc && GameController::isPaused && PauseMenu.active()) {
+    if (play::HasGameController() && play::IsPaused() && PauseMenu.active()) {
         ReadyBtn();
         return;
     }
-    if (gc && gc->CurrentGameState != GameController::CurrentState::MainMenu) {
-        if (GameController::isPaused) ReadyBtn();
-        else gc->PauseGame();
+    if (play::InRunState()) {
+        if (play::IsPaused()) ReadyBtn();
+        else play::PauseGame();
         return;
     }
     if (CloseTopmost()) {
@@ -211,10 +210,7 @@ GModeUI* TopShown(std::vector<eng::Ref<GModeUI>>& stack) {
 }
 }  // namespace
 
-bool UIController::OnTheMenu() const {
-    auto* gc = GameController::_instance;
-    return gc && gc->CurrentGameState == GameController::CurrentState::MainMenu && !gc->isGameStarted;
-}
+bool UIController::OnTheMenu() const { return play::InMenuState() && !play::IsGameStarted(); }
 
 bool UIController::AnythingOpenOverMenu() const {
     if (isDrawerOpen || dialogGo.shown()) return true;
@@ -225,8 +221,7 @@ bool UIController::AnythingOpenOverMenu() const {
     for (const auto& stack : {&CurrentPanel, &GModeUIPanel})
         for (const auto& p : *stack)
             if (Shown(p)) return true;
-    auto* gc = GameController::_instance;
-    auto* rate = gc ? gc->_rateUsController.get() : nullptr;
+    auto* rate = play::RateUs();
     return rate && rate->panel.get() && rate->panel->activeInHierarchy();
 }
 
@@ -251,8 +246,7 @@ bool UIController::CloseTopmost() {
         isRewardedPanel = false;
         return true;
     }
-    auto* gc = GameController::_instance;
-    if (auto* rate = gc ? gc->_rateUsController.get() : nullptr; rate && rate->panel.get() && rate->panel->activeInHierarchy()) {
+    if (auto* rate = play::RateUs(); rate && rate->panel.get() && rate->panel->activeInHierarchy()) {
         rate->CancelButton();
         return true;
     }

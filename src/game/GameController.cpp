@@ -9,8 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/tween/Tweens.h"
-#include "src/access/AccessSettings.h"
-#include "src/access/Vibration.h"
+#include "src/access/Switches.h"
 #include "src/ads/Ads_Controller.h"
 #include "src/daily/DailyRun.h"
 #include "src/input/InputHandler.h"
@@ -130,8 +129,7 @@ void GameController::awake() {
     // IS_TUTORIAL_START_USING_BTN is left as it is: a tutorial restart reloads this scene and
     // asks the next tutorial for its skip button through it.
     isPaused = false;
-    AccessSettings::Load();
-    Vibration::Load();
+    Switches::Load();
 }
 
 void GameController::onEnable() {
@@ -171,8 +169,11 @@ void GameController::start() {
     } else {
         if (auto* ui = uiController.get()) ui->UpdateScore(pd->currentScore, pd->highScore, pd->currency);
         invoke("ShowMenu", 2.0f);
+        // The play button comes with the carousel, when the menu does: alone on the ground
+        // it was a menu half built. The logo stands from the first frame, in the start-up
+        // look's place, so the ground is never bare while the menu is on its way.
         LoadGameMode(0);
-        if (auto* b = btn_CharUnlock.get()) b->setActive(true);
+        if (logoAnimation) logoAnimation->ShowLogo();
     }
     startSequence("CheckSignIn");
 }
@@ -321,6 +322,9 @@ void GameController::GameEnd() {
         CharactersUI::_instance->invoke("RestoreDummy", 0.7f);
     CAN_TAKE_INPUT = true;
     if (ui) ui->GameEnd();
+    // The logo comes in over the run's last picture, so that when the rings and the score go
+    // the ball is not alone on the ground until the menu.
+    if (logoAnimation) logoAnimation->SpawnLogo();
 }
 
 void GameController::ResetToMainMenu() {

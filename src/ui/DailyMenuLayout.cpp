@@ -8,8 +8,8 @@
 using namespace menukit;
 
 void DailyMenuLayout::Build(DailyRun& daily, eng::GameObject& menu) {
-    // Between the characters' row and its PLAY button, and under the coins: clear of both.
-    auto& day = widgets::node(menu, "dailyText", kCentre, {0, -20}, {460, 36});
+    // Between the PLAY button and the tap hint, and under the coins: clear of everything.
+    auto& day = widgets::node(menu, "dailyText", kCentre, {0, -124}, {460, 36});
     auto& dayLabel = widgets::label(day, "", 26, kOrangeInk);
     Rim(dayLabel, 3);
     daily.menuLine = &dayLabel;

@@ -198,6 +198,123 @@ test('the game fills the page at every phone shape: bars nowhere, the bars of co
   await page.setViewport({width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
 });
 
+// The state once the controls stop moving (panels swell open, drawers rise, the footer slides in).
+async function settled() {
+  let last = '', now;
+  const end = Date.now() + 5000;
+  while (Date.now() < end) {
+    await new Promise((r) => setTimeout(r, 250));
+    now = await state();
+    const boxes = JSON.stringify(now.ui.box);
+    if (boxes === last) break;
+    last = boxes;
+  }
+  return now;
+}
+
+// Taps the middle of a control's box (CSS px), as a finger would, once it stands still.
+async function tapControl(name) {
+  const b = (await settled()).ui.box[name];
+  assert.ok(b && b[2] > 0 && b[3] > 0, `${name} is shown`);
+  await page.touchscreen.tap(b[0] + b[2] / 2, b[1] + b[3] / 2);
+}
+
+// Once the controls stand still, checks each shown control a press can reach: at least 44 by 44 CSS px, on the screen, and no two press
+// areas over each other.
+async function checkTouchSizes(where, w, h) {
+  const now = await settled();
+  const shown = Object.entries(now.ui.box).filter(([n, b]) => b[2] > 0 && b[3] > 0 && now.ui.clickable[n]);
+  assert.ok(shown.length > 0, `${where}: controls shown`);
+  for (const [n, b] of shown)
+    assert.ok(b[2] >= 44 - 0.05 && b[3] >= 44 - 0.05, `${where} at ${w}x${h}: ${n} is ${b[2].toFixed(1)}x${b[3].toFixed(1)} CSS px`);
+  const reached = shown.filter(([n]) => now.ui.reach[n]);
+  const apart = (a, b) => a[0] + a[2] <= b[0] + 0.5 || b[0] + b[2] <= a[0] + 0.5 || a[1] + a[3] <= b[1] + 0.5 || b[1] + b[3] <= a[1] + 0.5;
+  for (let i = 0; i < reached.length; ++i)
+    for (let j = i + 1; j < reached.length; ++j)
+      assert.ok(apart(reached[i][1], reached[j][1]), `${where} at ${w}x${h}: ${reached[i][0]} and ${reached[j][0]} overlap`);
+}
+
+test('every control a finger presses is at least 44 CSS px on every screen, at every upright shape', async () => {
+  await page.goto(base + 'manifest.webmanifest', {waitUntil: 'load'});
+  await page.evaluate(() => localStorage.setItem('twirqs/prefs.json', JSON.stringify(
+    {version: 1, values: {keyIsFirstTimeLaunch: 1, lifeTimePlays: 12, currency: 100, TryFastMenuShown: 1}})));
+  await page.goto(base + '?seed=5', {waitUntil: 'load'});
+  const open = async (what, check) => until(what, check, 10);
+  for (const [w, h] of [[390, 844], [360, 640], [412, 915], [768, 1024]]) {
+    await page.setViewport({width: w, height: h, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+    await until(`the menu at ${w}x${h}`, (s) => s.screen.window[0] === w && s.screen.window[1] === h && s.ui.canStartGame === true &&
+                (s.ui.box.modesBtn || [0, 0, 0, 0])[1] + (s.ui.box.modesBtn || [0, 0, 0, 0])[3] <= h, 60);
+    await checkTouchSizes('the menu', w, h);
+
+    await tapControl('settingsBtn');
+    await open('the drawer', (s) => s.ui.clickable.SoundBtn === true);
+    await checkTouchSizes('the settings drawer', w, h);
+    await tapControl('ShowAchievements');
+    await open('the achievements', (s) => s.ui.shown.AchievementsCloseBtn === true);
+    await checkTouchSizes('the achievements', w, h);
+    await tapControl('AchievementsCloseBtn');
+    await open('the achievements closed', (s) => s.ui.shown.AchievementsCloseBtn !== true);
+    await tapControl('settingsBtn');
+    await open('the drawer closed', (s) => s.ui.shown.SoundBtn !== true);
+
+    await tapControl('modesBtn');
+    await open('the modes panel', (s) => s.ui.clickable.LoadGameMode_0 === true);
+    await checkTouchSizes('the modes panel', w, h);
+    await tapControl('GameModeBtn');
+    await open('the modes panel closed', (s) => s.ui.shown.gameModeUI !== true);
+
+    await tapControl('shopBtn');
+    await open('the themes', (s) => s.ui.clickable.SelectTheme_1 === true);
+    await checkTouchSizes('the themes', w, h);
+    await tapControl('SelectTheme_1');
+    await open('the coin shop', (s) => s.ui.shown.CoinsShop === true);
+    await checkTouchSizes('the coin shop', w, h);
+    await tapControl('ClosePanel');
+    await open('the coin shop closed', (s) => s.ui.shown.CoinsShop !== true);
+    await tapControl('ShopBtn');
+    await open('the themes closed', (s) => s.ui.shown.ShopUI !== true);
+
+    await tapControl('leaderboardsBtn');
+    await open('the boards', (s) => s.ui.shown.LeaderboardsCloseBtn === true);
+    await checkTouchSizes('the boards', w, h);
+    await tapControl('LeaderboardsCloseBtn');
+    await open('the boards closed', (s) => s.ui.shown.LeaderboardsCloseBtn !== true);
+
+    await tapControl('shareBtn');
+    await open('the share sheet', (s) => s.ui.shown.ShareCloseBtn === true);
+    await checkTouchSizes('the share sheet', w, h);
+    await tapControl('ShareCloseBtn');
+    await open('the share sheet closed', (s) => s.ui.shown.ShareCloseBtn !== true);
+
+    // A mode's rule card before its first run (the back key leaves it for next time).
+    await tapControl('modesBtn');
+    await open('the modes panel', (s) => s.ui.clickable.LoadGameMode_1 === true);
+    await tapControl('LoadGameMode_1');
+    await open('tik-tok on the menu', (s) => s.level && s.level.controller === 'LevelController1' && s.ui.canStartGame === true);
+    await tap(0.5, 0.55);
+    await open('the rule card', (s) => s.ui.shown.ruleCardBtn === true);
+    await checkTouchSizes('the rule card', w, h);
+    await page.keyboard.press('Escape');
+    await open('the rule card gone', (s) => s.ui.shown.ruleCardBtn !== true && s.ui.canStartGame === true);
+
+    // The lesson (HOW TO PLAY with the classic mode chosen), then the run it goes on into, to
+    // its end.
+    await tapControl('modesBtn');
+    await open('the modes panel', (s) => s.ui.clickable.LoadGameMode_0 === true);
+    await tapControl('LoadGameMode_0');
+    await open('classic on the menu', (s) => s.game.mode === 0 && s.ui.canStartGame === true);
+    await tapControl('modesBtn');
+    await open('the modes panel', (s) => s.ui.clickable.HowToPlayBtn === true);
+    await tapControl('HowToPlayBtn');
+    await until('the lesson', (s) => s.tutorial && s.tutorial.phase === 'Taps' && s.ui.shown.tutSkipBtn === true, 15);
+    await checkTouchSizes('the lesson', w, h);
+    await tapControl('tutSkipBtn');
+    await until('the run over', (s) => s.game.state === 'MainMenu' && s.ui.canStartGame === true, 90);
+    await checkTouchSizes('the menu after a run', w, h);
+  }
+  await page.setViewport({width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+});
+
 test('a damaged stored file is kept aside whole, and only the newest few are kept', async () => {
   // A NUL inside: the browser's storage must keep the bytes as they were, not cut at it.
   const damaged = '{"version":1,"values":{"keyIsFirstTimeLaunch":1,\u0000"currency":12}} \u00e9';

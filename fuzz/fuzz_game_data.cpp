@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);

@@ -8,7 +8,7 @@
 #include "engine/platform/ScriptedCharlieAds.h"
 #include "engine/platform/ScriptedDeltaAds.h"
 #include "engine/platform/Services.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 
 std::string AdvertSettings::AlphaKey(const GameConfig& config) { return KeyOf(0, config); }
 

@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/FrameInput.h"
 #include "src/app/AppOptions.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 
 namespace eng {
 class AudioDevice;

@@ -1,10 +1,11 @@
 #include "src/modes/LevelController0.h"
 
-#include "engine/core/TimeSlack.h"
 #include "src/game/GameController.h"
 #include "src/modes/RingModeOf.inl"
+#include "src/modes/SpawnClock.h"
 #include "src/tutorial/TutorialController.h"
 
+template class ClosingRingsOf<LevelController0, Ring, Character0>;
 template class RingModeOf<LevelController0, Ring, Character0>;
 
 const eng::CallTable* LevelController0::calls() const {
@@ -34,17 +35,7 @@ void LevelController0::onCloned(const eng::CloneMap& m) {
 // ---- Spawn timer ----
 
 void LevelController0::update() {
-    const double now = gameObject().engine().time();
-    if (!play::CanTakeInput() || !StartSpawn) {
-        // Frozen: the part of the interval already elapsed stays counted.
-        StartTime = now - CurrentTime;
-    } else if (eng::timeReached(CurrentTime, double(Duration) * play::SpeedDivider())) {
-        CurrentTime = 0;
-        StartTime = now;
-        Spawn();
-    } else {
-        CurrentTime = now - StartTime;
-    }
+    if (spawnclock::Due<spawnclock::Edge::withSlack>(*this, gameObject().engine().time())) Spawn();
 }
 
 void LevelController0::SpawnRing() {
@@ -121,9 +112,7 @@ void LevelController0::GameStart() {
         invokeRepeating("SpawnRing", kTutorialSpawnSeconds, kTutorialSpawnSeconds);
         return;
     }
-    CurrentTime = 3;
-    StartTime = gameObject().engine().time();
-    StartSpawn = true;
+    spawnclock::Start(*this, gameObject().engine().time());
 }
 
 void LevelController0::TutorialRingSpawning() { invokeRepeating("SpawnRing", kTutorialSpawnSeconds, kTutorialSpawnSeconds); }

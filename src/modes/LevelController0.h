@@ -9,6 +9,7 @@
 #include "src/rings/Ring.h"
 
 class LevelController0;
+extern template class ClosingRingsOf<LevelController0, Ring, Character0>;
 extern template class RingModeOf<LevelController0, Ring, Character0>;
 
 // The classic mode (mode 0): rings of three to five colours spawn at a steady rate and shrink
@@ -59,6 +60,7 @@ public:
 
 private:
     friend Core;
+    friend Core::Closing;
     // The tutorial's hand: the ring shows the colour the ball is given, and a miss only shakes.
     void OnMatch(eng::Color color);
     void OnMiss();

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "src/modes/RingModeOf.inl"
 
+template class ClosingRingsOf<LevelController1, Ring, Character1>;
 template class RingModeOf<LevelController1, Ring, Character1>;
 
 const eng::CallTable* LevelController1::calls() const {

@@ -9,6 +9,7 @@
 #include "src/rings/Ring.h"
 
 class LevelController1;
+extern template class ClosingRingsOf<LevelController1, Ring, Character1>;
 extern template class RingModeOf<LevelController1, Ring, Character1>;
 
 // The tik-tok mode (mode 1): one ring at a time swells a little and then closes on the spinning
@@ -41,6 +42,7 @@ public:
 
 private:
     friend Core;
+    friend Core::Closing;
     // A resolved ring brings the next one at once.
     void OnMatch(eng::Color color);
     void OnShieldedMiss(eng::Color color);

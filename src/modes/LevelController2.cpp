@@ -2,7 +2,9 @@
 
 #include "engine/log/Log.h"
 #include "src/modes/RingModeOf.inl"
+#include "src/modes/SpawnClock.h"
 
+template class ClosingRingsOf<LevelController2, Ring2, Character2>;
 template class RingModeOf<LevelController2, Ring2, Character2>;
 
 const eng::CallTable* LevelController2::calls() const {
@@ -27,17 +29,7 @@ void LevelController2::onCloned(const eng::CloneMap& m) {
 // ---- Spawn timer ----
 
 void LevelController2::update() {
-    const double now = gameObject().engine().time();
-    if (!play::CanTakeInput() || !StartSpawn) {
-        // Frozen: the part of the interval already elapsed stays counted.
-        StartTime = now - CurrentTime;
-    } else if (CurrentTime >= double(Duration) * play::SpeedDivider()) {
-        CurrentTime = 0;
-        StartTime = now;
-        SpawnRing();
-    } else {
-        CurrentTime = now - StartTime;
-    }
+    if (spawnclock::Due<spawnclock::Edge::exact>(*this, gameObject().engine().time())) SpawnRing();
 }
 
 void LevelController2::SpawnRing() {
@@ -49,9 +41,7 @@ void LevelController2::SpawnRing() {
 void LevelController2::GameStart() {
     eng::log().info("GameStarted");
     gameEnd = false;
-    CurrentTime = 3;
-    StartTime = gameObject().engine().time();
-    StartSpawn = true;
+    spawnclock::Start(*this, gameObject().engine().time());
 }
 
 void LevelController2::ChangeBallColor() {

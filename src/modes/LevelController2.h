@@ -9,6 +9,7 @@
 #include "src/rings/Ring2.h"
 
 class LevelController2;
+extern template class ClosingRingsOf<LevelController2, Ring2, Character2>;
 extern template class RingModeOf<LevelController2, Ring2, Character2>;
 
 // The inverse mode (mode 2): the ball orbits by itself and the taps turn the rings. Rings spawn
@@ -49,6 +50,7 @@ public:
 
 private:
     friend Core;
+    friend Core::Closing;
     // The score steps count spawns here, not scored contacts.
     void CountScoreStep() {}
     void OnDeath();

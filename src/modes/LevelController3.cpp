@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
-#include "engine/core/TimeSlack.h"
 #include "engine/log/Log.h"
-#include "engine/tween/Tweens.h"
-#include "src/modes/PlayServices.h"
-#include "src/modes/RingList.h"
-#include "src/modes/RingRules.h"
+#include "src/modes/ClosingRingsOf.inl"
+#include "src/modes/SpawnClock.h"
 #include "src/rings/RingPiece.h"
+
+template class ClosingRingsOf<LevelController3, Ring3, Character3>;
 
 const eng::CallTable* LevelController3::calls() const {
     static const eng::CallTable table(
@@ -24,7 +22,7 @@ const eng::CallTable* LevelController3::calls() const {
 }
 
 void LevelController3::onCloned(const eng::CloneMap& m) {
-    character.remap(m);
+    Core::onCloned(m);
     ShapeTemplate_0.remap(m);
     ShapeTemplate_1.remap(m);
     ShapeTemplate_2.remap(m);
@@ -33,22 +31,16 @@ void LevelController3::onCloned(const eng::CloneMap& m) {
     ShapeTemplate_5.remap(m);
 }
 
-void LevelController3::start() { gameController = play::FindGameController(gameObject().engine()); }
-
 // ---- Spawn timer ----
 
 void LevelController3::update() {
-    const double now = gameObject().engine().time();
-    if (!play::CanTakeInput() || !StartSpawn) {
-        // Frozen: the part of the interval already elapsed stays counted.
-        StartTime = now - CurrentTime;
-    } else if (eng::timeReached(CurrentTime, double(Duration) * play::SpeedDivider())) {
-        CurrentTime = 0;
-        StartTime = now;
-        SpawnRing();
-    } else {
-        CurrentTime = now - StartTime;
-    }
+    if (spawnclock::Due<spawnclock::Edge::withSlack>(*this, gameObject().engine().time())) SpawnRing();
+}
+
+void LevelController3::GameStart() {
+    eng::log().info("GameStarted");
+    gameEnd = false;
+    spawnclock::Start(*this, gameObject().engine().time());
 }
 
 // ---- Spawning ----
@@ -86,36 +78,18 @@ const eng::ObjectRef& LevelController3::TemplateFor(int kind) const {
 
 void LevelController3::SpawnRing() {
     const int k = GetShapeIndex();
-    eng::Engine& e = gameObject().engine();
-    Ring3* shape = ringlist::Copy<Ring3>(e, TemplateFor(k));
+    Ring3* shape = CreateRing(TemplateFor(k));
     if (!shape) return;
-    eng::Random& rng = e.random();
+    eng::Random& rng = gameObject().engine().random();
     shape->transform().localRotation = float(rng.range(0, 300));
     // An empty palette would leave nothing to draw: the shape keeps its template's colour.
     eng::Color color = shape->ShownColor();
     if (!colorPaletteNew.empty()) color = colorPaletteNew[size_t(rng.range(0, int(colorPaletteNew.size())))];
     shape->Init(color);
-    ringsList.push_back(shape);
-    if (firstRing) {
-        firstRing = false;
-        UpdateCharColor();
-    }
+    AddRing(*shape);
 }
 
 // ---- Shapes ----
-
-void LevelController3::DropDeadRings() { ringlist::DropDead(ringsList); }
-
-Ring3* LevelController3::FrontRing() const { return ringlist::Front(ringsList); }
-
-void LevelController3::RemoveRing() {
-    DropDeadRings();
-    if (ringsList.empty()) return;
-    Ring3* front = ringsList.front().get();
-    ringsList.erase(ringsList.begin());
-    front->CleanUp();
-    UpdateCharColor();
-}
 
 void LevelController3::RemoveRing(Ring3& shape) {
     auto it = std::find_if(ringsList.begin(), ringsList.end(), [&](const eng::Ref<Ring3>& r) { return r.get() == &shape; });
@@ -138,14 +112,7 @@ void LevelController3::ResumeInvoke() {
     for (auto& r : ringsList) r->StartScaling();
 }
 
-std::vector<RingBase*> LevelController3::GetRings() const {
-    std::vector<RingBase*> out;
-    for (auto& r : ringsList)
-        if (auto* shape = r.get()) out.push_back(shape);
-    return out;
-}
-
-// ---- Scoring and contacts ----
+// ---- Scoring, contacts and death ----
 
 void LevelController3::UpdateScore(int scoreOffset, eng::Color color) {
     play::ReportScore(gameController.get(), scoreOffset, rules::PaletteIndex(colorPaletteNew, color));
@@ -162,72 +129,7 @@ void LevelController3::CharCollision(RingPiece& rp, eng::Color charColor) {
     }
 }
 
-// The ball keeps the colour it has.
-void LevelController3::UpdateCharColor() {}
-
-void LevelController3::ChangeBallColor() {
-    // An empty published palette (no theme controller yet) keeps the one in use.
-    rules::TakePublishedPalette(colorPaletteNew, play::PublishedPalette());
-}
-
-void LevelController3::UpdateCharSprite(std::string charName) {
-    if (auto* b = character.get()) b->UpdateCharSprite(std::move(charName));
-}
-
-// ---- Start and death ----
-
-void LevelController3::GameStart() {
-    eng::log().info("GameStarted");
-    gameEnd = false;
-    CurrentTime = 3;
-    StartTime = gameObject().engine().time();
-    StartSpawn = true;
-}
-
-void LevelController3::GameEnd() {
-    // Contacts of one frame come together: the run ends once, on the first.
-    if (gameEnd) return;
-    eng::Engine& e = gameObject().engine();
+void LevelController3::OnDeath() {
     StartSpawn = false;
-    DropDeadRings();
-    for (auto& r : ringsList) r->GreyScale(play::DefaultGrayColor());
-    Character3* ball = character.get();
-    if (ball) ball->GameEnd();
-    cancelInvoke("SpawnRing");
-    gameEnd = true;
-    play::PlayEffect("deathSound", 0.3f);
-    // The shapes stop where they are; their grey-out, a tween of the renderer, runs on.
-    for (auto& r : ringsList) e.tweens().pauseTarget(eng::tweenTarget(r->gameObject()));
-    play::ShakeMainCamera(e, 0.3f, 0.3f, 10, 90, true);
-    if (!play::ChooseDeathEnding(e, gameController.get()) && ball) ball->invoke("ReverseAnim", kReverseAnimDelay);
-}
-
-// ---- Reset, continue, unload ----
-
-void LevelController3::Clear() {
-    if (auto* b = character.get()) b->Reset(0.5f);
-    firstRing = true;
-    DropDeadRings();
-    for (auto& r : ringsList) r->CleanUpWithAnim();
-    ringsList.clear();
-}
-
-void LevelController3::Reset() { Clear(); }
-
-void LevelController3::ResetToContinue() { Clear(); }
-
-void LevelController3::ResumeGame() {
-    if (auto* b = character.get()) b->ReverseAnim();
-}
-
-void LevelController3::CleanUp() {
-    colorPaletteNew.clear();
-    colorPaletteNew.shrink_to_fit();
-    DropDeadRings();
-    for (auto& r : ringsList) r->CleanUp();
-    ringsList.clear();
-    ringsList.shrink_to_fit();
-    if (auto* b = character.get()) b->CleanUp();
-    character = nullptr;
-    gameController = {};
+    PauseRings();
 }

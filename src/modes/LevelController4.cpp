@@ -6,6 +6,7 @@
 #include "src/modes/RingModeOf.inl"
 #include "src/tutorial/TutorialController.h"
 
+template class ClosingRingsOf<LevelController4, Ring, Character4>;
 template class RingModeOf<LevelController4, Ring, Character4>;
 
 const eng::CallTable* LevelController4::calls() const {
@@ -93,10 +94,4 @@ void LevelController4::CharCollision(RingPiece& rp, eng::Color charColor) {
     } else {
         GameEnd();
     }
-}
-
-void LevelController4::GameEnd() {
-    // The ball's contacts of one frame come together: the run ends once, on the first.
-    if (gameEnd) return;
-    Core::GameEnd();
 }

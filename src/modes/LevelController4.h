@@ -10,6 +10,7 @@
 #include "src/rings/Ring.h"
 
 class LevelController4;
+extern template class ClosingRingsOf<LevelController4, Ring, Character4>;
 extern template class RingModeOf<LevelController4, Ring, Character4>;
 
 // The fifth mode controller: the classic rules on a simpler life cycle, with diagnostic lines in
@@ -29,6 +30,7 @@ public:
     static constexpr bool kManualScale = true;
     // The save-me offer comes at once, but only on the terms every mode offers it on.
     static constexpr float kOfferDelay = 0;
+    static constexpr bool kEndsOnce = true;
 
     const char* typeName() const override { return "LevelController4"; }
     // The contract's table without "ChangeBallColor", which this controller lacks.
@@ -36,7 +38,6 @@ public:
     void onCloned(const eng::CloneMap& m) override;
 
     void GameStart() override;
-    void GameEnd() override;
     // Its own order and log lines: the ring goes before its points are counted.
     void CharCollision(RingPiece& rp, eng::Color charColor) override;
     void ChangeBallColor() override {}

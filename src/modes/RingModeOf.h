@@ -1,18 +1,15 @@
 #pragma once
-#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "src/modes/LevelBase.h"
+#include "src/modes/ClosingRingsOf.h"
 #include "src/rings/RingBase.h"
 
-class GameController;
-
-// What every ring mode does the same way, over the contract of LevelBase: copying rings in from
-// their templates (normal, rainbow and bonus), the colour count of the next ring, the ball's
-// colour for the ring in front, the bonus and obstacle contacts, the multiplier, the death
-// sequence and the reset, continue and unload. A mode controller derives as
+// What every colour-matching ring mode does the same way, on top of ClosingRingsOf: copying rings
+// in from their templates (normal, rainbow and bonus), the colour count of the next ring, the
+// ball's colour for the ring in front, the bonus and obstacle contacts, the multiplier and the
+// score step. A mode controller derives as
 // `class LevelControllerN : public RingModeOf<LevelControllerN, RingT, CharT>` and keeps its own
 // call table, spawn schedule and the hooks below that its rules change; the core calls the hook of
 // the mode (a member of the same name hides the default).
@@ -21,52 +18,45 @@ class GameController;
 //   TemplateFor(int colors)   the normal ring template for a colour (or bonus slot) count;
 //   Palette()                 its palette, the colours its rings are drawn from;
 //   kManualScale              whether its normal and rainbow rings scale on the controller's word.
-// The hooks, each with the classic rule as its default:
+// The hooks, each with the classic rule as its default (and those of ClosingRingsOf):
 //   OnMatch(color)            a normal ring met in the ball's colour: score and remove;
 //   OnShieldedMiss(color)     a wrong colour behind the shield: remove, one point, shield off;
 //   OnMiss()                  a wrong colour without a shield: the run ends;
 //   OnRainbow(color)          the rainbow ring met: the multiplier rises and the ring goes;
 //   CountScoreStep()          a scored contact counts a score step;
-//   OnFrontColorChosen(...)   the ball's colour drawn from the front ring's colours;
-//   OnRingRemoved()           after the front ring went, before the ball's colour is chosen;
-//   OnDeath()                 inside the death sequence, after its sound: the spawning stops.
-//   kOfferDelay               how long after a death the save-me offer comes.
+//   OnFrontColorChosen(...)   the ball's colour drawn from the front ring's colours.
 // RingT has ringColors, ringType, bonusSlotColor, Init and InitSpecialRing (with or without the
-// mode and scale words), RemoveColliders, GreyScale, CleanUp and CleanUpWithAnim; CharT has
-// UpdateColor, GetShownColor, shieldEnabled, DisableShiled, UpdateCharSprite, GameEnd, Reset,
-// ReverseAnim, CleanUp and, for themes, ChangeBallColor.
+// mode and scale words) besides what ClosingRingsOf needs; CharT has UpdateColor, GetShownColor,
+// shieldEnabled, DisableShiled and, for themes, ChangeBallColor.
 template <class Self, class RingT, class CharT>
-class RingModeOf : public LevelOf<Self> {
+class RingModeOf : public ClosingRingsOf<Self, RingT, CharT> {
 public:
     using Core = RingModeOf;
+    using Closing = ClosingRingsOf<Self, RingT, CharT>;
     using Ring_Type = RingBase::Ring_Type;
+    using Closing::character;
+    using Closing::firstRing;
+    using Closing::FrontRing;
+    using Closing::gameController;
+    using Closing::GameEnd;
+    using Closing::RemoveRing;
+    using Closing::ringsList;
 
-    eng::Ref<CharT> character;
     eng::ObjectRef ringTemplate_rainbow;
-    eng::Ref<GameController> gameController;
-    // gameEnd is LevelBase's.
-    std::vector<eng::Ref<RingT>> ringsList;  // live rings, front (oldest) first
     int maxColorsInRing = 3;
-    bool firstRing = true;
     int levelNumber = 0;  // passed to every ring; the rings look up their controller by it
     int scoreMultiplier = 1;
     int scoreStep = 1;
 
-    static constexpr float kReverseAnimDelay = 1.0f;
     static constexpr float kColorRetrySeconds = 0.1f;
-    static constexpr float kOfferDelay = 1.3f;
 
     void onCloned(const eng::CloneMap& m) override;
-    void start() override;
 
     // The contract, where the modes agree.
     void UpdateScore(int scoreOffset, eng::Color color) override;
-    void GameEnd() override;
     void CharCollision(RingPiece& rp, eng::Color charColor) override;
-    void UpdateCharSprite(std::string charName) override;
     void Reset() override;
     void UpdateCharColor() override;
-    void CleanUp() override;
 
     // A normal ring of maxColorsInRing colours drawn from the palette, without the mode's special
     // rings; the first since a start recolours the ball.
@@ -76,25 +66,15 @@ public:
     void SpawnRainbowRing();
     void SpawnWithBonusSlotColor(Ring_Type type, int maxSlotsInRing, eng::Color bonusSlotColor);
     void SetMaxColorsInRing();
-    void RemoveRing() override;
     void UpdateMultiplier();
     void ResetToContinue() override;
-    void ResumeGame() override;
     // Takes the published palette and gives the ball the theme's first day colour.
     void ChangeBallColor() override;
-
-    // The live front ring, or null.
-    RingT* FrontRing() const;
 
     // For the state dump.
     int GetScoreMultiplier() const override { return scoreMultiplier; }
     int GetScoreStep() const override { return scoreStep; }
     int GetMaxColorsInRing() const override { return maxColorsInRing; }
-    bool GetFirstRing() const override { return firstRing; }
-    std::vector<eng::Color> GetPalette() const override { return self().Palette(); }
-    const std::vector<eng::Color>& PaletteInUse() const override { return self().Palette(); }
-    std::vector<RingBase*> GetRings() const override;
-    CharBase* GetCharacter() const override { return character.get(); }
 
 protected:
     // The hooks' defaults (see the class comment).
@@ -104,20 +84,11 @@ protected:
     void OnRainbow(eng::Color color);
     void CountScoreStep() { scoreStep += 1; }
     void OnFrontColorChosen(RingT& /*front*/, eng::Color /*color*/) {}
-    void OnRingRemoved() {}
-    void OnDeath() {}
 
-    // A ring copied from a template, or null when the template is missing.
-    RingT* CreateRing(const eng::ObjectRef& from);
-    // Rings whose object went away by other hands leave the list.
-    void DropDeadRings();
+    using Closing::CreateRing;
+    using Closing::DropDeadRings;
+    using Closing::self;
     void ResetRun(bool keepMultiplier);
-    // Pauses (or resumes) the tweens of every live ring: their shrinking and turning.
-    void PauseRings();
-    void ResumeRings();
-
-    Self& self() { return static_cast<Self&>(*this); }
-    const Self& self() const { return static_cast<const Self&>(*this); }
 
 private:
     // Lays `colors` on a ring of this mode, with the mode and scale words where its rings take them.

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "src/modes/ClosingRingsOf.inl"
 #include "src/modes/PlayServices.h"
 #include "src/modes/RingList.h"
 #include "src/modes/RingModeOf.h"
@@ -16,21 +17,11 @@
 
 template <class S, class R, class C>
 void RingModeOf<S, R, C>::onCloned(const eng::CloneMap& m) {
-    character.remap(m);
+    Closing::onCloned(m);
     ringTemplate_rainbow.remap(m);
 }
 
-template <class S, class R, class C>
-void RingModeOf<S, R, C>::start() {
-    gameController = play::FindGameController(this->gameObject().engine());
-}
-
 // ---- Spawning ----
-
-template <class S, class R, class C>
-R* RingModeOf<S, R, C>::CreateRing(const eng::ObjectRef& from) {
-    return ringlist::Copy<R>(this->gameObject().engine(), from);
-}
 
 template <class S, class R, class C>
 void RingModeOf<S, R, C>::Lay(R& ring, std::vector<eng::Color>& colors, bool manualScale) {
@@ -54,11 +45,7 @@ void RingModeOf<S, R, C>::SpawnNormalRing() {
     std::vector<eng::Color> chosen = rules::DrawDistinctColors(rng, self().Palette(), maxColorsInRing);
     ring->transform().localRotation = float(rng.range(0, 300));
     Lay(*ring, chosen, S::kManualScale);
-    ringsList.push_back(ring);
-    if (firstRing) {
-        firstRing = false;
-        UpdateCharColor();
-    }
+    this->AddRing(*ring);
 }
 
 template <class S, class R, class C>
@@ -99,16 +86,6 @@ void RingModeOf<S, R, C>::SetMaxColorsInRing() {
 }
 
 // ---- The ball's colour ----
-
-template <class S, class R, class C>
-void RingModeOf<S, R, C>::DropDeadRings() {
-    ringlist::DropDead(ringsList);
-}
-
-template <class S, class R, class C>
-R* RingModeOf<S, R, C>::FrontRing() const {
-    return ringlist::Front(ringsList);
-}
 
 template <class S, class R, class C>
 void RingModeOf<S, R, C>::UpdateCharColor() {
@@ -210,23 +187,11 @@ void RingModeOf<S, R, C>::UpdateMultiplier() {
     play::ReportMultiplier(gameController.get(), scoreMultiplier);
 }
 
-template <class S, class R, class C>
-void RingModeOf<S, R, C>::RemoveRing() {
-    DropDeadRings();
-    if (ringsList.empty()) return;
-    R* front = ringsList.front().get();
-    ringsList.erase(ringsList.begin());
-    front->CleanUp();
-    self().OnRingRemoved();
-    UpdateCharColor();
-}
-
 // ---- Theme ----
 
 template <class S, class R, class C>
 void RingModeOf<S, R, C>::ChangeBallColor() {
-    // An empty published palette (no theme controller yet) keeps the one in use.
-    rules::TakePublishedPalette(self().Palette(), play::PublishedPalette());
+    Closing::ChangeBallColor();
     C* ball = character.get();
     ThemeController* themes = ThemeController::_instance;
     if (!ball || !themes) return;
@@ -239,52 +204,14 @@ void RingModeOf<S, R, C>::ChangeBallColor() {
     }
 }
 
-template <class S, class R, class C>
-void RingModeOf<S, R, C>::UpdateCharSprite(std::string charName) {
-    if (auto* b = character.get()) b->UpdateCharSprite(std::move(charName));
-}
-
-// ---- Death ----
-
-template <class S, class R, class C>
-void RingModeOf<S, R, C>::GameEnd() {
-    eng::Engine& e = this->gameObject().engine();
-    DropDeadRings();
-    for (auto& r : ringsList) r->GreyScale(play::DefaultGrayColor());
-    C* ball = character.get();
-    if (ball) ball->GameEnd();
-    this->cancelInvoke("SpawnRing");
-    this->gameEnd = true;
-    play::PlayEffect("deathSound", 0.3f);
-    self().OnDeath();
-    play::ShakeMainCamera(e, 0.3f, 0.3f, 10, 90, true);
-    if (!play::ChooseDeathEnding(e, gameController.get(), S::kOfferDelay) && ball) ball->invoke("ReverseAnim", kReverseAnimDelay);
-}
-
-template <class S, class R, class C>
-void RingModeOf<S, R, C>::PauseRings() {
-    DropDeadRings();
-    for (auto& r : ringsList) this->gameObject().engine().tweens().pauseTarget(eng::tweenTarget(r->gameObject()));
-}
-
-template <class S, class R, class C>
-void RingModeOf<S, R, C>::ResumeRings() {
-    DropDeadRings();
-    for (auto& r : ringsList) this->gameObject().engine().tweens().resumeTarget(eng::tweenTarget(r->gameObject()));
-}
-
 // ---- Reset, continue, unload ----
 
 template <class S, class R, class C>
 void RingModeOf<S, R, C>::ResetRun(bool keepMultiplier) {
     if (!keepMultiplier) scoreMultiplier = 1;
     scoreStep = 1;
-    if (auto* b = character.get()) b->Reset(0.5f);
-    firstRing = true;
     maxColorsInRing = 3;
-    DropDeadRings();
-    for (auto& r : ringsList) r->CleanUpWithAnim();
-    ringsList.clear();
+    this->ClearRun();
 }
 
 template <class S, class R, class C>
@@ -295,31 +222,4 @@ void RingModeOf<S, R, C>::Reset() {
 template <class S, class R, class C>
 void RingModeOf<S, R, C>::ResetToContinue() {
     ResetRun(true);
-}
-
-template <class S, class R, class C>
-void RingModeOf<S, R, C>::ResumeGame() {
-    if (auto* b = character.get()) b->ReverseAnim();
-}
-
-template <class S, class R, class C>
-void RingModeOf<S, R, C>::CleanUp() {
-    auto& palette = self().Palette();
-    palette.clear();
-    palette.shrink_to_fit();
-    DropDeadRings();
-    for (auto& r : ringsList) r->CleanUp();
-    ringsList.clear();
-    ringsList.shrink_to_fit();
-    if (auto* b = character.get()) b->CleanUp();
-    character = nullptr;
-    gameController = {};
-}
-
-template <class S, class R, class C>
-std::vector<RingBase*> RingModeOf<S, R, C>::GetRings() const {
-    std::vector<RingBase*> out;
-    for (auto& r : ringsList)
-        if (auto* ring = r.get()) out.push_back(ring);
-    return out;
 }

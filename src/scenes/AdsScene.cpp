@@ -14,7 +14,7 @@
 #include "src/ads/Bravo_Controller.h"
 #include "src/ads/Charlie_Controller.h"
 #include "src/ads/Delta_Controller.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 #include "src/game/GameController.h"
 
 namespace {

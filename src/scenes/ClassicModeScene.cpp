@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "src/characters/Character0.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 #include "src/game/GameController.h"
 #include "src/modes/LevelController0.h"
 #include "src/scenes/ClassicBall.h"

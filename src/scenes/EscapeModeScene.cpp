@@ -11,7 +11,7 @@
 #include "src/art/EscapeShapeArt.h"
 #include "src/art/GameArt.h"
 #include "src/characters/Character3.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 #include "src/modes/LevelController3.h"
 #include "src/rings/Ring3.h"
 #include "src/themes/DayNightThemeController.h"

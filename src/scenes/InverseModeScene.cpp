@@ -9,7 +9,7 @@
 #include "src/art/ArtPaths.h"
 #include "src/art/GameArt.h"
 #include "src/characters/Character2.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 #include "src/modes/LevelController2.h"
 #include "src/rings/Ring2.h"
 #include "src/scenes/ModeSceneParts.h"

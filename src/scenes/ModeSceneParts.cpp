@@ -10,7 +10,7 @@
 #include "src/art/GameArt.h"
 #include "src/art/RingArt.h"
 #include "src/art/RingGeometry.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 #include "src/rings/Ring.h"
 #include "src/rings/RingPiece.h"
 

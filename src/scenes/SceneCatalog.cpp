@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 #include "src/modes/ModeCatalog.h"
 #include "src/scenes/MainScene.h"
 #include "src/scenes/StartUpScene.h"

@@ -8,7 +8,7 @@
 #include "src/access/ColorMark.h"
 #include "src/art/ArtPaths.h"
 #include "src/characters/Character1.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 #include "src/modes/LevelController1.h"
 #include "src/rings/Ring.h"
 #include "src/scenes/ModeSceneParts.h"

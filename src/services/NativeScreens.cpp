@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetBuild.h"
 #include "src/art/ArtPaths.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 #include "src/services/NativeScreensOverlay.h"
 
 namespace {

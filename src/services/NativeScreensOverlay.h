@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/platform/ScriptedGameServices.h"
 #include "engine/platform/ScriptedShareSheet.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 #include "src/services/NativeListView.h"
 
 namespace eng {

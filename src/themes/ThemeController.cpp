@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 #include "src/game/GameController.h"
 #include "src/player/StoredKeys.h"
 #include "src/services/AchievementController.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "src/art/ArtPaths.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 #include "src/ui/CharCard.h"
 #include "src/ui/CharactersUI.h"
 #include "src/ui/GModeUI.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/DetMath.h"
 #include "engine/ui/RectTransform.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 #include "src/themes/DayNightThemeController.h"
 #include "src/themes/Themes.h"
 #include "src/ui/GModeUI.h"

@@ -7,7 +7,7 @@
 #include "engine/platform/Services.h"
 #include "engine/prefs/PrefStore.h"
 #include "src/characters/Character3.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 #include "src/game/GameController.h"
 #include "src/modes/LevelController3.h"
 #include "src/modes/ModeCatalog.h"

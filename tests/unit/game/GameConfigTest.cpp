@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 
 namespace {
 

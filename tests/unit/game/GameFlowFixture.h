@@ -13,7 +13,7 @@
 #include "engine/platform/ScriptedNotifications.h"
 #include "engine/platform/Services.h"
 #include "engine/prefs/PrefStore.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 #include "src/game/GameController.h"
 #include "src/modes/LevelBase.h"
 #include "src/player/PlayerData.h"

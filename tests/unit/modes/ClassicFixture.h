@@ -10,7 +10,7 @@
 #include "engine/platform/Services.h"
 #include "engine/prefs/PrefStore.h"
 #include "src/characters/Character0.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 #include "src/game/GameController.h"
 #include "src/modes/LevelController0.h"
 #include "src/player/PlayerData.h"

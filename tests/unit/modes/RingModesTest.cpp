@@ -12,7 +12,7 @@
 #include "src/autoplay/AutoPlayer.h"
 #include "src/characters/Character1.h"
 #include "src/characters/Character2.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 #include "src/game/GameController.h"
 #include "src/modes/LevelController0.h"
 #include "src/modes/LevelController1.h"

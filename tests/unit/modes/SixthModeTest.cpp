@@ -13,7 +13,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "src/autoplay/AutoPlayer.h"
 #include "src/characters/Character0.h"
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 #include "src/game/GameController.h"
 #include "src/modes/ModeCatalog.h"
 #include "src/modes/RingModeOf.inl"

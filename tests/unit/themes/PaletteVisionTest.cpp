@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 
 namespace {
 

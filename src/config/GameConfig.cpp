@@ -1,4 +1,4 @@
-#include "src/game/GameConfig.h"
+#include "src/config/GameConfig.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,8 +3,8 @@
 //   node --test tests/web/browser.test.mjs      (make web-test builds and runs it)
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {spawn} from 'node:child_process';
-import {mkdtempSync, rmSync, mkdirSync, writeFileSync} from 'node:fs';
+import {spawn, spawnSync} from 'node:child_process';
+import {mkdtempSync, rmSync, mkdirSync, writeFileSync, readFileSync, existsSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -35,7 +35,8 @@ async function until(what, check, seconds) {
   const end = Date.now() + seconds * 1000;
   let last;
   while (Date.now() < end) {
-    last = await page.evaluate(() => (window.twirqs ? window.twirqs.state() : null));
+    // A page that loads again (a replay to watch, its end) has no state for a moment.
+    last = await page.evaluate(() => (window.twirqs ? window.twirqs.state() : null)).catch(() => null);
     if (last && check(last)) return last;
     await new Promise((r) => setTimeout(r, 50));
   }
@@ -313,6 +314,155 @@ test('every control a finger presses is at least 44 CSS px on every screen, at e
     await checkTouchSizes('the menu after a run', w, h);
   }
   await page.setViewport({width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+});
+
+const watching = () => page.evaluate(() => (window.twirqs && window.twirqs.watching ? window.twirqs.watching() : null));
+
+// Until the replay the page plays has ended: how it ended, and the state then.
+
+async function untilWatched(what, seconds) {
+  const end = Date.now() + seconds * 1000;
+  let last = null;
+  while (Date.now() < end) {
+    last = await page.evaluate(() => (window.twirqs && window.twirqs.watching
+                                       ? {...window.twirqs.watching(), state: window.twirqs.state()} : null)).catch(() => null);
+    if (last && last.ended) return last;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  assert.fail(`${what}: the replay did not end within ${seconds} s: ${JSON.stringify(last && {...last, state: undefined})}`);
+}
+
+// Shares go to a stand-in clipboard (no share sheet in a headless browser).
+async function catchShares() {
+  await page.evaluate(() => {
+    window.twirqsShared = [];
+    Object.defineProperty(navigator, 'share', {value: undefined, configurable: true});
+    Object.defineProperty(navigator, 'clipboard', {value: {writeText: (t) => { window.twirqsShared.push(t); return Promise.resolve(); }},
+                                                  configurable: true});
+  });
+}
+
+async function shareNow() {
+  await tapControl('shareBtn');
+  await until('the share sheet', (s) => s.ui.shown.ShareCloseBtn === true, 10);
+  const shared = await page.evaluate(() => window.twirqsShared.splice(0));
+  await tapControl('ShareCloseBtn');
+  await until('the share sheet closed', (s) => s.ui.shown.ShareCloseBtn !== true, 10);
+  assert.equal(shared.length, 1);
+  return shared[0];
+}
+
+test('runs recorded in the page play there to the same end: a best run from the leaderboards screen, a run from its shared link', async () => {
+  await page.goto(base + 'manifest.webmanifest', {waitUntil: 'load'});
+  await page.evaluate(() => {
+    Object.keys(localStorage).filter((k) => k.startsWith('twirqs/')).forEach((k) => localStorage.removeItem(k));
+    localStorage.setItem('twirqs/prefs.json', JSON.stringify({version: 1, values: {keyIsFirstTimeLaunch: 1, lifeTimePlays: 12}}));
+  });
+  await page.goto(base + '?seed=11', {waitUntil: 'load'});
+  await until('the menu', (s) => s.ui.canStartGame === true, 30);
+  // A run of the player's own, let go: its share carries its link.
+  await tap();
+  await until('a run', (s) => s.game.state === 'Playing', 5);
+  await until('the first run over', (s) => s.game.isGameStarted === false && s.ui.canStartGame === true, 120);
+  await catchShares();
+  const first = await shareNow();
+  const linked = /#run=[A-Za-z0-9_-]+/.exec(first);
+  assert.ok(linked && first.includes(base + linked[0]), first);
+
+  await tap();
+  await until('a run', (s) => s.game.state === 'Playing', 5);
+  await page.evaluate(() => window.twirqs.autoplay(true));
+  await until('points scored', (s) => s.player.currentScore >= 3, 90);
+  await page.evaluate(() => window.twirqs.autoplay(false));
+  const ended = await until('the run over', (s) => s.game.isGameStarted === false && s.ui.canStartGame === true, 120);
+  const kept = await page.evaluate(() => localStorage.getItem('twirqs/replays/best-classic-normal.replay'));
+  assert.ok(kept && kept.startsWith('twirqs-replay'), 'the best run is in the browser\'s storage');
+
+  // The built-in player's run makes no link; the share carries the page's address alone.
+  const second = await shareNow();
+  assert.ok(second.includes(base) && !second.includes('#run='), second);
+
+  // A reload: the replays folder comes back from the storage with the rest.
+  await page.reload({waitUntil: 'load'});
+  await until('the menu after the reload', (s) => s.ui.canStartGame === true && s.player.highScore === ended.player.highScore, 30);
+  await tapControl('leaderboardsBtn');
+  await until('the boards with the best run\'s key', (s) => s.ui.clickable.LeaderboardsWatchBtn === true, 10);
+  await tapControl('LeaderboardsWatchBtn');
+  const w = await untilWatched('the best run', 120);
+  assert.equal(w.same, true, `the best run went another way: ${w.differences}`);
+  assert.equal(w.state.player.currentScore, ended.player.highScore);
+  // Its end stays a moment, then the game comes back as it was.
+  await until('the game again', (s) => s.ui.canStartGame === true && s.player.highScore === ended.player.highScore &&
+              s.game.state === 'MainMenu', 30);
+  assert.equal((await watching()).watching, false);
+
+  // The first run's shared link.
+  await page.goto(base + 'manifest.webmanifest', {waitUntil: 'load'});
+  await page.goto(base + linked[0], {waitUntil: 'load'});
+  const l = await untilWatched('the shared run', 120);
+  assert.equal(l.same, true, `the shared run went another way: ${l.differences}`);
+});
+
+// The native build's command line, for a run of the player's own: the built-in player's taps of a
+// session, played again as a script's own taps (the same frames), so the run is not marked as the
+// built-in player's.
+function nativeRunLink() {
+  const bin = path.join(root, 'build/release/twirqs');
+  if (!existsSync(bin)) return null;
+  const work = mkdtempSync(path.join(tmpdir(), 'twirqs-link-'));
+  try {
+    const head = 'pref int keyIsFirstTimeLaunch 1\npref int lifeTimePlays 12\nboot\n';
+    writeFileSync(path.join(work, 'auto.twq'), head + 'until ui.canStartGame == true max 10\ntap\nuntil game.state == "Playing" max 2\n' +
+                  'autoplay on\nuntil player.currentScore >= 4 max 60\nautoplay off\nuntil game.isGameStarted == false max 60\n');
+    const run = (args) => spawnSync(bin, args, {encoding: 'utf8', maxBuffer: 64 << 20});
+    let r = run(['--headless', '--script', path.join(work, 'auto.twq'), '--fresh-data', '--data-dir', path.join(work, 'a'),
+                 '--record', path.join(work, 'auto.replay')]);
+    assert.equal(r.status, 0, r.stderr);
+    let script = head, at = 0;
+    for (const line of readFileSync(path.join(work, 'auto.replay'), 'utf8').split('\n')) {
+      const m = /^(\d+) in (dh|u) (\S+) (\S+)$/.exec(line);
+      if (!m) continue;
+      const frame = Number(m[1]);
+      if (frame - at - 1 > 0) script += `frames ${frame - at - 1}\n`;
+      script += `${m[2] === 'dh' ? 'down' : 'up'} ${m[3]} ${m[4]}\n`;
+      at = frame;
+    }
+    script += 'until game.isGameStarted == false max 60\n';
+    writeFileSync(path.join(work, 'own.twq'), script);
+    r = run(['--headless', '--script', path.join(work, 'own.twq'), '--fresh-data', '--data-dir', path.join(work, 'b')]);
+    assert.equal(r.status, 0, r.stderr);
+    const kept = path.join(work, 'b/replays/best-classic-normal.replay');
+    r = run(['--share-link', kept]);
+    assert.equal(r.status, 0, r.stderr);
+    const link = r.stdout.trim();
+    r = run(['--headless', '--replay', 'https://example.com/' + link]);
+    assert.equal(r.status, 0, r.stderr);
+    const end = JSON.parse(r.stdout.trim().split('\n').pop());
+    return {link, score: end.player.currentScore};
+  } finally {
+    rmSync(work, {recursive: true, force: true});
+  }
+}
+
+test('a run link made by the native build plays in the page to the same end; a damaged one is refused in one line', async (t) => {
+  const made = nativeRunLink();
+  if (!made) return t.skip('no native build to make a link with');
+  assert.ok(made.link.startsWith('#run=') && made.score > 0);
+  await page.goto(base + 'manifest.webmanifest', {waitUntil: 'load'});
+  await page.goto(base + made.link, {waitUntil: 'load'});
+  const w = await untilWatched('the linked run', 120);
+  assert.equal(w.same, true, `the linked run went another way: ${w.differences}`);
+  assert.equal(w.state.player.currentScore, made.score);
+  await until('the game after the link', (s) => s.ui.canStartGame === true && s.game.state === 'MainMenu', 30);
+  assert.equal(await page.evaluate(() => location.hash), '', 'the link is gone from the address');
+
+  await page.goto(base + 'manifest.webmanifest', {waitUntil: 'load'});
+  await page.goto(base + '#run=AAAAbroken', {waitUntil: 'load'});
+  await until('the game in place of the damaged link', (s) => s.ui.canStartGame === true, 30);
+  const line = await page.evaluate(() => window.twirqs.line());
+  assert.match(line, /^This run's link cannot be played: .+/);
+  assert.ok(!line.includes('\n'), 'one line');
+  assert.equal((await watching()).watching, false);
 });
 
 test('a damaged stored file is kept aside whole, and only the newest few are kept', async () => {

@@ -11,10 +11,10 @@
 #include "src/app/AppOptions.h"
 #include "src/app/GameApp.h"
 #include "src/app/ReplayPlayer.h"
+#include "src/app/ScenarioRunner.h"
 #include "src/art/AppIcon.h"
 #include "src/config/GameConfig.h"
 #include "src/daily/DailySeed.h"
-#include "src/scenario/ScenarioRunner.h"
 #include "src/scenario/ScenarioScript.h"
 #include "src/share/RunPath.h"
 

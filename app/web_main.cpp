@@ -100,7 +100,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* twq_state() {
     static std::string text;
-    text = g_app ? twq::StateDump::build(*g_app).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : "{}";
+    text = g_app ? twq::StateDump::build(g_app->engine()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) : "{}";
     return text.c_str();
 }
 

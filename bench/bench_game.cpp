@@ -19,7 +19,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "src/app/GameApp.h"
 #include "src/game/GameController.h"
-#include "src/modes/LevelBase.h"
+#include "src/play/LevelBase.h"
 #include "src/player/PlayerData.h"
 #include "src/rings/RingBase.h"
 #include "src/ui/UIController.h"

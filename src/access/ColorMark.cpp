@@ -9,7 +9,7 @@
 #include "src/art/ColorShapeArt.h"
 #include "src/art/RingGeometry.h"
 #include "src/art/ShapeBuilder.h"
-#include "src/modes/PlayServices.h"
+#include "src/play/PlayServices.h"
 
 namespace {
 // Below this the parent has shrunk to nothing: no mark rather than a huge one.

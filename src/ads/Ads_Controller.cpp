@@ -11,8 +11,7 @@
 #include "src/ads/Bravo_Controller.h"
 #include "src/ads/Charlie_Controller.h"
 #include "src/ads/Delta_Controller.h"
-#include "src/game/GameController.h"
-#include "src/ui/UIController.h"
+#include "src/play/PlayServices.h"
 
 namespace {
 
@@ -54,36 +53,6 @@ int NextIndex(int index, int count) { return index >= 0 && index < count - 1 ? i
 
 void SyncOverlay() {
     if (AdvertOverlay::instance) AdvertOverlay::instance->Sync();
-}
-
-// The prompt panel is the interface's. The heading and the message go to its widgets when the
-// interface controller has them, otherwise to the objects of those names.
-[[maybe_unused]] void SetPromptText(eng::Engine& e, const char* name, std::string_view text) {
-    if (eng::GameObject* o = e.findAny(name))
-        if (auto* t = o->getComponent<eng::Text>()) t->text.assign(text);
-}
-
-template <class U>
-void OpenCoinsPrompt(eng::Engine& e, U* ui, std::string_view message) {
-    if constexpr (requires(U & u) {
-                      u.PromptHeadingText.setText(std::string_view());
-                      u.infoText.setText(std::string_view());
-                  }) {
-        if (ui) {
-            ui->PromptHeadingText.setText("Congrats");
-            ui->infoText.setText(message);
-        }
-    } else {
-        SetPromptText(e, "PromptHeadingText", "Congrats");
-        SetPromptText(e, "infoText", message);
-    }
-}
-
-template <class U>
-void ShowPromptAsSuccess(U* ui) {
-    if constexpr (requires(U & u) { u.PromptPanelMenu(1, false); }) {
-        if (ui) ui->PromptPanelMenu(1, false);
-    }
 }
 
 }  // namespace
@@ -143,12 +112,6 @@ const char* Ads_Controller::RewardedName(Rewarded r) {
 std::string Ads_Controller::CoinsMessage(int amount) {
     int next = std::min(amount * 2, kMaxRewardAmount);
     return "You got " + std::to_string(amount) + " coins for free! Watch another ad to get " + std::to_string(next) + " ^_^";
-}
-
-GameController* Ads_Controller::game() const {
-    // The mediator outlives the main scene; a new one brings a new game controller.
-    if (GameController* gc = gameController.get()) return gc;
-    return GameController::_instance;
 }
 
 // ---- Checks ----
@@ -321,10 +284,7 @@ void Ads_Controller::RewardEvent() {
     rewardOwedBy_.reset();
     switch (RewardedCondition) {
         case Rewarded::Respawn:
-            if (UIController* ui = UIController::_instance) {
-                ui->SaveMeMenu.setActive(false);
-                ui->PauseMenu.setActive(true);
-            }
+            play::SaveMeToPause();
             break;
         case Rewarded::Coins:
             PayCoins();
@@ -339,10 +299,10 @@ void Ads_Controller::RewardEvent() {
 void Ads_Controller::PayCoins() {
     if (VIDEO_REWARD_AMOUNT < kMaxRewardAmount) VIDEO_REWARD_AMOUNT *= 2;
     int amount = VIDEO_REWARD_AMOUNT;
-    UIController* ui = UIController::_instance;
-    OpenCoinsPrompt(gameObject().engine(), ui, CoinsMessage(amount));
-    if (GameController* gc = game()) gc->UpdateCurrency(amount);
-    ShowPromptAsSuccess(ui);
+    play::SetPrompt("Congrats", CoinsMessage(amount));
+    // The mediator outlives the main scene; a new one brings a new game controller.
+    play::UpdateCurrency(amount, gameController.get());
+    play::PromptPanelMenu(1, false);
 }
 
 void Ads_Controller::VIDEO_BEGAN() { eng::log().info("Video Began Stop All Sounds"); }

@@ -81,7 +81,6 @@ public:
 private:
     void ShowRewardedByName(int condition);
     void PayCoins();
-    GameController* game() const;
 
     std::optional<NetworkList> rewardOwedBy_;
 };

@@ -208,7 +208,7 @@ int GameApp::finishRecording(int code) {
         if (code == 0) code = 1;
     }
     if (options_.headless) {
-        std::fputs((StateDump::build(*this).dump() + "\n").c_str(), stdout);
+        std::fputs((StateDump::build(engine()).dump() + "\n").c_str(), stdout);
         std::fflush(stdout);
     }
     return code;

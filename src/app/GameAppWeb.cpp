@@ -25,6 +25,7 @@
 #include "engine/web/WebStorage.h"
 #include "src/app/ReplayPlayer.h"
 #include "src/app/RunRecording.h"
+#include "src/scores/ScoreClient.h"
 
 namespace twq {
 
@@ -39,6 +40,7 @@ struct WebSession {
     std::function<void()> save;
     uint64_t savedCount = 0;
     uint64_t savedFiles = 0;
+    uint64_t savedScoreFiles = 0;
 };
 
 std::unique_ptr<WebSession> g_session;
@@ -161,9 +163,14 @@ int GameApp::runWeb(ReplayPlayer* watching) {
         WebSession& ws = *g_session;
         eng::PrefStore& prefs = engine_->prefs();
         prefs.flush();
+        // The score client's key and the runs waiting to be sent are kept as soon as they change,
+        // and a sent run's entry goes at once, so a reload never finds it to send again; so are
+        // the replays the recording writes.
+        uint64_t scoreFiles = scores_ ? scores_->FilesVersion() : 0;
         const uint64_t files = recording_ ? recording_->filesWritten() : 0;
-        if (prefs.saveCount() != ws.savedCount || files != ws.savedFiles) {
+        if (prefs.saveCount() != ws.savedCount || scoreFiles != ws.savedScoreFiles || files != ws.savedFiles) {
             ws.savedCount = prefs.saveCount();
+            ws.savedScoreFiles = scoreFiles;
             ws.savedFiles = files;
             ws.storage->save();
         }

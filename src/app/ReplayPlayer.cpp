@@ -119,7 +119,7 @@ int ReplayPlayer::runHeadless(std::ostream& out, std::ostream& err) {
     while (!done()) stepFrame();
     stepFrame();  // what came after the last frame
     std::string diff = differences();
-    out << StateDump::build(app_).dump() << "\n";
+    out << StateDump::build(app_.engine()).dump() << "\n";
     out.flush();
     if (!diff.empty()) {
         err << "twirqs: the replay went another way: " << diff << "\n";

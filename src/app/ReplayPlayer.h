@@ -9,7 +9,7 @@
 #include "engine/backend/Replay.h"
 #include "engine/backend/ReplayReader.h"
 #include "src/app/ReplayGate.h"
-#include "src/scenario/ScenarioRunner.h"
+#include "src/app/ScenarioRunner.h"
 
 namespace twq {
 

@@ -21,7 +21,7 @@
 #include "src/app/GameApp.h"
 #include "src/daily/DailyRun.h"
 #include "src/game/GameController.h"
-#include "src/modes/ModeCatalog.h"
+#include "src/play/ModeCatalog.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 #include "src/rewards/GiftsController.h"

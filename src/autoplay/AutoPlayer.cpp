@@ -15,8 +15,8 @@
 #include "src/modes/LevelController1.h"
 #include "src/modes/LevelController2.h"
 #include "src/modes/LevelController3.h"
-#include "src/modes/ModeCatalog.h"
-#include "src/modes/PlayServices.h"
+#include "src/play/ModeCatalog.h"
+#include "src/play/PlayServices.h"
 #include "src/tutorial/TutorialManager.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "src/art/EscapeShapeArt.h"
 #include "src/game/GameController.h"
 #include "src/modes/LevelController3.h"
-#include "src/modes/PlayServices.h"
+#include "src/play/PlayServices.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "src/characters/MusicPitch.h"
-#include "src/modes/LevelController1.h"
-#include "src/modes/PlayServices.h"
+#include "src/play/LevelBase.h"
+#include "src/play/PlayServices.h"
 #include "src/rings/RingPiece.h"
 
 const eng::CallTable* Character1::calls() const {

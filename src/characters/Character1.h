@@ -6,7 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "src/characters/CharBase.h"
 
-class LevelController1;
+class LevelBase;
 
 // The tik-tok hand: spins in place about its pivot and reverses its spin on every press of the
 // pointer. The collider at its tip meets the one ring of the mode; the hand reports the piece to
@@ -15,7 +15,7 @@ class LevelController1;
 class Character1 : public CharOf<Character1> {
 public:
     eng::Ref<eng::SpriteRenderer> spr;
-    eng::Ref<LevelController1> levelController;
+    eng::Ref<LevelBase> levelController;  // the tik-tok mode's
     bool shieldEnabled = false;
     float degreesPerSecond = -4.0f;  // the step per frame, in degrees
     // The spin axis; the view axis is z, so the sense is the sign of z (the scene sets (0, 0, 1)).

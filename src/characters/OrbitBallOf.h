@@ -8,7 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Animator.h"
 #include "src/characters/CharBase.h"
-#include "src/modes/LevelBase.h"
+#include "src/play/LevelBase.h"
 
 // What every orbiting ball does the same way: it circles the centre by a fixed step every frame,
 // reverses on every press of the pointer, drops a trail, reports every ring piece it touches to its

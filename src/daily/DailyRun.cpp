@@ -7,10 +7,9 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/ui/Text.h"
-#include "src/game/GameController.h"
+#include "src/play/PlayServices.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
-#include "src/ui/UIController.h"
 
 using twq::DailySeed::Date;
 
@@ -66,19 +65,16 @@ Date DailyRun::Today() {
 }
 
 void DailyRun::ChooseDaily() {
-    GameController* gc = GameController::_instance;
-    UIController* ui = UIController::_instance;
-    if (gc && gc->isGameStarted) return;
-    if (gc && gc->isFastMode && ui) ui->NormalMode();
-    if (gc) gc->LoadGameMode(0);
+    if (play::IsGameStarted()) return;
+    if (play::IsFastMode()) play::NormalMode();
+    play::LoadGameMode(0);
     // After the mode's load, which forgets a daily chosen before it.
     chosen_ = true;
     eng::log().info("Daily run chosen: " + twq::DailySeed::format(Today()));
 }
 
 std::optional<Date> DailyRun::DayOfNextRun() {
-    GameController* gc = GameController::_instance;
-    if (!chosen_ || !gc || gc->currentGameModeIndex != 0 || gc->isFastMode) return std::nullopt;
+    if (!chosen_ || play::CurrentMode(-1) != 0 || play::IsFastMode()) return std::nullopt;
     return Today();
 }
 
@@ -122,7 +118,7 @@ void DailyRun::RunEnded() {
     if (StoredDay(kPaidDay) >= n) return;
     int coins = RewardFor(grown);
     StoredKeys::Write(kPaidDay, int(n));
-    if (GameController* gc = GameController::_instance) gc->UpdateCurrency(coins);
+    play::UpdateCurrency(coins);
     eng::log().info("Daily reward: " + std::to_string(coins) + " coins");
 }
 

@@ -9,13 +9,12 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/tween/Tweens.h"
-#include "src/access/AccessSettings.h"
-#include "src/access/Vibration.h"
+#include "src/access/Switches.h"
 #include "src/ads/Ads_Controller.h"
 #include "src/daily/DailyRun.h"
 #include "src/input/InputHandler.h"
-#include "src/modes/LevelBase.h"
-#include "src/modes/ModeCatalog.h"
+#include "src/play/LevelBase.h"
+#include "src/play/ModeCatalog.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 #include "src/rewards/GiftsController.h"
@@ -26,12 +25,12 @@
 #include "src/themes/DayNightController.h"
 #include "src/tutorial/TutorialManager.h"
 #include "src/ui/CharactersUI.h"
-#include "src/ui/GModeUI.h"
 #include "src/ui/LogoAnimation.h"
 #include "src/ui/RateUsController.h"
 #include "src/ui/RuleCard.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UITweens.h"
+#include "src/uikit/GModeUI.h"
 
 using uitweens::PanelOf;
 using uitweens::PlayEffect;
@@ -130,8 +129,7 @@ void GameController::awake() {
     // IS_TUTORIAL_START_USING_BTN is left as it is: a tutorial restart reloads this scene and
     // asks the next tutorial for its skip button through it.
     isPaused = false;
-    AccessSettings::Load();
-    Vibration::Load();
+    Switches::Load();
 }
 
 void GameController::onEnable() {

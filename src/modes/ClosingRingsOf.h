@@ -4,7 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "src/modes/LevelBase.h"
+#include "src/play/LevelBase.h"
 #include "src/rings/RingBase.h"
 
 class GameController;

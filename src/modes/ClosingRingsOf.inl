@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "src/modes/ClosingRingsOf.h"
-#include "src/modes/PlayServices.h"
 #include "src/modes/RingList.h"
 #include "src/modes/RingRules.h"
+#include "src/play/PlayServices.h"
 
 template <class S, class R, class C>
 void ClosingRingsOf<S, R, C>::onCloned(const eng::CloneMap& m) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/TimeSlack.h"
-#include "src/modes/PlayServices.h"
+#include "src/play/PlayServices.h"
 
 // The steady spawn clock of the modes that spawn on a frame timer: the controller's StartTime,
 // CurrentTime, Duration (seconds at the normal speed, times the speed divider) and StartSpawn.

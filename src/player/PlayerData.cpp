@@ -1,9 +1,8 @@
 #include "src/player/PlayerData.h"
 
-#include "src/game/GameController.h"
-#include "src/modes/ModeCatalog.h"
+#include "src/play/ModeCatalog.h"
+#include "src/play/PlayServices.h"
 #include "src/player/StoredKeys.h"
-#include "src/services/AchievementController.h"
 
 PlayerData::PlayerData() {
     instance = this;
@@ -36,7 +35,7 @@ void PlayerData::GameStarted() {
     StoredKeys::Write(StoredKeys::lifeTimePlays, lifeTimePlays);
     playsThisSession = StoredKeys::SaturatingAdd(playsThisSession, 1);
     StoredKeys::Write(StoredKeys::playsThisSession, playsThisSession);
-    if (auto* ac = AchievementController::_instance) ac->GamePlayAchievement(lifeTimePlays);
+    play::GamePlayAchievement(lifeTimePlays);
 }
 
 void PlayerData::GameOver(int currentGameModeIndex) {
@@ -54,8 +53,7 @@ void PlayerData::Clear() { currentScore = 0; }
 void PlayerData::UpdateLeaderboard(int currentGameModeIndex) {
     const int board = ModeCatalog::Row(currentGameModeIndex).board;
     if (board < 0) return;
-    bool fast = GameController::_instance && GameController::_instance->isFastMode;
-    if (auto* ac = AchievementController::_instance) ac->PostScore(board, fast, currentScore);
+    play::PostScore(board, play::IsFastMode(), currentScore);
 }
 
 std::string PlayerData::HighScoreKey(int modeIndex, bool fastMode) {
@@ -69,6 +67,4 @@ std::string PlayerData::HighScoreKey(int modeIndex, bool fastMode) {
     return key;
 }
 
-std::string PlayerData::HighScoreKey(int modeIndex) {
-    return HighScoreKey(modeIndex, GameController::_instance && GameController::_instance->isFastMode);
-}
+std::string PlayerData::HighScoreKey(int modeIndex) { return HighScoreKey(modeIndex, play::IsFastMode()); }

@@ -7,9 +7,8 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/prefs/PrefStore.h"
-#include "src/game/GameController.h"
+#include "src/play/PlayServices.h"
 #include "src/player/StoredKeys.h"
-#include "src/ui/UIController.h"
 
 const eng::CallTable* GiftsController::calls() const {
     static const eng::CallTable table{
@@ -111,12 +110,7 @@ void GiftsController::CollectGift() {
     remainingTime = DEFAULT_GIFT_TIME;
     timeText.setText(ConvertToMS(DEFAULT_GIFT_TIME));
     ticking_ = true;
-    if (UIController* ui = UIController::_instance) {
-        ui->PromptHeadingText.setText(kPromptHeading);
-        ui->infoText.setText(kPromptText);
-        ui->PromptPanelMenu(1, false);
-    }
-    GameController* gc = gameController.get();
-    if (!gc) gc = GameController::_instance;
-    if (gc) gc->UpdateCurrency(GIFT_CURRENCY);
+    play::SetPrompt(kPromptHeading, kPromptText);
+    play::PromptPanelMenu(1, false);
+    play::UpdateCurrency(GIFT_CURRENCY, gameController.get());
 }

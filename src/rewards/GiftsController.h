@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "src/ui/UIWidget.h"
+#include "src/uikit/UIWidget.h"
 
 class GameController;
 

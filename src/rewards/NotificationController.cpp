@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
+#include "src/play/PlayServices.h"
 #include "src/rewards/GiftsController.h"
-#include "src/ui/UIController.h"
 
 const eng::CallTable* NotificationController::calls() const {
     static const eng::CallTable table{
@@ -31,9 +31,7 @@ void NotificationController::onDestroy() {
 
 void NotificationController::onQuit() {
     eng::log().info("Exit");
-    UIController* ui = UIController::_instance;
-    GiftsController* gift = ui ? ui->giftsController.get() : nullptr;
-    CreateNotifications(float(gift ? gift->SecondsLeft() : 0));
+    CreateNotifications(float(play::GiftSecondsLeft()));
 }
 
 void NotificationController::ClearFlags() {

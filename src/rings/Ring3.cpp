@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "src/modes/LevelController3.h"
-#include "src/modes/PlayServices.h"
+#include "src/play/PlayServices.h"
 
 const eng::CallTable* Ring3::calls() const {
     static const eng::CallTable table{

@@ -3,11 +3,11 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
+#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/InterfaceDump.h"
-#include "src/app/GameApp.h"
 #include "src/daily/DailyRun.h"
 #include "src/game/GameController.h"
 #include "src/player/PlayerData.h"
@@ -44,8 +44,7 @@ json audioJson(eng::Mixer& mixer) {
 
 }  // namespace
 
-json StateDump::build(GameApp& app) {
-    eng::Engine& e = app.engine();
+json StateDump::build(eng::Engine& e) {
     json s;
     s["frame"] = e.frameCount();
     s["time"] = e.time();

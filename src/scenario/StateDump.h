@@ -1,15 +1,17 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-namespace twq {
+namespace eng {
+class Engine;
+}
 
-class GameApp;
+namespace twq {
 
 // The state dump of scenario scripts: one JSON object with the fields listed in the scenario
 // documentation. Fields whose owners do not exist are present and empty.
 class StateDump {
 public:
-    static nlohmann::json build(GameApp& app);
+    static nlohmann::json build(eng::Engine& e);
 
     static nlohmann::json color(const float* rgba);
 };

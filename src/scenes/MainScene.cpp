@@ -28,7 +28,6 @@
 #include "src/ui/CarouselLayout.h"
 #include "src/ui/CharactersUI.h"
 #include "src/ui/DailyMenuLayout.h"
-#include "src/ui/GModeUI.h"
 #include "src/ui/GiftOverlayLayout.h"
 #include "src/ui/LogoAnimation.h"
 #include "src/ui/MainMenuLayout.h"
@@ -42,6 +41,7 @@
 #include "src/ui/TutorialOverlayLayout.h"
 #include "src/ui/UIController.h"
 #include "src/ui/_321.h"
+#include "src/uikit/GModeUI.h"
 
 void buildMainScene(eng::Engine& e, const GameConfig& config) {
     // The game controller first: it starts before the others read its state.

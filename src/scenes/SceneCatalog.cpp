@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "src/config/GameConfig.h"
-#include "src/modes/ModeCatalog.h"
+#include "src/play/ModeCatalog.h"
 #include "src/scenes/MainScene.h"
 #include "src/scenes/StartUpScene.h"
 

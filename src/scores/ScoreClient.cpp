@@ -19,7 +19,6 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kModes[] = {"classic", "tiktok", "inverse", "escape"};
 // Waits between tries while the server cannot be reached: from 5 seconds up to 5 minutes.
 constexpr double kFirstBackoff = 5, kLastBackoff = 300;
 
@@ -62,9 +61,9 @@ ScoreClient::~ScoreClient() {
     writer_.reset();
 }
 
-std::string ScoreClient::BoardName(int mode, bool fast) {
-    if (mode < 0 || mode > 3) return {};
-    return std::string(kModes[mode]) + (fast ? "-fast" : "-normal");
+std::string ScoreClient::BoardName(std::string_view stem, bool fast) {
+    if (stem.empty()) return {};
+    return std::string(stem) + (fast ? "-fast" : "-normal");
 }
 
 std::string ScoreClient::DailyBoardName(int64_t utcSeconds) {
@@ -91,6 +90,7 @@ void ScoreClient::LoadKey() {
         if (!eng::writeFileAtomically(dataDir_, file, k + "\n", error)) eng::log().error("Scores: " + error);
         std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::replace, ec);
+        ++filesVersion_;
     }
     key_ = k;
     salt_ = eng::Replay::checksum(k);
@@ -159,6 +159,7 @@ void ScoreClient::Add(Pending p) {
         std::string error;
         if (!eng::writeFileAtomically(dataDir_, p.file, BodyOf(p), error)) eng::log().error("Scores: " + error);
     }
+    ++filesVersion_;
     outbox_.push_back(std::move(p));
     retryAt_ = 0;  // a new run goes at once, whatever the last failure
     Changed();
@@ -195,6 +196,7 @@ void ScoreClient::SendNext(double now) {
         reachable_ = a.status != 0;
         if (Settled(a.status)) {
             if (!outbox_.empty() && outbox_.front().file == file) outbox_.pop_front();
+            ++filesVersion_;  // its file is gone
             if (a.status == 422 || a.status >= 400) {
                 auto j = json::parse(a.body, nullptr, false);
                 std::string why = j.is_object() && j.contains("reason") && j["reason"].is_string() ? j["reason"].get<std::string>()

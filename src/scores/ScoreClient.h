@@ -37,8 +37,9 @@ public:
     ScoreClient(const ScoreClient&) = delete;
     ScoreClient& operator=(const ScoreClient&) = delete;
 
-    // "classic-normal" ... "escape-fast" for mode 0 to 3; empty for a mode without a board.
-    static std::string BoardName(int mode, bool fast);
+    // "classic-normal" ... "escape-fast" from a mode's board stem and the speed; empty for a mode
+    // without boards (an empty stem).
+    static std::string BoardName(std::string_view stem, bool fast);
     static std::string DailyBoardName(int64_t utcSeconds);
 
     // A run for the board: kept, then sent.
@@ -70,6 +71,9 @@ public:
     // A short line about the name: "Choosing a name...", "Name taken, trying another".
     const std::string& NameNote() const { return nameNote_; }
     std::size_t Waiting() const { return outbox_.size(); }
+    // Changes whenever a file of the client's (the key, an outbox entry) was written or removed:
+    // the browser build then carries the folder over to the page's storage.
+    uint64_t FilesVersion() const { return filesVersion_; }
     const std::string& PlayerId() const { return playerId_; }
 
     static constexpr const char* kKeyFile = "scores-key";
@@ -112,4 +116,5 @@ private:
     bool askedMe_ = false;
     std::map<std::string, Board> boards_;
     uint64_t version_ = 0;
+    uint64_t filesVersion_ = 0;
 };

@@ -6,7 +6,8 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
 #include "src/config/GameConfig.h"
-#include "src/game/GameController.h"
+#include "src/play/ModeCatalog.h"
+#include "src/play/PlayServices.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 
@@ -158,20 +159,20 @@ void AchievementController::Reached(const std::vector<AchievementTypes>& list, i
 
 void AchievementController::ReportReached() {
     ++reachedReports;
-    const std::vector<AchievementTypes>* bands[] = {&ScoreAchievements, &TicTokScore, &InverseScore, &EscapeScore};
-    for (int mode = 0; mode < 4; ++mode) {
+    for (int mode = 0; mode < ModeCatalog::Count(); ++mode) {
+        const auto bands = ModeCatalog::Row(mode).scoreBands;
+        if (!bands) continue;
         int best = 0;
         for (bool fast : {false, true}) best = std::max(best, StoredKeys::ReadCount(PlayerData::HighScoreKey(mode, fast)));
-        if (GameController* gc = GameController::_instance; gc && gc->currentGameModeIndex == mode && PlayerData::instance)
-            best = std::max(best, PlayerData::instance->highScore);
-        Reached(*bands[mode], best, true);
+        if (play::CurrentMode(-1) == mode && PlayerData::instance) best = std::max(best, PlayerData::instance->highScore);
+        Reached(this->*bands, best, true);
     }
     Reached(PassThroughTwirqsAchievement, StoredKeys::ReadCount(StoredKeys::NoOfTwirqsPassed), false);
     Reached(NoOfGamesPlayed, StoredKeys::ReadCount(StoredKeys::lifeTimePlays), false);
     Reached(UnlockedCharacterAchievement, StoredKeys::ReadCount(StoredKeys::NoOfCharacterBought), false);
     Reached(UnlockedThemeAchievement, StoredKeys::ReadCount(StoredKeys::noOfThemeBought), false);
     int played = StoredKeys::ReadCount(StoredKeys::previousTimeSpent);
-    if (GameController::_instance) played = std::max(played, GameController::_instance->totalTimeSpentInGame);
+    played = std::max(played, play::TimeSpentInGame());
     Reached(GameTimeAchievement, played, false);
     if (StoredKeys::ReadInt(StoredKeys::keyIsFirstTimeLaunch) >= 1) ToturialCompletedAchievement();
     if (modesDone.size() >= 4) UnlockAchievement(PlayedAllFourGameMode_Key);

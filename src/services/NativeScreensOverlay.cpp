@@ -1,8 +1,8 @@
 #include "src/services/NativeScreensOverlay.h"
 
 #include "src/daily/DailySeed.h"
-#include "src/game/GameController.h"
-#include "src/modes/ModeCatalog.h"
+#include "src/play/ModeCatalog.h"
+#include "src/play/PlayServices.h"
 #include "src/scores/ScoreClient.h"
 
 #include <algorithm>
@@ -117,8 +117,7 @@ void NativeScreensOverlay::OpenAchievements() {
 
 void NativeScreensOverlay::OpenLeaderboards() {
     if (ScoreClient* sc = ScoreClient::instance) {
-        const GameController* gc = GameController::_instance;
-        sc->RefreshBoards({ScoreClient::BoardName(gc ? gc->currentGameModeIndex : 0, gc && gc->isFastMode),
+        sc->RefreshBoards({ScoreClient::BoardName(ModeCatalog::ServerBoard(play::CurrentMode()), play::IsFastMode()),
                            ScoreClient::DailyBoardName(gameObject().engine().services().clock().utcSeconds())});
     }
     Show(Screen::Leaderboards);
@@ -212,14 +211,14 @@ void NativeScreensOverlay::Refresh(bool force) {
         return std::int64_t(prefs.getInt(PlayerData::HighScoreKey(b.mode, b.fast), 0));
     });
     if (ScoreClient* sc = ScoreClient::instance) {
-        const GameController* gc = GameController::_instance;
-        int mode = gc ? gc->currentGameModeIndex : 0;
-        bool fast = gc && gc->isFastMode;
-        std::string chosenName = ScoreClient::BoardName(mode, fast);
+        int mode = play::CurrentMode();
+        bool fast = play::IsFastMode();
+        std::string chosenName = ScoreClient::BoardName(ModeCatalog::ServerBoard(mode), fast);
         for (const Board& b : boards)
             if (b.mode == mode && b.fast == fast) chosenName = b.name;
         int64_t now = gameObject().engine().services().clock().utcSeconds();
-        auto global = GlobalEntries(*sc, ScoreClient::BoardName(mode, fast), chosenName, ScoreClient::DailyBoardName(now),
+        auto global = GlobalEntries(*sc, ScoreClient::BoardName(ModeCatalog::ServerBoard(mode), fast), chosenName,
+                                    ScoreClient::DailyBoardName(now),
                                     "Daily " + twq::DailySeed::shortName(twq::DailySeed::dateAt(now)));
         global.insert(global.end(), local.begin(), local.end());
         local = std::move(global);
@@ -288,8 +287,8 @@ std::vector<NativeListView::Entry> NativeScreensOverlay::GlobalEntries(const Sco
         if (!b) return;
         out.push_back({"World: " + title, "", b->me ? "Rank " + std::to_string(b->me->rank) : "No run yet", false});
         for (const ScoreClient::Entry& e : b->top)
-            out.push_back(
-                {std::to_string(e.rank) + ". " + (e.name.empty() ? "Nameless" : e.name), "", std::to_string(e.score), e.mine});
+            out.push_back({std::to_string(e.rank) + ". " + (e.name.empty() ? "Nameless" : e.name), "", std::to_string(e.score),
+                           false, e.mine});
     };
     board(chosen, chosenName);
     board(daily, dailyName);

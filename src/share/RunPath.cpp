@@ -10,8 +10,9 @@
 #include "engine/platform/Services.h"
 #include "engine/prefs/PrefStore.h"
 #include "src/characters/CharBase.h"
-#include "src/game/GameController.h"
-#include "src/modes/LevelBase.h"
+#include "src/play/LevelBase.h"
+#include "src/play/ModeCatalog.h"
+#include "src/play/PlayServices.h"
 #include "src/player/PlayerData.h"
 #include "src/share/ShareCardWriter.h"
 #include "src/themes/DayNightController.h"
@@ -19,8 +20,6 @@
 namespace {
 constexpr size_t kReservedFrames = 60 * 60 * 10;
 constexpr float kRadToDeg = 180 / 3.14159265f;
-// The modes' names as the mode panel shows them.
-constexpr const char* kModeNames[] = {"CLASSIC", "TIK-TOK", "INVERSE", "ESCAPE", "CLASSIC"};
 
 std::string DayOf(std::int64_t utc) {
     static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -41,17 +40,16 @@ void RunPath::onDestroy() {
 }
 
 void RunPath::update() {
-    GameController* gc = GameController::_instance;
-    const bool playing = gc && gc->isGameStarted && !GameController::IS_TUTORIAL_MODE;
+    const bool playing = play::IsGameStarted() && !play::IsTutorialMode();
     if (playing && !playing_) {
         last_.angles.clear();
-        last_.mode = gc->currentGameModeIndex;
-        last_.fast = gc->isFastMode;
+        last_.mode = play::CurrentMode();
+        last_.fast = play::IsFastMode();
     }
     playing_ = playing;
     if (!playing) return;
     if (PlayerData::instance) last_.score = PlayerData::instance->currentScore;
-    LevelBase* lc = gc->levelController.get();
+    LevelBase* lc = play::BoundMode();
     CharBase* ch = lc ? lc->GetCharacter() : nullptr;
     if (!ch) return;
     const eng::GameObject& go = ch->gameObject();
@@ -66,12 +64,13 @@ void RunPath::update() {
 twq::ShareCard RunPath::Card() const {
     twq::ShareCard card;
     card.score = last_.score;
-    card.mode = (last_.mode >= 0 && last_.mode < int(std::size(kModeNames))) ? kModeNames[last_.mode] : "";
+    // The mode's name as the modes panel shows it.
+    card.mode = ModeCatalog::Row(last_.mode).title;
     card.fast = last_.fast;
     card.angles = last_.angles;
     card.day = DayOf(gameObject().engine().services().clock().utcSeconds());
     card.night = DayNightController::isNightMode;
-    if (GameController* gc = GameController::_instance) card.palette = gc->SelectedColorPallete;
+    card.palette = play::PublishedPalette();
     return card;
 }
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "src/play/PlayServices.h"
 #include "src/player/StoredKeys.h"
 #include "src/themes/MyEventManager.h"
 #include "src/themes/ThemeController.h"
-#include "src/ui/UIController.h"
 
 void DayNightController::awake() {
     _instance = this;
@@ -20,14 +20,11 @@ void DayNightController::onDestroy() {
 
 void DayNightController::start() {
     isNightMode = StoredKeys::ReadInt(StoredKeys::isNightMode) != 0;
-    if (auto* ui = UIController::_instance) {
-        if (isNightMode) ui->SwitchToNight(false);
-        else ui->SwitchToDay(false);
-    } else if (isNightMode) {
-        NightTheme(false);
-    } else {
-        DayTheme(false);
-    }
+    // The interface's switch, when there is one, does it as a tap on it would.
+    const bool switched = isNightMode ? play::SwitchToNight(false) : play::SwitchToDay(false);
+    if (switched) return;
+    if (isNightMode) NightTheme(false);
+    else DayTheme(false);
 }
 
 void DayNightController::fixedUpdate() {

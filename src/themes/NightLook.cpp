@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/themes/DayNightThemeController.h"
-#include "src/ui/MenuKit.h"
+#include "src/uikit/MenuKit.h"
 
 namespace {
 struct Pair {

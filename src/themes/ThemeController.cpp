@@ -4,7 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "src/config/GameConfig.h"
-#include "src/game/GameController.h"
+#include "src/play/PlayServices.h"
 #include "src/player/StoredKeys.h"
 #include "src/services/AchievementController.h"
 #include "src/themes/DayNightController.h"
@@ -105,25 +105,23 @@ void ThemeController::ShowSelection(int themeIndex) {
 eng::Sequence ThemeController::ChangeDayTheme(float waitDuration) {
     co_await eng::WaitSeconds{waitDuration};
     PublishPalette(false);
-    if (GameController::_instance) GameController::_instance->UpdateTheme();
+    play::UpdateTheme();
 }
 
 eng::Sequence ThemeController::ChangeNightTheme(float waitDuration) {
     co_await eng::WaitSeconds{waitDuration};
     PublishPalette(true);
-    if (GameController::_instance) GameController::_instance->UpdateTheme();
+    play::UpdateTheme();
 }
 
 void ThemeController::PublishPalette(bool night) {
-    auto* gc = GameController::_instance;
     const auto& list = night ? NightColorPalletes : ColorPalletes;
-    if (!gc || SelectedThemeIndex < 0 || SelectedThemeIndex >= int(list.size())) return;
-    gc->SelectedColorPallete = list[SelectedThemeIndex].colorPalette;
+    if (SelectedThemeIndex < 0 || SelectedThemeIndex >= int(list.size())) return;
+    play::PublishPalette(list[SelectedThemeIndex].colorPalette);
 }
 
 bool ThemeController::BuyTheme(int /*themeIndex*/) {
-    auto* gc = GameController::_instance;
-    if (!gc || !gc->PurchaseTheme(CurrentPrice)) return false;
+    if (!play::PurchaseTheme(CurrentPrice)) return false;
     int bought = StoredKeys::SaturatingAdd(StoredKeys::ReadCount(StoredKeys::noOfThemeBought), 1);
     StoredKeys::Write(StoredKeys::noOfThemeBought, bought);
     noOfThemeBought = bought;

@@ -2,10 +2,10 @@
 
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
+#include "src/play/PlayServices.h"
 #include "src/player/StoredKeys.h"
 #include "src/themes/ThemeController.h"
-#include "src/ui/GModeUI.h"
-#include "src/ui/UIController.h"
+#include "src/uikit/GModeUI.h"
 
 const eng::CallTable* Themes::calls() const {
     static const eng::CallTable table{
@@ -36,7 +36,7 @@ void Themes::SelectTheme(int index) {
         UpdateValues();
         return;
     }
-    if (auto* ui = UIController::_instance) ui->OfferCoinShop(themes->CurrentPrice);
+    play::OfferCoinShop(themes->CurrentPrice);
 }
 
 void Themes::UpdateValues() {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "src/ui/UIWidget.h"
+#include "src/uikit/UIWidget.h"
 
 // One card of the theme shop: the theme's colours on a ring, its name once bought, its price and
 // lock until then, and a mark on the selected card. Its button selects the theme, or buys it.

@@ -1,8 +1,7 @@
 #include "src/tutorial/TutorialController.h"
 
 #include "engine/tween/Tweens.h"
-#include "src/game/GameController.h"
-#include "src/modes/PlayServices.h"
+#include "src/play/PlayServices.h"
 
 const eng::CallTable* TutorialController::calls() const {
     static const eng::CallTable table{
@@ -49,7 +48,7 @@ void TutorialController::UpdateTutStep() {
         tut1Holder.setActive(false);
     } else if (leaving == 1) {
         ClearTutorial();
-        if (GameController::_instance) GameController::_instance->EndTutorial();
+        play::EndTutorial();
     }
 }
 

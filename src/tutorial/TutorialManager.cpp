@@ -7,13 +7,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/RectTransform.h"
-#include "src/game/GameController.h"
 #include "src/modes/LevelController0.h"
-#include "src/modes/PlayServices.h"
+#include "src/play/PlayServices.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 #include "src/services/AchievementController.h"
-#include "src/ui/TextFormat.h"
+#include "src/uikit/TextFormat.h"
 
 namespace {
 constexpr float kIntroSeconds = 2.0f;
@@ -73,7 +72,7 @@ void TutorialManager::update() {
     // One flag per press; the same press reverses the ball, which reads the pointer itself.
     // Outside a tutorial the presses are a run's, not the tutorial's.
     if (phase_ == Phase::Idle || phase_ == Phase::Done) return;
-    if (!GameController::CAN_TAKE_INPUT || !gameObject().engine().input().pointerDown) return;
+    if (!play::CanTakeInput() || !gameObject().engine().input().pointerDown) return;
     for (bool* tap : {&firstTap, &secondTap, &thirdTap, &fourthTap, &fifthTap, &sixthTap}) {
         if (!*tap) {
             *tap = true;
@@ -84,7 +83,7 @@ void TutorialManager::update() {
 
 void TutorialManager::StartTutorial() {
     // The tutorial loads the classic mode itself.
-    if (GameController::_instance) GameController::_instance->LoadGameMode(0);
+    play::LoadGameMode(0);
     startSequence("TutorialModeE");
 }
 
@@ -126,18 +125,17 @@ void TutorialManager::AppraisalString(std::string_view value) {
 
 eng::Sequence TutorialManager::TutorialModeE() {
     eng::Engine& e = gameObject().engine();
-    GameController* gc = GameController::_instance;
-    if (GameController::IS_TUTORIAL_START_USING_BTN) tutSkipBtn.setActive(true);
-    GameController::IS_TUTORIAL_MODE = true;
-    GameController::CAN_TAKE_INPUT = false;
+    if (play::IsTutorialStartUsingBtn()) tutSkipBtn.setActive(true);
+    play::SetTutorialMode(true);
+    play::SetCanTakeInput(false);
     if (PlayerData::instance) PlayerData::instance->SCORE_FOR_TUTORIAL = 0;
     // A run to the game controller, so that leaving the app or the back key pauses it.
-    if (gc) gc->CurrentGameState = GameController::CurrentState::Playing;
+    play::TutorialRunStarted();
     phase_ = Phase::Intro;
     co_await eng::WaitSeconds{kIntroSeconds};
 
     MyMessage(kTapMessage);
-    GameController::CAN_TAKE_INPUT = true;
+    play::SetCanTakeInput(true);
     phase_ = Phase::Taps;
     co_await eng::WaitUntil{[this] { return firstTap; }};
     MyMessage(kMoreTapsMessage);
@@ -177,8 +175,8 @@ eng::Sequence TutorialManager::TutorialModeE() {
     }
 
     MyMessage(kGoalMessage);
-    GameController::BALL_MOVING = false;
-    GameController::CAN_TAKE_INPUT = false;
+    play::SetBallMoving(false);
+    play::SetCanTakeInput(false);
     if (auto* l = lvl.get()) l->PauseRingMovement();
     phase_ = Phase::Halted;
     if (!canSkip) demo.setActive(true);
@@ -205,8 +203,8 @@ eng::Sequence TutorialManager::TutorialModeE() {
     co_await eng::WaitUntil{[this] { return GotIt; }};
     demo.setActive(false);
 
-    GameController::CAN_TAKE_INPUT = true;
-    GameController::BALL_MOVING = true;
+    play::SetCanTakeInput(true);
+    play::SetBallMoving(true);
     if (auto* l = lvl.get()) l->ResumeRingMovement();
     phase_ = Phase::Playing;
 
@@ -244,8 +242,8 @@ void TutorialManager::TutorialSuccessfull() {
     success = true;
     phase_ = Phase::Done;
     StoredKeys::Write(StoredKeys::keyIsFirstTimeLaunch, 1);
-    GameController::IS_TUTORIAL_MODE = false;
-    if (GameController::_instance) GameController::_instance->EndTutorial();
+    play::SetTutorialMode(false);
+    play::EndTutorial();
     // Reported at the moment it is earned; a player signed out now gets it at the next sign-in.
     if (AchievementController::_instance) AchievementController::_instance->ToturialCompletedAchievement();
 }
@@ -260,9 +258,8 @@ void TutorialManager::TutorialFailed() {
 
 void TutorialManager::TutorialReset() {
     play::PlayEffect("tapSound", 0.8f);
-    GameController::IS_TUTORIAL_START_USING_BTN = true;
-    if (GameController* gc = GameController::_instance)
-        if (auto* b = gc->btn_CharUnlock.get()) b->setActive(false);
+    play::SetTutorialStartUsingBtn(true);
+    if (auto* b = play::CharUnlockButton()) b->setActive(false);
     StoredKeys::Write(StoredKeys::keyIsFirstTimeLaunch, 0);
     gameObject().engine().scenes().load(kMainSceneIndex, eng::LoadMode::Single);
 }
@@ -270,11 +267,11 @@ void TutorialManager::TutorialReset() {
 void TutorialManager::AfterResume() {
     switch (phase_) {
         case Phase::Intro:
-            GameController::CAN_TAKE_INPUT = false;
+            play::SetCanTakeInput(false);
             break;
         case Phase::Halted:
-            GameController::CAN_TAKE_INPUT = false;
-            GameController::BALL_MOVING = false;
+            play::SetCanTakeInput(false);
+            play::SetBallMoving(false);
             if (auto* l = lvl.get()) l->PauseRingMovement();
             break;
         default:

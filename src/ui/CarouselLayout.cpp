@@ -8,9 +8,9 @@
 #include "src/config/GameConfig.h"
 #include "src/ui/CharCard.h"
 #include "src/ui/CharactersUI.h"
-#include "src/ui/GModeUI.h"
-#include "src/ui/MenuKit.h"
 #include "src/ui/UIController.h"
+#include "src/uikit/GModeUI.h"
+#include "src/uikit/MenuKit.h"
 
 using namespace menukit;
 

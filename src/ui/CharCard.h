@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "src/ui/UIWidget.h"
+#include "src/uikit/UIWidget.h"
 
 // One card of the character carousel: the character's picture, the lock over a locked card, its
 // price and whether a follow of the social account unlocks it instead of coins.

@@ -12,7 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/config/GameConfig.h"
-#include "src/game/GameController.h"
+#include "src/play/ModeCatalog.h"
+#include "src/play/PlayServices.h"
 #include "src/player/StoredKeys.h"
 #include "src/services/AchievementController.h"
 #include "src/ui/CharCard.h"
@@ -50,7 +51,8 @@ std::string EscapeForAddress(const std::string& s) {
 
 eng::RectTransform* RectOf(CharCard& card) { return card.gameObject().getComponent<eng::RectTransform>(); }
 
-int ModeIndex() { return GameController::_instance ? GameController::_instance->currentGameModeIndex : 0; }
+// Whether the chosen mode shows the chosen character in the menu's middle (tik-tok's hand does not).
+bool ModeShowsCharacter() { return ModeCatalog::Row(play::CurrentMode()).menuCentre != MenuCentre::hand; }
 }  // namespace
 
 const eng::CallTable* CharactersUI::calls() const {
@@ -210,13 +212,13 @@ void CharactersUI::SpawnCharacterUI(bool shouldRotate) {
         float s = off == 0 ? centerScale : (off == 1 ? secondColumnScale : (off == 2 ? thirdColumnScale : 0.0f));
         if (off == 0) {
             if (card->isUnlocked == 1) {
-                if (auto* gc = GameController::_instance) gc->UpdateChar(card->GetCharName());
+                play::UpdateChar(card->GetCharName());
                 costText.FadeTo(0, 0.1f);
             } else {
                 // The price is written as the carousel comes in, not only on the first turn.
                 WriteCenterCost(*card);
                 costText.FadeTo(1, 0.1f);
-                if (auto* gc = GameController::_instance) gc->UpdateLastUnlockedCharacter();
+                play::UpdateLastUnlockedCharacter();
             }
         }
         eng::scaleTo(card->gameObject(), {s, s, s}, 0.3f);
@@ -225,18 +227,16 @@ void CharactersUI::SpawnCharacterUI(bool shouldRotate) {
     if (auto* b = unlockBtn.get()) b->setEnabled(true);
     UpdateUnlockLabel();
     if (auto* ui = UIController::_instance) ui->OntapCanvas.setActive(true);
-    if (auto* gc = GameController::_instance)
-        if (auto* btn = gc->btn_CharUnlock.get()) {
-            if (auto* img = btn->getComponent<eng::Image>()) img->setEnabled(true);
-            btn->setActive(true);
-        }
+    if (auto* btn = play::CharUnlockButton()) {
+        if (auto* img = btn->getComponent<eng::Image>()) img->setEnabled(true);
+        btn->setActive(true);
+    }
     invoke("RestoreDummy", 0.15f);
 }
 
 void CharactersUI::RemoveCharacterUI() {
     isShowing = false;
-    if (auto* gc = GameController::_instance)
-        if (auto* btn = gc->btn_CharUnlock.get()) btn->setActive(false);
+    if (auto* btn = play::CharUnlockButton()) btn->setActive(false);
     costText.KillTweens();
     for (auto& ref : charactersList)
         if (auto* card = ref.get()) eng::scaleTo(card->gameObject(), {0, 0, 0}, 0.3f);
@@ -329,12 +329,12 @@ void CharactersUI::UpdateCard(int index) {
     std::string name = card->UpdateForCenter();
     if (card->isUnlocked == 1) {
         SelectedChar = DummyChar = name;
-        if (ModeIndex() != 1) UpdateChar(name, card->index);
+        if (ModeShowsCharacter()) UpdateChar(name, card->index);
         costText.KillTweens();
         costText.FadeTo(0, 0.1f);
         return;
     }
-    if (ModeIndex() != 1) UpdateSprite(name);
+    if (ModeShowsCharacter()) UpdateSprite(name);
     WriteCenterCost(*card);
     costText.KillTweens();
     costText.FadeTo(0, 0.1f);
@@ -351,9 +351,7 @@ std::string CharactersUI::PriceText(int cost) {
 
 void CharactersUI::WriteCenterCost(CharCard& card) { costText.setText(PriceText(PriceOf(card))); }
 
-bool CharactersUI::UnlocksByFollow(const CharCard& card) {
-    return card.openURLToUnlock && !GameController::SOCIAL_PAGE_LINK.empty();
-}
+bool CharactersUI::UnlocksByFollow(const CharCard& card) { return card.openURLToUnlock && !play::SocialPageLink().empty(); }
 
 int CharactersUI::PriceOf(const CharCard& card) {
     if (!card.openURLToUnlock) return card.cost;
@@ -376,13 +374,12 @@ void CharactersUI::UpdateUnlockLabel() {
 void CharactersUI::UnlockChar() {
     costText.KillTweens();
     CharCard* card = CenterCard();
-    auto* gc = GameController::_instance;
-    if (!card || !gc) return;
+    if (!card || !play::HasGameController()) return;
     if (card->isUnlocked == 1) {
-        gc->RequestRunStart();
+        play::RequestRunStart();
         // A start refused (the day/night blend is running) leaves the button where it was.
-        if (gc->isGameStarted || gc->runStartPending)
-            if (auto* btn = gc->btn_CharUnlock.get())
+        if (play::IsGameStarted() || play::RunStartPending())
+            if (auto* btn = play::CharUnlockButton())
                 if (auto* img = btn->getComponent<eng::Image>()) img->setEnabled(false);
         return;
     }
@@ -391,7 +388,7 @@ void CharactersUI::UnlockChar() {
         if (auto* ui = UIController::_instance) ui->GModeUIPanel_Open(ui->followMenu.get());
         return;
     }
-    if (!gc->PurchaseCharacter(PriceOf(*card))) {
+    if (!play::PurchaseCharacter(PriceOf(*card))) {
         if (auto* ui = UIController::_instance) ui->OfferCoinShop(PriceOf(*card));
         return;
     }
@@ -467,20 +464,16 @@ void CharactersUI::UpdateCost() {
 }
 
 void CharactersUI::UpdateChar(const std::string& charName, int index) {
-    if (auto* gc = GameController::_instance) gc->UpdateChar(charName);
+    play::UpdateChar(charName);
     selectedCharIndex = index;
     StoredKeys::Write(StoredKeys::selectedCharIndex, index);
 }
 
 void CharactersUI::UpdateSprite(const std::string& name) {
-    if (auto* gc = GameController::_instance) gc->UpdateSprite(name);
+    play::UpdateSprite(name);
     DummyChar = name;
 }
 
-void CharactersUI::RestoreSprite() {
-    if (auto* gc = GameController::_instance) gc->UpdateSprite(SelectedChar);
-}
+void CharactersUI::RestoreSprite() { play::UpdateSprite(SelectedChar); }
 
-void CharactersUI::RestoreDummy() {
-    if (auto* gc = GameController::_instance) gc->UpdateSprite(DummyChar);
-}
+void CharactersUI::RestoreDummy() { play::UpdateSprite(DummyChar); }

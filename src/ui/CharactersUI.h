@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "src/ui/UIWidget.h"
+#include "src/uikit/UIWidget.h"
 
 class CharCard;
 class GameController;

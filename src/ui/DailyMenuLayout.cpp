@@ -3,7 +3,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetBuild.h"
 #include "src/daily/DailyRun.h"
-#include "src/ui/MenuKit.h"
+#include "src/uikit/MenuKit.h"
 
 using namespace menukit;
 

@@ -1,7 +1,7 @@
 #include "src/ui/GiftOverlayLayout.h"
 
 #include "src/rewards/GiftsController.h"
-#include "src/ui/MenuKit.h"
+#include "src/uikit/MenuKit.h"
 
 using namespace menukit;
 

@@ -10,7 +10,7 @@
 #include "src/art/ArtPaths.h"
 #include "src/art/LogoArt.h"
 #include "src/player/PlayerData.h"
-#include "src/ui/MenuKit.h"
+#include "src/uikit/MenuKit.h"
 
 const eng::CallTable* LogoAnimation::calls() const {
     static const eng::CallTable table{

@@ -1,9 +1,9 @@
 #include "src/ui/MessagePanelsLayout.h"
 
 #include "engine/ui/RectTransform.h"
-#include "src/ui/GModeUI.h"
-#include "src/ui/MenuKit.h"
 #include "src/ui/UIController.h"
+#include "src/uikit/GModeUI.h"
+#include "src/uikit/MenuKit.h"
 
 using namespace menukit;
 

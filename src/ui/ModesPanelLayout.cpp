@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/ui/RectTransform.h"
-#include "src/modes/ModeCatalog.h"
-#include "src/ui/GModeUI.h"
-#include "src/ui/MenuKit.h"
+#include "src/play/ModeCatalog.h"
 #include "src/ui/UIController.h"
+#include "src/uikit/GModeUI.h"
+#include "src/uikit/MenuKit.h"
 
 using namespace menukit;
 

@@ -4,8 +4,8 @@
 #include "engine/ui/OutsideReplay.h"
 #include "engine/ui/Text.h"
 #include "src/track/PaceMark.h"
-#include "src/ui/MenuKit.h"
 #include "src/ui/UIController.h"
+#include "src/uikit/MenuKit.h"
 
 using namespace menukit;
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "src/game/GameController.h"
+#include "src/play/PlayServices.h"
 #include "src/player/StoredKeys.h"
 
 const eng::CallTable* RateUsController::calls() const {
@@ -34,7 +34,7 @@ void RateUsController::ShowRateUI() {
     if (asked <= next || StoredKeys::ReadInt(isRatedKey) != 0) return;
     if (!gameObject().engine().services().network().isReachable()) return;
     // Nowhere to rate the game: the prompt would only lead to "not available".
-    if (GameController::GAME_LINK_ANDROID.empty()) return;
+    if (play::GameLink().empty()) return;
     if (auto* o = overlay.get()) o->setActive(true);
     if (auto* p = panel.get()) p->setActive(true);
     StoredKeys::Write(nextTimeShow, StoredKeys::SaturatingAdd(next, kShowEvery));

@@ -3,11 +3,11 @@
 #include "engine/core/CallTable.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
-#include "src/game/GameController.h"
-#include "src/modes/ModeCatalog.h"
+#include "src/play/ModeCatalog.h"
+#include "src/play/PlayServices.h"
 #include "src/player/StoredKeys.h"
-#include "src/ui/TextFormat.h"
 #include "src/ui/UIController.h"
+#include "src/uikit/TextFormat.h"
 
 const eng::CallTable* RuleCard::calls() const {
     static const eng::CallTable table{eng::call<&RuleCard::Dismiss>("Dismiss")};
@@ -75,9 +75,8 @@ void RuleCard::Dismiss() {
     if (mode_ >= 0) StoredKeys::Write(SeenKey(mode_), 1);
     const bool start = startRun_;
     startRun_ = false;
-    auto* gc = GameController::_instance;
-    if (start && gc && gc->currentGameModeIndex == mode_) {
-        gc->RequestRunStart();
+    if (start && play::HasGameController() && play::CurrentMode() == mode_) {
+        play::RequestRunStart();
         return;
     }
     if (auto* ui = UIController::_instance; ui && ui->canStartGame) ui->tts.setActive(true);

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "src/ui/MenuKit.h"
 #include "src/ui/RuleCard.h"
+#include "src/uikit/MenuKit.h"
 
 using namespace menukit;
 

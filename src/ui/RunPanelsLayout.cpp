@@ -2,9 +2,9 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "src/ui/GModeUI.h"
-#include "src/ui/MenuKit.h"
 #include "src/ui/UIController.h"
+#include "src/uikit/GModeUI.h"
+#include "src/uikit/MenuKit.h"
 
 using namespace menukit;
 

@@ -10,9 +10,9 @@
 #include "src/config/GameConfig.h"
 #include "src/themes/DayNightThemeController.h"
 #include "src/themes/Themes.h"
-#include "src/ui/GModeUI.h"
-#include "src/ui/MenuKit.h"
 #include "src/ui/UIController.h"
+#include "src/uikit/GModeUI.h"
+#include "src/uikit/MenuKit.h"
 
 using namespace menukit;
 

@@ -5,7 +5,7 @@
 #include "src/tutorial/ToturialHandler.h"
 #include "src/tutorial/TutorialController.h"
 #include "src/tutorial/TutorialManager.h"
-#include "src/ui/MenuKit.h"
+#include "src/uikit/MenuKit.h"
 
 using namespace menukit;
 

@@ -1,86 +1,95 @@
 #include "src/ui/UIController.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Button.h"
-#include "src/game/GameController.h"
 #include "src/input/InputHandler.h"
+#include "src/play/PlayServices.h"
 #include "src/player/StoredKeys.h"
 #include "src/startup/AudioController.h"
 #include "src/ui/CharactersUI.h"
-#include "src/ui/GModeUI.h"
 #include "src/ui/RateUsController.h"
 #include "src/ui/RuleCard.h"
 #include "src/ui/UITweens.h"
+#include "src/uikit/GModeUI.h"
 
 // The controller's core: its call table, lifecycle, frame and the back key. The main menu, the
 // panels and the in-run display each have a file of their own.
 
 using uitweens::HidePanel;
 
+namespace {
+// Each switch's operation, under the name its row gives it.
+template <size_t... I>
+const eng::CallTable& SwitchCalls(std::index_sequence<I...>) {
+    static const eng::CallTable table{eng::call<&UIController::ToggleSwitch<I>>(kSwitches[I].toggle)...};
+    return table;
+}
+}  // namespace
+
 const eng::CallTable* UIController::calls() const {
-    static const eng::CallTable table{
-        eng::call<&UIController::OnTap>("OnTap"),
-        eng::call<&UIController::OnSwipeLeft>("OnSwipeLeft"),
-        eng::call<&UIController::OnSwipeRight>("OnSwipeRight"),
-        eng::call<&UIController::StartGame>("StartGame"),
-        eng::call<&UIController::SpawnMainMenuBtns>("SpawnMainMenuBtns"),
-        eng::call<&UIController::RemoveMainMenuBtns>("RemoveMainMenuBtns"),
-        eng::call<&UIController::MenuReady>("MenuReady"),
-        eng::call<&UIController::ToggleScoreText>("ToggleScoreText"),
-        eng::call<&UIController::ShowBestScore>("ShowBestScore"),
-        eng::call<&UIController::ShowLastScore>("ShowLastScore"),
-        eng::call<&UIController::ToggleWatchAds>("ToggleWatchAds"),
-        eng::call<&UIController::ShowPlayBtn>("ShowPlayBtn"),
-        eng::call<&UIController::ShowCoinsBtn>("ShowCoinsBtn"),
-        eng::call<&UIController::GetCenterCharAndUpdate>("GetCenterCharAndUpdate"),
-        eng::call<&UIController::NormalMode>("NormalMode"),
-        eng::call<&UIController::FastMode>("FastMode"),
-        eng::call<&UIController::OnClick_ChangeMode>("OnClick_ChangeMode"),
-        eng::call<&UIController::SwitchToDay>("SwitchToDay"),
-        eng::call<&UIController::SwitchToNight>("SwitchToNight"),
-        eng::call<&UIController::TryFastMenuE>("TryFastMenuE"),
-        eng::call<&UIController::SpawnScore>("SpawnScore"),
-        eng::call<&UIController::PlayScoreEffect>("PlayScoreEffect"),
-        eng::call<&UIController::UpdateMultiplier>("UpdateMultiplier"),
-        eng::call<&UIController::UpdateCurrency>("UpdateCurrency"),
-        eng::call<&UIController::AnimateCurrency>("AnimateCurrency"),
-        eng::call<&UIController::SetupForMainMenu>("SetupForMainMenu"),
-        eng::call<&UIController::ResetValues>("ResetValues"),
-        eng::call<&UIController::GameEnd>("GameEnd"),
-        eng::call<&UIController::ResetToMainMenu>("ResetToMainMenu"),
-        eng::call<&UIController::ResetGameOverMenu>("ResetGameOverMenu"),
-        eng::call<&UIController::KillGameOverMenuTweeners>("KillGameOverMenuTweeners"),
-        eng::call<&UIController::SaveMeBtn>("SaveMeBtn"),
-        eng::call<&UIController::CancelBtn>("CancelBtn"),
-        eng::call<&UIController::ReadyBtn>("ReadyBtn"),
-        eng::call<&UIController::GameModeBtn>("GameModeBtn"),
-        eng::call<&UIController::HowToPlayBtn>("HowToPlayBtn"),
-        eng::call<&UIController::ShopBtn>("ShopBtn"),
-        eng::call<static_cast<void (UIController::*)(int)>(&UIController::PromptPanelMenu)>("PromptPanelMenu"),
-        eng::call<&UIController::RewardedBtnMode>("RewardedBtnMode"),
-        eng::call<&UIController::WatchAds>("WatchAds"),
-        eng::call<&UIController::GiftsBtn>("GiftsBtn"),
-        eng::call<&UIController::SettingsBtn>("SettingsBtn"),
-        eng::call<&UIController::ToggleSoundBtn>("ToggleSoundBtn"),
-        eng::call<&UIController::ToggleSFXBtn>("ToggleSFXBtn"),
-        eng::call<&UIController::ToggleColorShapesBtn>("ToggleColorShapesBtn"),
-        eng::call<&UIController::ToggleReduceMotionBtn>("ToggleReduceMotionBtn"),
-        eng::call<&UIController::ToggleGhostAndPaceBtn>("ToggleGhostAndPaceBtn"),
-        eng::call<&UIController::RaceBest>("RaceBest"),
-        eng::call<&UIController::ToggleVibrationBtn>("ToggleVibrationBtn"),
-        eng::call<&UIController::ShareBtn>("ShareBtn"),
-        eng::call<&UIController::RateAppBtn>("RateAppBtn"),
-        eng::call<&UIController::LikePageBtn>("LikePageBtn"),
-        eng::call<&UIController::ShowAchievements>("ShowAchievements"),
-        eng::call<&UIController::HideNewRecordText>("HideNewRecordText"),
-        eng::call<&UIController::ShowLeaderboards>("ShowLeaderboards"),
-        eng::call<&UIController::WaitToDisable>("WaitToDisable"),
-        eng::call<&UIController::ClosePanelNamed>("ClosePanel"),
-        eng::call<&UIController::DialogOk>("DialogOk"),
-        eng::call<&UIController::DialogClose>("DialogClose"),
-    };
+    static const eng::CallTable table(
+        {
+            eng::call<&UIController::OnTap>("OnTap"),
+            eng::call<&UIController::OnSwipeLeft>("OnSwipeLeft"),
+            eng::call<&UIController::OnSwipeRight>("OnSwipeRight"),
+            eng::call<&UIController::StartGame>("StartGame"),
+            eng::call<&UIController::SpawnMainMenuBtns>("SpawnMainMenuBtns"),
+            eng::call<&UIController::RemoveMainMenuBtns>("RemoveMainMenuBtns"),
+            eng::call<&UIController::MenuReady>("MenuReady"),
+            eng::call<&UIController::ToggleScoreText>("ToggleScoreText"),
+            eng::call<&UIController::ShowBestScore>("ShowBestScore"),
+            eng::call<&UIController::ShowLastScore>("ShowLastScore"),
+            eng::call<&UIController::ToggleWatchAds>("ToggleWatchAds"),
+            eng::call<&UIController::ShowPlayBtn>("ShowPlayBtn"),
+            eng::call<&UIController::ShowCoinsBtn>("ShowCoinsBtn"),
+            eng::call<&UIController::GetCenterCharAndUpdate>("GetCenterCharAndUpdate"),
+            eng::call<&UIController::NormalMode>("NormalMode"),
+            eng::call<&UIController::FastMode>("FastMode"),
+            eng::call<&UIController::OnClick_ChangeMode>("OnClick_ChangeMode"),
+            eng::call<&UIController::SwitchToDay>("SwitchToDay"),
+            eng::call<&UIController::SwitchToNight>("SwitchToNight"),
+            eng::call<&UIController::TryFastMenuE>("TryFastMenuE"),
+            eng::call<&UIController::SpawnScore>("SpawnScore"),
+            eng::call<&UIController::PlayScoreEffect>("PlayScoreEffect"),
+            eng::call<&UIController::UpdateMultiplier>("UpdateMultiplier"),
+            eng::call<&UIController::UpdateCurrency>("UpdateCurrency"),
+            eng::call<&UIController::AnimateCurrency>("AnimateCurrency"),
+            eng::call<&UIController::SetupForMainMenu>("SetupForMainMenu"),
+            eng::call<&UIController::ResetValues>("ResetValues"),
+            eng::call<&UIController::GameEnd>("GameEnd"),
+            eng::call<&UIController::ResetToMainMenu>("ResetToMainMenu"),
+            eng::call<&UIController::ResetGameOverMenu>("ResetGameOverMenu"),
+            eng::call<&UIController::KillGameOverMenuTweeners>("KillGameOverMenuTweeners"),
+            eng::call<&UIController::SaveMeBtn>("SaveMeBtn"),
+            eng::call<&UIController::CancelBtn>("CancelBtn"),
+            eng::call<&UIController::ReadyBtn>("ReadyBtn"),
+            eng::call<&UIController::GameModeBtn>("GameModeBtn"),
+            eng::call<&UIController::HowToPlayBtn>("HowToPlayBtn"),
+            eng::call<&UIController::ShopBtn>("ShopBtn"),
+            eng::call<static_cast<void (UIController::*)(int)>(&UIController::PromptPanelMenu)>("PromptPanelMenu"),
+            eng::call<&UIController::RewardedBtnMode>("RewardedBtnMode"),
+            eng::call<&UIController::WatchAds>("WatchAds"),
+            eng::call<&UIController::GiftsBtn>("GiftsBtn"),
+            eng::call<&UIController::SettingsBtn>("SettingsBtn"),
+            eng::call<&UIController::ToggleSoundBtn>("ToggleSoundBtn"),
+            eng::call<&UIController::ToggleSFXBtn>("ToggleSFXBtn"),
+            eng::call<&UIController::RaceBest>("RaceBest"),
+            eng::call<&UIController::ShareBtn>("ShareBtn"),
+            eng::call<&UIController::RateAppBtn>("RateAppBtn"),
+            eng::call<&UIController::LikePageBtn>("LikePageBtn"),
+            eng::call<&UIController::ShowAchievements>("ShowAchievements"),
+            eng::call<&UIController::HideNewRecordText>("HideNewRecordText"),
+            eng::call<&UIController::ShowLeaderboards>("ShowLeaderboards"),
+            eng::call<&UIController::WaitToDisable>("WaitToDisable"),
+            eng::call<&UIController::ClosePanelNamed>("ClosePanel"),
+            eng::call<&UIController::DialogOk>("DialogOk"),
+            eng::call<&UIController::DialogClose>("DialogClose"),
+        },
+        &SwitchCalls(std::make_index_sequence<Switches::kCount>{}));
     return &table;
 }
 
@@ -148,8 +157,8 @@ void UIController::start() {
     defaultScoreEffectTrans = scoreEffect.anchoredPosition();
     defaultMultiplierPopTrans = multiplierTempText.anchoredPosition();
     defaultCoinChangeTrans = currencyUpdateText.anchoredPosition();
-    if (StoredKeys::ReadInt(GameController::SOUND_OFF_KEY) == 1 && soundImage.image) soundImage.image->sprite = SoundOff;
-    if (StoredKeys::ReadInt(GameController::SFX_OFF_KEY) == 1 && SFXImage.image) SFXImage.image->sprite = SfxOff;
+    if (StoredKeys::ReadInt(StoredKeys::KEY_SoundOff) == 1 && soundImage.image) soundImage.image->sprite = SoundOff;
+    if (StoredKeys::ReadInt(StoredKeys::KEY_SFXOff) == 1 && SFXImage.image) SFXImage.image->sprite = SfxOff;
     if (StoredKeys::ReadInt(StoredKeys::TryFastMenuShown) == 1) showRelaxNormalBtns = true;
     ShowAccessSwitches();
 }
@@ -170,15 +179,14 @@ void UIController::DropPendingPress() {
 }
 
 void UIController::BackKey() {
-    auto* gc = GameController::_instance;
     // The pause menu is up: back is Ready, also when the run ended in the frame of the pause.
-    if (gc && GameController::isPaused && PauseMenu.active()) {
+    if (play::HasGameController() && play::IsPaused() && PauseMenu.active()) {
         ReadyBtn();
         return;
     }
-    if (gc && gc->CurrentGameState != GameController::CurrentState::MainMenu) {
-        if (GameController::isPaused) ReadyBtn();
-        else gc->PauseGame();
+    if (play::InRunState()) {
+        if (play::IsPaused()) ReadyBtn();
+        else play::PauseGame();
         return;
     }
     if (CloseTopmost()) {
@@ -211,10 +219,7 @@ GModeUI* TopShown(std::vector<eng::Ref<GModeUI>>& stack) {
 }
 }  // namespace
 
-bool UIController::OnTheMenu() const {
-    auto* gc = GameController::_instance;
-    return gc && gc->CurrentGameState == GameController::CurrentState::MainMenu && !gc->isGameStarted;
-}
+bool UIController::OnTheMenu() const { return play::InMenuState() && !play::IsGameStarted(); }
 
 bool UIController::AnythingOpenOverMenu() const {
     if (isDrawerOpen || dialogGo.shown()) return true;
@@ -225,8 +230,7 @@ bool UIController::AnythingOpenOverMenu() const {
     for (const auto& stack : {&CurrentPanel, &GModeUIPanel})
         for (const auto& p : *stack)
             if (Shown(p)) return true;
-    auto* gc = GameController::_instance;
-    auto* rate = gc ? gc->_rateUsController.get() : nullptr;
+    auto* rate = play::RateUs();
     return rate && rate->panel.get() && rate->panel->activeInHierarchy();
 }
 
@@ -251,8 +255,7 @@ bool UIController::CloseTopmost() {
         isRewardedPanel = false;
         return true;
     }
-    auto* gc = GameController::_instance;
-    if (auto* rate = gc ? gc->_rateUsController.get() : nullptr; rate && rate->panel.get() && rate->panel->activeInHierarchy()) {
+    if (auto* rate = play::RateUs(); rate && rate->panel.get() && rate->panel->activeInHierarchy()) {
         rate->CancelButton();
         return true;
     }

@@ -11,14 +11,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "src/access/AccessSettings.h"
-#include "src/access/Vibration.h"
+#include "src/access/Switches.h"
 #include "src/ads/Ads_Controller.h"
 #include "src/ads/AdvertOverlay.h"
 #include "src/daily/DailyRun.h"
-#include "src/game/GameController.h"
 #include "src/input/InputHandler.h"
-#include "src/modes/ModeCatalog.h"
+#include "src/play/ModeCatalog.h"
+#include "src/play/PlayServices.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 #include "src/rewards/GiftsController.h"
@@ -27,11 +26,11 @@
 #include "src/themes/DayNightController.h"
 #include "src/track/RunTracks.h"
 #include "src/ui/CharactersUI.h"
-#include "src/ui/GModeUI.h"
-#include "src/ui/MenuKit.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UITweens.h"
 #include "src/ui/_321.h"
+#include "src/uikit/GModeUI.h"
+#include "src/uikit/MenuKit.h"
 
 // The main menu: its buttons coming and going, the score lines, the carousel, the speed and
 // day/night toggles, the settings drawer and the footer's buttons.
@@ -65,7 +64,7 @@ void UIController::SpawnMainMenuBtns() {
         SpawnMainMenuForFirstSession();
         return;
     }
-    if (auto* gc = GameController::_instance) ShowChosenMode(gc->currentGameModeIndex);
+    if (play::HasGameController()) ShowChosenMode(play::CurrentMode());
     modeNameText.setActive(true);
     leaderboardsBtn.MoveYTo(footerPosY, 0.5f, E1(0.35f));
     shopBtn.MoveYTo(footerPosY, 0.5f, E1(0.25f));
@@ -78,8 +77,7 @@ void UIController::SpawnMainMenuBtns() {
     };
     settingsBtn.MoveYTo(footerPosY, 0.5f, std::move(last));
 
-    auto* gc = GameController::_instance;
-    int mode = gc ? gc->currentGameModeIndex : 0;
+    int mode = play::CurrentMode();
     const MenuCentre centre = ModeCatalog::Row(mode).menuCentre;
     if (centre == MenuCentre::hand) centerImageForTickTok.ScaleTo({2, 2, 2}, 0.3f);
     else if (auto* cui = Carousel()) cui->SpawnCharacterUI(centre == MenuCentre::turningCharacter);
@@ -236,10 +234,9 @@ void UIController::ShowCharactersUI(int state, bool shouldRotate) {
 
 void UIController::GetCenterCharAndUpdate() {
     auto* cui = Carousel();
-    auto* gc = GameController::_instance;
-    if (!cui || !gc) return;
+    if (!cui || !play::HasGameController()) return;
     std::string name = cui->GetCenterCharName();
-    if (name != "LOCKED") gc->UpdateChar(name);
+    if (name != "LOCKED") play::UpdateChar(name);
 }
 
 void UIController::ToggleScoreText() {
@@ -288,7 +285,7 @@ void UIController::OnTap() {
         PlayEffect("scrollSound", 0.7f);
         return;
     }
-    if (canStartGame && GameController::_instance) GameController::_instance->RequestRunStart();
+    if (canStartGame) play::RequestRunStart();
 }
 
 namespace {
@@ -312,10 +309,7 @@ void UIController::OnSwipeRight() {
 
 void UIController::NormalMode() {
     StoredKeys::Write(StoredKeys::isFastMode, 0);
-    if (auto* gc = GameController::_instance) {
-        gc->SpeedDivider = 1.3f;
-        gc->isFastMode = false;
-    }
+    play::SetSpeed(false);
     selectionBtn.LocalXTo(-170, 0.5f);
     // The visible button of the pair switches to the other speed.
     NormalModeBtn.setActive(false);
@@ -323,31 +317,27 @@ void UIController::NormalMode() {
     FastModeBtn.setAsLastSibling();
     FastModeBtn.setInteractable(true);
     NormalModeBtn.setInteractable(false);
-    if (auto* gc = GameController::_instance) ShowChosenMode(gc->currentGameModeIndex);
+    if (play::HasGameController()) ShowChosenMode(play::CurrentMode());
 }
 
 void UIController::FastMode() {
     // The daily run is at normal speed: at fast speed the run is an ordinary one.
     if (DailyRun::instance) DailyRun::instance->Forget();
     StoredKeys::Write(StoredKeys::isFastMode, 1);
-    if (auto* gc = GameController::_instance) {
-        gc->SpeedDivider = 1.0f;
-        gc->isFastMode = true;
-    }
+    play::SetSpeed(true);
     selectionBtn.LocalXTo(172, 0.5f);
     NormalModeBtn.setActive(true);
     FastModeBtn.setActive(false);
     NormalModeBtn.setAsLastSibling();
     FastModeBtn.setInteractable(false);
     NormalModeBtn.setInteractable(true);
-    if (auto* gc = GameController::_instance) ShowChosenMode(gc->currentGameModeIndex);
+    if (play::HasGameController()) ShowChosenMode(play::CurrentMode());
 }
 
 void UIController::ShowChosenMode(int mode) {
     const ModeRow& row = ModeCatalog::Row(mode);
     modeNameText.setText(row.title ? row.title : "");
-    auto* gc = GameController::_instance;
-    modeFastMark.setActive(gc && gc->isFastMode);
+    modeFastMark.setActive(play::IsFastMode());
     // The chosen mode's button stands out on the modes panel; the others share one colour.
     GModeUI* panel = gameModeUI.get();
     if (!panel) return;
@@ -359,13 +349,12 @@ void UIController::ShowChosenMode(int mode) {
 }
 
 void UIController::OnClick_ChangeMode() {
-    auto* gc = GameController::_instance;
-    if (gc && gc->isFastMode) NormalMode();
+    if (play::IsFastMode()) NormalMode();
     else FastMode();
     // The end of a run stores the best in memory under the key of the speed chosen then, so the
     // best of the newly chosen speed must be the one in memory.
-    if (gc && PlayerData::instance) {
-        int best = StoredKeys::ReadCount(PlayerData::HighScoreKey(gc->currentGameModeIndex, gc->isFastMode));
+    if (play::HasGameController() && PlayerData::instance) {
+        int best = StoredKeys::ReadCount(PlayerData::HighScoreKey(play::CurrentMode(), play::IsFastMode()));
         PlayerData::instance->highScore = best;
         bestScoreText.setText("Best " + std::to_string(best));
     }
@@ -421,8 +410,8 @@ void UIController::SettingsBtn() {
 }
 
 void UIController::ArrangeDrawerPageButtons() {
-    const bool rate = !GameController::GAME_LINK_ANDROID.empty();
-    const bool like = !GameController::SOCIAL_PAGE_LINK.empty();
+    const bool rate = !play::GameLink().empty();
+    const bool like = !play::SocialPageLink().empty();
     // The rate button carries the column, so without a page it only stops being a button.
     if (eng::GameObject* r = rateBtn.object.get()) {
         if (auto* image = r->getComponent<eng::Image>()) image->setEnabled(rate);
@@ -450,7 +439,7 @@ void UIController::DimBehindDrawer(bool dim) {
     };
     // The row stays in sight, faint; its PLAY goes, since a switch name covers most of it.
     if (auto* cui = Carousel()) fade(&cui->gameObject(), 0.2f);
-    if (auto* gc = GameController::_instance) fade(gc->btn_CharUnlock.get(), 0.0f);
+    if (play::HasGameController()) fade(play::CharUnlockButton(), 0.0f);
     // The hint comes back only if the drawer took it away; a run started meanwhile has its own.
     if (dim) {
         hintHiddenByDrawer_ = tts.active();
@@ -476,38 +465,20 @@ void UIController::ToggleSFXBtn() {
     audio->ToggleSFX();
 }
 
-void UIController::ToggleColorShapesBtn() {
-    AccessSettings::SetColorShapes(!AccessSettings::colorShapes);
-    ShowAccessSwitches();
-}
-
-void UIController::ToggleReduceMotionBtn() {
-    AccessSettings::SetReduceMotion(!AccessSettings::reduceMotion);
-    ShowAccessSwitches();
-}
-
-void UIController::ToggleGhostAndPaceBtn() {
-    AccessSettings::SetGhostAndPace(!AccessSettings::ghostAndPace);
+void UIController::ToggleSwitchOf(const SwitchRow& row) {
+    Switches::Set(row, !*row.flag);
     ShowAccessSwitches();
 }
 
 void UIController::RaceBest() {
-    GameController* gc = GameController::_instance;
     twq::RunTracks* tracks = twq::RunTracks::instance;
-    if (!gc || !tracks || !tracks->ghostOfBest(gc->currentGameModeIndex, gc->isFastMode))
+    if (!play::HasGameController() || !tracks || !tracks->ghostOfBest(play::CurrentMode(), play::IsFastMode()))
         eng::log().info("Ghost: no kept best run of this mode and speed to race");
 }
 
-void UIController::ToggleVibrationBtn() {
-    Vibration::Set(!Vibration::on);
-    ShowAccessSwitches();
-}
-
 void UIController::ShowAccessSwitches() {
-    if (auto* img = vibrationImage.image.get()) img->sprite = Vibration::on ? VibrationOn : VibrationOff;
-    if (auto* img = colorShapesImage.image.get()) img->sprite = AccessSettings::colorShapes ? ShapesOn : ShapesOff;
-    if (auto* img = reduceMotionImage.image.get()) img->sprite = AccessSettings::reduceMotion ? MotionCalm : MotionFull;
-    if (auto* img = ghostAndPaceImage.image.get()) img->sprite = AccessSettings::ghostAndPace ? GhostOn : GhostOff;
+    for (size_t i = 0; i < Switches::kCount; ++i)
+        if (auto* img = switchImages[i].image.get()) img->sprite = std::string("Icons/") + Switches::Icon(kSwitches[i]);
 }
 
 void UIController::ShareBtn() {
@@ -519,8 +490,8 @@ void UIController::ShareBtn() {
     std::string text = score != 0 ? "OMG, I scored " + std::to_string(score) + " in TWIRQS!\nBet you can't beat my score!\n"
                                   : std::string("OMG, I just found this amazing game! Check it out:\n");
     // Without a store address set, the text goes without one (and without its line break).
-    if (GameController::GAME_LINK_ANDROID.empty()) text.pop_back();
-    else text += GameController::GAME_LINK_ANDROID;
+    if (play::GameLink().empty()) text.pop_back();
+    else text += play::GameLink();
     auto& sheet = gameObject().engine().services().shareSheet();
     if (card.empty()) sheet.share("Twirqs", text, "Share via...");
     else sheet.sharePicture("Twirqs", text, "Share via...", card.string());
@@ -536,15 +507,15 @@ void UIController::OpenPage(const std::string& url) {
 }
 
 void UIController::RateAppBtn() {
-    OpenPage(GameController::GAME_LINK_ANDROID);
+    OpenPage(play::GameLink());
     if (StoredKeys::ReadInt(StoredKeys::RateClicked) != 1) {
-        if (auto* gc = GameController::_instance) gc->UpdateCurrency(1000);
+        play::UpdateCurrency(1000);
         eng::log().info("Rate Clicked");
         StoredKeys::Write(StoredKeys::RateClicked, 1);
     }
 }
 
-void UIController::LikePageBtn() { OpenPage(GameController::SOCIAL_PAGE_LINK); }
+void UIController::LikePageBtn() { OpenPage(play::SocialPageLink()); }
 
 namespace {
 // Opens a native screen of the game services, or asks for a sign-in first.
@@ -557,7 +528,7 @@ void OpenServicesScreen(bool achievements) {
         return;
     }
     services.authenticate([](bool ok) { eng::log().info(ok ? "Sign-in succeeded" : "Sign-in failed"); });
-    if (auto* gc = GameController::_instance) gc->startSequence("CheckSignIn");
+    play::CheckSignIn();
 }
 }  // namespace
 

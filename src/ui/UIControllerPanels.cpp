@@ -6,16 +6,16 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Text.h"
 #include "src/ads/Ads_Controller.h"
-#include "src/game/GameController.h"
 #include "src/input/InputHandler.h"
+#include "src/play/PlayServices.h"
 #include "src/player/PlayerData.h"
 #include "src/startup/AudioController.h"
 #include "src/tutorial/TutorialManager.h"
-#include "src/ui/GModeUI.h"
 #include "src/ui/RuleCard.h"
-#include "src/ui/TextFormat.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UITweens.h"
+#include "src/uikit/GModeUI.h"
+#include "src/uikit/TextFormat.h"
 
 // The panels: the two panel stacks, the try-fast walkthrough, the save-me offer and the pause,
 // the menu's panels (modes, themes, prompt, no video), closing by animation and the dialog.
@@ -71,61 +71,33 @@ eng::Sequence UIController::TryFastMenuE() {
 }
 
 void UIController::SaveMeBtn() {
-    auto* gc = GameController::_instance;
     SaveMeMenu.setInteractable(false);
     PlayEffect("tapSound", 0.8f);
-    if (gc) gc->StopTimer();
+    play::StopTimer();
     if (gameObject().engine().developmentMode()) {
         // No video on a development run: straight to the pause menu, whose Ready continues.
         HideElement(SaveMeMenu);
         ShowElement(PauseMenu);
-        if (gc && gc->After321State == GameController::_PlayerState::None)
-            gc->After321State = GameController::_PlayerState::Respawning;
+        play::RespawnAfterCountdown();
     } else if (auto* ads = Ads_Controller::instance) {
         // The network was found when the ball died; the reward swaps this panel for the pause menu.
         ads->Show_Rewarded(Ads_Controller::Rewarded::Respawn);
     }
-    if (gc) {
-        gc->CurrentGameState = GameController::CurrentState::Respawning;
-        gc->RespawnDone += 1;
-    }
+    play::SaveMeTaken();
 }
 
 void UIController::CancelBtn() {
-    auto* gc = GameController::_instance;
-    if (gc) gc->CurrentGameState = GameController::CurrentState::MainMenu;
+    play::SetMenuState();
     SaveMeMenu.setInteractable(false);
     PlayEffect("tapSound", 0.8f);
-    if (gc) gc->StopTimer();
+    play::StopTimer();
     HideElement(SaveMeMenu);
-    if (gc) gc->EndGame();
+    play::EndGame();
 }
 
 void UIController::ReadyBtn() {
-    auto* gc = GameController::_instance;
-    if (gc) {
-        switch (gc->CurrentGameState) {
-            case GameController::CurrentState::Playing:
-                gc->After321State = GameController::_PlayerState::Resuming;
-                _321.setActive(true);
-                break;
-            case GameController::CurrentState::Respawning:
-                gc->After321State = GameController::_PlayerState::Respawning;
-                gc->SavePlayer();
-                break;
-            case GameController::CurrentState::RewardPanel:
-                gc->TimeScaleaValue(1);
-                // The pause held every tween; the offer's own go on (the hint's pulse among
-                // them), the rings of the death stay where they stand.
-                gc->ReleasePausedTweens();
-                break;
-            case GameController::CurrentState::MainMenu:
-                // The run ended in the frame of the pause: its ending goes on from here.
-                gc->ResumeEndedRun();
-                break;
-        }
-    }
-    GameController::isPaused = false;
+    if (play::GoOnAfterPause()) _321.setActive(true);
+    play::SetPaused(false);
     HideElement(PauseMenu);
     if (AudioController::instance) AudioController::instance->UnMuteAllSound();
 }
@@ -149,17 +121,16 @@ void UIController::GameModeBtn(int state) {
 }
 
 void UIController::HowToPlayBtn() {
-    GameController* gc = gameController.get();
-    if (!gc) gc = GameController::_instance;
+    const std::optional<int> mode = play::CurrentModeOf(gameController.get());
     // A mode with a rule card shows it over the menu; classic's lesson is the tutorial.
-    if (gc && RuleCard::instance && !RuleCard::RuleOf(gc->currentGameModeIndex).empty()) {
+    if (mode && RuleCard::instance && !RuleCard::RuleOf(*mode).empty()) {
         GameModeBtn(0);
         isGameModeBtn = false;
-        RuleCard::instance->Show(gc->currentGameModeIndex, false);
+        RuleCard::instance->Show(*mode, false);
         return;
     }
     // The tutorial's restart reloads the main scene and runs it again, skippable this time.
-    if (auto* tutorial = gc ? gc->_tutorialManager.get() : nullptr) tutorial->TutorialReset();
+    play::TutorialReset(gameController.get());
 }
 
 void UIController::ShopBtn(int state) {

@@ -3,13 +3,14 @@
 #include <utility>
 
 #include "src/access/AccessSettings.h"
-#include "src/game/GameController.h"
+#include "src/play/ModeCatalog.h"
+#include "src/play/PlayServices.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
-#include "src/ui/MenuKit.h"
-#include "src/ui/TextFormat.h"
 #include "src/ui/UIController.h"
 #include "src/ui/UITweens.h"
+#include "src/uikit/MenuKit.h"
+#include "src/uikit/TextFormat.h"
 
 // The in-run display: the score and its pop-ups, the multiplier, the coin counter's count-up, and
 // the game over's figures on the way back to the menu.
@@ -63,9 +64,8 @@ void UIController::PlayScoreEffect(int scoreOffset) {
 }
 
 void UIController::UpdateMultiplier(int multiplier) {
-    auto* gc = GameController::_instance;
     multiplierTempText.setText("x " + std::to_string(multiplier));
-    multiplierTempText.setAnchoredPosition({0, (gc && gc->currentGameModeIndex == 1) ? 90.0f : 0.0f});
+    multiplierTempText.setAnchoredPosition({0, ModeCatalog::Row(play::CurrentMode(-1)).multiplierY});
     multiplierTempText.FadeTo(1, 0.01f);
     // The scale is not reset: from the second pop-up on it starts at 1.5.
     eng::TweenOptions pop = E1();
@@ -196,7 +196,7 @@ void UIController::ResetToMainMenu() {
     multiplierText.KillTweens();
     multiplierTempText.KillTweens();
     multiplierText.setActive(false);
-    if (auto* gc = GameController::_instance) gc->ResetToMainMenu();
+    play::ResetToMainMenu();
 }
 
 void UIController::ResetGameOverMenu() {

@@ -9,8 +9,8 @@
 #include "src/startup/AudioController.h"
 #include "src/themes/DayNightThemeController.h"
 #include "src/themes/NightLook.h"
-#include "src/ui/GModeUI.h"
-#include "src/ui/UIWidget.h"
+#include "src/uikit/GModeUI.h"
+#include "src/uikit/UIWidget.h"
 
 namespace uitweens {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "src/game/GameController.h"
+#include "src/play/PlayServices.h"
 
 const eng::CallTable* _321::calls() const {
     static const eng::CallTable table{
@@ -34,13 +34,7 @@ eng::Sequence _321::CountWithoutAnimation() {
     AnimEnd();
 }
 
-void _321::AnimEnd() {
-    auto* gc = GameController::_instance;
-    if (!gc) return;
-    // The first call sets the state back to None, so at most one of the two runs.
-    if (gc->After321State == GameController::_PlayerState::Resuming) gc->ResumeGameAfter321();
-    if (gc->After321State == GameController::_PlayerState::Respawning) gc->RespawnGameAfter321();
-}
+void _321::AnimEnd() { play::CountdownEnded(); }
 
 namespace {
 constexpr eng::Color kDigitColor{0.35f, 0.35f, 0.35f, 1};

@@ -15,7 +15,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "src/config/GameConfig.h"
 #include "src/game/GameController.h"
-#include "src/modes/LevelBase.h"
+#include "src/play/LevelBase.h"
 #include "src/player/PlayerData.h"
 #include "src/rewards/NotificationController.h"
 #include "src/scenes/MainScene.h"

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "src/player/StoredKeys.h"
-#include "src/ui/GModeUI.h"
 #include "src/ui/UIController.h"
+#include "src/uikit/GModeUI.h"
 #include "tests/unit/modes/ClassicFixture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "src/modes/LevelController0.h"
 #include "src/modes/LevelController1.h"
 #include "src/modes/LevelController2.h"
-#include "src/modes/ModeCatalog.h"
+#include "src/play/ModeCatalog.h"
 #include "src/player/PlayerData.h"
 #include "src/rings/Ring.h"
 #include "src/rings/Ring2.h"

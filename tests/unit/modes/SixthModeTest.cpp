@@ -15,8 +15,8 @@
 #include "src/characters/Character0.h"
 #include "src/config/GameConfig.h"
 #include "src/game/GameController.h"
-#include "src/modes/ModeCatalog.h"
 #include "src/modes/RingModeOf.inl"
+#include "src/play/ModeCatalog.h"
 #include "src/player/PlayerData.h"
 #include "src/rings/Ring.h"
 #include "src/scenes/ClassicBall.h"
@@ -90,18 +90,14 @@ void buildDoubleModeScene(eng::Engine& e, const GameConfig& config) {
 }
 
 // The one row.
-const ModeRow kDoubleMode{"DOUBLE",
-                          "double",
-                          true,
-                          MenuCentre::character,
-                          [](eng::GameObject& o) -> LevelBase* { return o.getComponent<LevelController5>(); },
-                          buildDoubleModeScene,
-                          nullptr,
-                          nullptr,
-                          nullptr,
-                          nullptr,
-                          "highScoreDouble",
-                          -1};
+const ModeRow kDoubleMode{.title = "DOUBLE",
+                          .recordName = "double",
+                          .offered = true,
+                          .menuCentre = MenuCentre::character,
+                          .bind = [](eng::GameObject& o) -> LevelBase* { return o.getComponent<LevelController5>(); },
+                          .build = buildDoubleModeScene,
+                          .bestKey = "highScoreDouble",
+                          .board = -1};
 
 struct SixthMode : ::testing::Test {
     eng::Engine engine;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/platform/ScriptedAdScreen.h"
-#include "src/ui/GModeUI.h"
+#include "src/uikit/GModeUI.h"
 #include "tests/unit/ads/AdsFixture.h"
 
 namespace {

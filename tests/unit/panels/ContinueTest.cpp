@@ -5,7 +5,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "src/ui/CharactersUI.h"
-#include "src/ui/GModeUI.h"
+#include "src/uikit/GModeUI.h"
 #include "tests/unit/ads/AdsFixture.h"
 #include "tests/unit/modes/ClassicFixture.h"
 

@@ -7,7 +7,7 @@
 #include "engine/platform/ScriptedGameServices.h"
 #include "engine/platform/ScriptedUrlOpener.h"
 #include "engine/ui/Animator.h"
-#include "src/ui/GModeUI.h"
+#include "src/uikit/GModeUI.h"
 #include "tests/unit/game/GameFlowFixture.h"
 #include "tests/unit/prefs/TestDir.h"
 

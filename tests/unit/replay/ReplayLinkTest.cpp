@@ -10,7 +10,7 @@
 #include "src/app/GameApp.h"
 #include "src/app/ReplayPlayer.h"
 #include "src/app/RunRecording.h"
-#include "src/scenario/ScenarioRunner.h"
+#include "src/app/ScenarioRunner.h"
 #include "src/scenario/ScenarioScript.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "src/app/GameApp.h"
 #include "src/app/ReplayPlayer.h"
 #include "src/app/RunRecording.h"
-#include "src/scenario/ScenarioRunner.h"
+#include "src/app/ScenarioRunner.h"
 #include "src/scenario/ScenarioScript.h"
 
 // Every run of a session, cut out of it and played alone in a fresh app, ends in the same state.

@@ -10,7 +10,7 @@
 #include "src/app/GameApp.h"
 #include "src/characters/CharBase.h"
 #include "src/game/GameController.h"
-#include "src/modes/LevelBase.h"
+#include "src/play/LevelBase.h"
 #include "src/rings/RingBase.h"
 #include "src/rings/RingPiece.h"
 

@@ -13,7 +13,7 @@
 #include "src/access/AccessSettings.h"
 #include "src/app/GameApp.h"
 #include "src/game/GameController.h"
-#include "src/modes/LevelBase.h"
+#include "src/play/LevelBase.h"
 
 namespace shot {
 

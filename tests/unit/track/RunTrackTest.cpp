@@ -17,7 +17,7 @@
 #include "src/app/RunRecording.h"
 #include "src/characters/CharBase.h"
 #include "src/game/GameController.h"
-#include "src/modes/LevelBase.h"
+#include "src/play/LevelBase.h"
 #include "src/player/PlayerData.h"
 #include "src/track/PaceMark.h"
 #include "src/track/RunTrack.h"
@@ -119,7 +119,7 @@ TEST(RunTrack_File, AKeptTrackThatCannotBeReadIsLeftOutWithOneLogLine) {
     RunTrack good = sample();
     std::ofstream(RunTrack::besideReplay(twq::RunRecording::bestRunFile(dir, 3, true))) << good.toText();
     twq::RunTracks tracks(dir);
-    tracks.load();
+    tracks.load(&twq::RunRecording::bestRunFile);
     EXPECT_EQ(tracks.best(0, false), nullptr);
     EXPECT_EQ(tracks.best(0, true), nullptr);
     ASSERT_NE(tracks.best(3, true), nullptr);

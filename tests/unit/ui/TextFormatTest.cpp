@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "src/ui/TextFormat.h"
+#include "src/uikit/TextFormat.h"
 
 namespace {
 

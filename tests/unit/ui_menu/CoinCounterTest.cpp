@@ -3,8 +3,8 @@
 #include <climits>
 #include <string>
 
-#include "src/ui/TextFormat.h"
 #include "src/ui/UIController.h"
+#include "src/uikit/TextFormat.h"
 #include "tests/unit/game/GameFlowFixture.h"
 
 namespace {

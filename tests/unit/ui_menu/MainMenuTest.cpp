@@ -6,9 +6,9 @@
 #include "engine/ui/InterfaceQuery.h"
 #include "engine/ui/Text.h"
 #include "src/input/InputHandler.h"
-#include "src/ui/GModeUI.h"
-#include "src/ui/MenuKit.h"
 #include "src/ui/UIController.h"
+#include "src/uikit/GModeUI.h"
+#include "src/uikit/MenuKit.h"
 #include "tests/unit/game/GameFlowFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "src/ui/UIWidget.h"
+#include "src/uikit/UIWidget.h"
 
 #include <utility>
 

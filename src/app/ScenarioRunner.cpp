@@ -1,4 +1,4 @@
-#include "src/scenario/ScenarioRunner.h"
+#include "src/app/ScenarioRunner.h"
 
 #include <climits>
 #include <cmath>
@@ -55,7 +55,7 @@ void ScenarioRunner::fail(const ScenarioCommand& c, const std::string& what) {
     err_ << "line " << c.line << ": " << c.verb << c.rest << ": " << what << "\n";
 }
 
-void ScenarioRunner::dump() { out_ << StateDump::build(app_).dump() << "\n"; }
+void ScenarioRunner::dump() { out_ << StateDump::build(app_.engine()).dump() << "\n"; }
 
 bool ScenarioRunner::frame(eng::FrameInput in) {
     if (quit_) return false;
@@ -175,7 +175,7 @@ bool ScenarioRunner::execute(const ScenarioCommand& c) {
         std::string why;
         // "@PATH" compares with another value of the same state.
         auto check = [&](std::string& whyNot) {
-            json state = StateDump::build(app_);
+            json state = StateDump::build(app_.engine());
             if (a[2].size() > 1 && a[2][0] == '@') {
                 json scratch;
                 const json* other = StateCheck::resolve(state, a[2].substr(1), scratch);

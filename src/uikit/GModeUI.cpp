@@ -1,4 +1,4 @@
-#include "src/ui/GModeUI.h"
+#include "src/uikit/GModeUI.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

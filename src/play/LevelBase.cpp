@@ -1,4 +1,6 @@
-#include "src/modes/LevelBase.h"
+#include "src/play/LevelBase.h"
+
+#include "engine/core/FrameCounters.h"
 
 const eng::CallTable& LevelBase::BaseCalls() {
     static const eng::CallTable table{
@@ -19,6 +21,16 @@ const eng::CallTable& LevelBase::BaseCalls() {
 }
 
 const eng::CallTable* LevelBase::calls() const { return &BaseCalls(); }
+
+LevelBase* LevelBase::Named(const eng::GameObject& o, std::string_view typeName) {
+    eng::FrameCounters& n = eng::frameCounters();
+    for (auto& c : o.components()) {
+        ++n.casts;
+        auto* lb = dynamic_cast<LevelBase*>(c.get());
+        if (lb && !lb->destroyed() && typeName == lb->typeName()) return lb;
+    }
+    return nullptr;
+}
 
 const std::vector<eng::Color>& LevelBase::PaletteInUse() const {
     static const std::vector<eng::Color> none;

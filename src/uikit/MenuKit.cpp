@@ -1,10 +1,10 @@
-#include "src/ui/MenuKit.h"
+#include "src/uikit/MenuKit.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/art/ArtPaths.h"
-#include "src/ui/GModeUI.h"
-#include "src/ui/UIWidget.h"
+#include "src/uikit/GModeUI.h"
+#include "src/uikit/UIWidget.h"
 
 namespace menukit {
 

@@ -1,4 +1,4 @@
-#include "src/ui/TextFormat.h"
+#include "src/uikit/TextFormat.h"
 
 #include <cmath>
 

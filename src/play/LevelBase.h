@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 class RingPiece;
@@ -64,6 +66,10 @@ public:
     // Live rings, front (oldest) first.
     virtual std::vector<RingBase*> GetRings() const { return {}; }
     virtual CharBase* GetCharacter() const { return nullptr; }
+
+    // The mode controller of that class (typeName()) on the object, or null: rings and balls find
+    // theirs so without knowing its type. A cast per component: for start-up, not every frame.
+    static LevelBase* Named(const eng::GameObject& o, std::string_view typeName);
 };
 
 // Mode controllers derive through this to get their copy like ComponentOf gives it.

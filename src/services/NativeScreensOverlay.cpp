@@ -153,15 +153,12 @@ void NativeScreensOverlay::ChooseName() {
 }
 
 std::string NativeScreensOverlay::ChosenBestRun() {
-    const GameController* gc = GameController::_instance;
-    return BestRunFile ? BestRunFile(gc ? gc->currentGameModeIndex : 0, gc && gc->isFastMode) : std::string();
+    return BestRunFile ? BestRunFile(play::CurrentMode(), play::IsFastMode()) : std::string();
 }
 
 bool NativeScreensOverlay::HasBestRun() const {
-    const GameController* gc = GameController::_instance;
-    const int mode = gc ? gc->currentGameModeIndex : 0;
     return !ChosenBestRun().empty() &&
-           gameObject().engine().prefs().getInt(PlayerData::HighScoreKey(mode, gc && gc->isFastMode), 0) > 0;
+           gameObject().engine().prefs().getInt(PlayerData::HighScoreKey(play::CurrentMode(), play::IsFastMode()), 0) > 0;
 }
 
 void NativeScreensOverlay::WatchBestRun() {

@@ -22,17 +22,23 @@ mergeInto(LibraryManager.library, {
       navigator.clipboard.writeText(t.indexOf(url) === -1 ? t + '\n' + url : t).catch(function () {});
       return 1;
     },
-    // The picture, once encoded, goes with the text to a sheet that takes files; elsewhere it is
-    // downloaded and the text shared alone.
+    // The picture, once encoded, goes with the text to a sheet that takes files; elsewhere the
+    // text goes at once, as without one, and the picture is downloaded once encoded.
     share: function (t, link, picture) {
       // With the last run's link, the address plays that run.
       var url = location.origin + location.pathname + (link ? '#run=' + link : '');
       try {
         if (!picture) return TWQ.shareText(t, url);
+        var asFile = function (blob) { return new File([blob], picture.name, {type: 'image/png'}); };
+        if (!navigator.share || !navigator.canShare) {
+          var went = TWQ.shareText(t, url);
+          picture.blob.then(function (blob) { TWQ.download(asFile(blob)); }, function () {});
+          return went || 1;
+        }
         picture.blob.then(function (blob) {
-          var file = new File([blob], picture.name, {type: 'image/png'});
+          var file = asFile(blob);
           var data = {title: 'Twirqs', text: t, url: url, files: [file]};
-          if (navigator.share && navigator.canShare && navigator.canShare(data)) {
+          if (navigator.canShare(data)) {
             navigator.share(data).catch(function () {});
             return;
           }

@@ -85,8 +85,9 @@ web-icons: build
 web-test-deps:
 	@[ -d tests/web/node_modules/puppeteer-core ] || npm ci --prefix tests/web --no-audit --no-fund --ignore-scripts
 
-web-test: web web-test-deps
-	cd tests/web && TWIRQS_CHROMIUM=$(CHROMIUM) node --test browser.test.mjs
+# The page sending runs is tested against this build's twirqs-server.
+web-test: build web web-test-deps
+	cd tests/web && TWIRQS_CHROMIUM=$(CHROMIUM) TWIRQS_SERVER=$(abspath $(BUILD))/server/twirqs-server node --test browser.test.mjs
 
 # The browser build's figures for the notes: .wasm size, load to first frame, CPU at the idle menu.
 web-figures: web web-test-deps

@@ -18,24 +18,12 @@ using test::Answer;
 using test::call;
 using test::fixtureRuns;
 using test::keyFor;
+using test::runBody;
 using test::scratch;
 using test::ServerProcess;
-
-std::string runBody(const test::FixtureRun& run, int64_t score) {
-    return json{{"board", run.board}, {"score", score}, {"replay", run.replay}}.dump();
-}
+using test::verdict;
 
 std::string dbIn(const std::string& name) { return "sqlite:" + (scratch(name) / "scores.db").string(); }
-
-// The run's verdict, asking again while it is checked.
-Answer verdict(int port, const std::string& id) {
-    for (int i = 0; i < 600; ++i) {
-        Answer a = call(port, "GET", "/v1/runs/" + id);
-        if (a.code != 202) return a;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return {};
-}
 
 TEST(Api, ProvesRunsAndRanksThem) {
     const auto& runs = fixtureRuns();

@@ -8,14 +8,17 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <future>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/backend/Replay.h"
+#include "src/app/GameApp.h"
 
 namespace twq::server::test {
 
@@ -28,23 +31,28 @@ std::string readFile(const std::filesystem::path& p) {
     return s.str();
 }
 
+// A classic run played by the built-in player to `target` points, then left to die.
+std::string script(int target) {
+    return "pref int keyIsFirstTimeLaunch 1\n"
+           "boot\n"
+           "until ui.canStartGame == true max 10\n"
+           "tap\n"
+           "until game.state == \"Playing\" max 2\n"
+           "until rings.length >= 1 max 5\n"
+           "autoplay on\n"
+           "until player.currentScore >= " +
+           std::to_string(target) +
+           " max 240\n"
+           "autoplay off\n"
+           "until ball.isDead == true max 60\n"
+           "until game.state == \"MainMenu\" max 10\n"
+           "until game.isGameStarted == false max 5\n"
+           "until ui.canStartGame == true max 10\n";
+}
+
 FixtureRun record(int target) {
     auto dir = scratch("fixture-" + std::to_string(target));
-    std::ofstream(dir / "run.twq") << "pref int keyIsFirstTimeLaunch 1\n"
-                                      "boot\n"
-                                      "until ui.canStartGame == true max 10\n"
-                                      "tap\n"
-                                      "until game.state == \"Playing\" max 2\n"
-                                      "until rings.length >= 1 max 5\n"
-                                      "autoplay on\n"
-                                      "until player.currentScore >= "
-                                   << target
-                                   << " max 240\n"
-                                      "autoplay off\n"
-                                      "until ball.isDead == true max 60\n"
-                                      "until game.state == \"MainMenu\" max 10\n"
-                                      "until game.isGameStarted == false max 5\n"
-                                      "until ui.canStartGame == true max 10\n";
+    std::ofstream(dir / "run.twq") << script(target);
     std::string cmd = std::string("env -u DISPLAY ") + TWIRQS_BINARY + " --headless --script " + (dir / "run.twq").string() +
                       " --data-dir " + (dir / "data").string() + " --fresh-data >" + (dir / "out.txt").string() + " 2>&1";
     if (std::system(cmd.c_str()) != 0) throw std::runtime_error("the fixture run failed: " + readFile(dir / "out.txt"));
@@ -60,6 +68,23 @@ FixtureRun record(int target) {
     replay->autoplay = false;
     run.replay = replay->toText();
     return run;
+}
+
+// The scores the fixture runs are played to.
+constexpr int kTargets[] = {6, 12, 20};
+
+// What the runs are made from: the game's bytes, its data and the scripts. A build that changes
+// none of them (a file touched, a worktree's clock) keeps the runs; any change makes them again.
+std::string contentKey() {
+    uint64_t h = eng::Replay::checksum(readFile(TWIRQS_BINARY));
+    std::error_code ec;
+    std::vector<std::filesystem::path> data;
+    for (auto& e : std::filesystem::recursive_directory_iterator(twq::GameApp::defaultGameDataDir(), ec))
+        if (e.is_regular_file(ec)) data.push_back(e.path());
+    std::sort(data.begin(), data.end());
+    for (auto& f : data) h = eng::Replay::checksum(f.filename().string() + "\n" + readFile(f), h);
+    for (int t : kTargets) h = eng::Replay::checksum(script(t), h);
+    return std::to_string(h);
 }
 
 struct Scratch {
@@ -92,17 +117,11 @@ const std::vector<FixtureRun>& fixtureRuns() {
         std::filesystem::create_directories(cache, ec);
         int lock = open((cache / ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
         if (lock >= 0) flock(lock, LOCK_EX);
-        auto game = std::filesystem::last_write_time(TWIRQS_BINARY, ec);
-        const int targets[] = {6, 12, 20};
+        std::string made = contentKey();
         std::vector<FixtureRun> out;
-        bool fresh = true;
-        for (int t : targets) {
-            auto f = cache / ("run-" + std::to_string(t) + ".replay");
-            std::error_code e2;
-            if (!std::filesystem::exists(f, e2) || std::filesystem::last_write_time(f, e2) < game) fresh = false;
-        }
+        bool fresh = readFile(cache / "key") == made;
         if (fresh) {
-            for (int t : targets) {
+            for (int t : kTargets) {
                 FixtureRun run;
                 run.board = "classic-normal";
                 run.replay = readFile(cache / ("run-" + std::to_string(t) + ".replay"));
@@ -118,12 +137,15 @@ const std::vector<FixtureRun>& fixtureRuns() {
             }
         }
         if (!fresh) {
-            std::vector<std::future<FixtureRun>> made;
-            for (int t : targets) made.push_back(std::async(std::launch::async, record, t));
-            for (size_t i = 0; i < made.size(); ++i) {
-                out.push_back(made[i].get());
-                std::ofstream(cache / ("run-" + std::to_string(targets[i]) + ".replay"), std::ios::binary) << out.back().replay;
+            std::filesystem::remove(cache / "key", ec);
+            std::vector<std::future<FixtureRun>> playing;
+            for (int t : kTargets) playing.push_back(std::async(std::launch::async, record, t));
+            for (size_t i = 0; i < playing.size(); ++i) {
+                out.push_back(playing[i].get());
+                std::ofstream(cache / ("run-" + std::to_string(kTargets[i]) + ".replay"), std::ios::binary) << out.back().replay;
             }
+            // Last: the key names runs that are all there.
+            std::ofstream(cache / "key", std::ios::binary) << made;
         }
         if (lock >= 0) close(lock);
         return out;
@@ -161,6 +183,19 @@ Answer call(int port, const std::string& method, const std::string& path, const 
                                           : c.Post(path, h, body, "application/json");
     if (!r) return {};
     return {r->status, nlohmann::json::parse(r->body, nullptr, false)};
+}
+
+std::string runBody(const FixtureRun& run, int64_t score) {
+    return nlohmann::json{{"board", run.board}, {"score", score}, {"replay", run.replay}}.dump();
+}
+
+Answer verdict(int port, const std::string& id) {
+    for (int i = 0; i < 600; ++i) {
+        Answer a = call(port, "GET", "/v1/runs/" + id);
+        if (a.code != 202) return a;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return {};
 }
 
 }  // namespace twq::server::test

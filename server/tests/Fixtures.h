@@ -9,8 +9,8 @@
 namespace twq::server::test {
 
 // Replays of real classic runs, recorded by the game itself (a scenario script plays a run to a
-// score and lets the ball die; the game keeps the run's replay as a player's game does). Made once
-// per test program, in parallel.
+// score and lets the ball die; the game keeps the run's replay as a player's game does). Made in
+// parallel once for what they are made from (the game, its data, the scripts), kept in the build tree.
 struct FixtureRun {
     std::string board;
     int64_t score = 0;
@@ -35,5 +35,11 @@ struct Answer {
 };
 Answer call(int port, const std::string& method, const std::string& path, const std::string& key = {},
             const std::string& body = {});
+
+// The body of POST /v1/runs for the run, claiming `score`.
+std::string runBody(const FixtureRun& run, int64_t score);
+
+// The run's verdict, asking again while it is checked.
+Answer verdict(int port, const std::string& id);
 
 }  // namespace twq::server::test

@@ -1,6 +1,6 @@
 // The game's side against a real server: a run waits on disk until the server has it, survives a
 // restart of the game while the server is away, is sent once, and the boards and the chosen name
-// come back.
+// come back; the leaderboards screen shows the world's rows.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,14 +8,19 @@
 #include <functional>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/net/HttpTransport.h"
 #include "server/tests/Fixtures.h"
 #include "server/tests/ServerProcess.h"
+#include "src/app/GameApp.h"
 #include "src/scores/ScoreClient.h"
 
 namespace twq::server {
 namespace {
 
+using nlohmann::json;
+using test::call;
 using test::fixtureRuns;
 using test::scratch;
 using test::ServerProcess;
@@ -115,6 +120,62 @@ TEST(GameClient, KeepsOneKeyAndTellsADamagedOneApart) {
     { ScoreClient c(data, "http://127.0.0.1:9", eng::HttpTransport::make(), true); }
     EXPECT_EQ(read().size(), 64u);
     EXPECT_NE(read(), first);
+}
+
+TEST(GameClient, TheLeaderboardsScreenShowsTheWorldsTopAndThePlayersOwnRow) {
+    auto dir = scratch("client-screen");
+    ServerProcess s("sqlite:" + (dir / "scores.db").string(), dir);
+    // Three players' runs; the game's player has the middle one.
+    const auto& runs = fixtureRuns();
+    const char* names[] = {"KeenGecko80", "BraveOtter42", "MightyHeron27"};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(call(s.port(), "PUT", "/v1/players/me", test::keyFor(40 + i), json{{"name", names[i]}}.dump()).code, 200);
+        auto sent = call(s.port(), "POST", "/v1/runs", test::keyFor(40 + i), test::runBody(runs[i], runs[i].score));
+        ASSERT_EQ(test::verdict(s.port(), sent.body.value("id", "")).code, 201) << sent.body;
+    }
+    ASSERT_LT(runs[0].score, runs[1].score);
+    ASSERT_LT(runs[1].score, runs[2].score);
+    auto data = dir / "data";
+    std::filesystem::create_directories(dir / "game-data");
+    std::filesystem::create_directories(data);
+    std::ofstream(data / ScoreClient::kKeyFile) << test::keyFor(41) << "\n";
+    std::filesystem::copy(GameApp::defaultGameDataDir(), dir / "game-data", std::filesystem::copy_options::recursive);
+    std::ifstream in(dir / "game-data/game.json");
+    json config = json::parse(in);
+    in.close();
+    config["scores"]["server"] = "http://127.0.0.1:" + std::to_string(s.port());
+    std::ofstream(dir / "game-data/game.json") << config.dump();
+    std::ofstream(dir / "screen.twq") << "pref int keyIsFirstTimeLaunch 1\n"
+                                         "pref int lifeTimePlays 12\n"
+                                         "boot\n"
+                                         "until ui.canStartGame == true max 10\n"
+                                         "wait 1\n"
+                                         "click leaderboardsBtn\n"
+                                         // The game's frames do not wait for the server's answer.
+                                         "until ui.text.LeaderboardName_0 == \"World: Classic\" max 600\n"
+                                         "until ui.text.LeaderboardName_5 contains You max 600\n"
+                                         "expect ui.text.LeaderboardValue_0 == \"Rank 2\"\n"
+                                         "expect ui.text.LeaderboardName_1 == \"1. MightyHeron27\"\n"
+                                         "expect ui.text.LeaderboardValue_1 == \""
+                                      << runs[2].score
+                                      << "\"\n"
+                                         "expect ui.text.LeaderboardName_2 == \"2. BraveOtter42\"\n"
+                                         "expect ui.text.LeaderboardName_3 == \"3. KeenGecko80\"\n"
+                                         "expect ui.colour.LeaderboardRow_2 != @ui.colour.LeaderboardRow_1\n"
+                                         "expect ui.colour.LeaderboardRow_1 ~ @ui.colour.LeaderboardRow_3\n"
+                                         "expect ui.text.LeaderboardName_4 contains \"World: Daily\"\n"
+                                         "expect ui.text.LeaderboardValue_4 == \"No run yet\"\n"
+                                         "expect ui.text.LeaderboardName_5 == \"You: BraveOtter42\"\n"
+                                         // The bests kept on this machine follow.
+                                         "expect ui.text.LeaderboardName_6 == Classic\n";
+    std::string cmd = std::string("env -u DISPLAY ") + TWIRQS_BINARY + " --headless --script " + (dir / "screen.twq").string() +
+                      " --data-dir " + data.string() + " --game-data " + (dir / "game-data").string() + " >" +
+                      (dir / "out.txt").string() + " 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << [&] {
+        std::ifstream out(dir / "out.txt");
+        std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+        return text.substr(text.size() > 4000 ? text.size() - 4000 : 0);
+    }();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/web/WebPage.h"
 #include "engine/web/WebRenderer.h"
 #include "engine/web/WebStorage.h"
+#include "src/scores/ScoreClient.h"
 
 namespace twq {
 
@@ -28,6 +29,7 @@ struct WebSession {
     std::unique_ptr<eng::WebStorage> storage;
     std::function<void()> save;
     uint64_t savedCount = 0;
+    uint64_t savedScoreFiles = 0;
 };
 
 std::unique_ptr<WebSession> g_session;
@@ -83,8 +85,12 @@ int GameApp::runWeb() {
         WebSession& ws = *g_session;
         eng::PrefStore& prefs = engine_->prefs();
         prefs.flush();
-        if (prefs.saveCount() != ws.savedCount) {
+        // The score client's key and the runs waiting to be sent are kept as soon as they change,
+        // and a sent run's entry goes at once, so a reload never finds it to send again.
+        uint64_t scoreFiles = scores_ ? scores_->FilesVersion() : 0;
+        if (prefs.saveCount() != ws.savedCount || scoreFiles != ws.savedScoreFiles) {
             ws.savedCount = prefs.saveCount();
+            ws.savedScoreFiles = scoreFiles;
             ws.storage->save();
         }
     };

@@ -91,6 +91,7 @@ void ScoreClient::LoadKey() {
         if (!eng::writeFileAtomically(dataDir_, file, k + "\n", error)) eng::log().error("Scores: " + error);
         std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::replace, ec);
+        ++filesVersion_;
     }
     key_ = k;
     salt_ = eng::Replay::checksum(k);
@@ -159,6 +160,7 @@ void ScoreClient::Add(Pending p) {
         std::string error;
         if (!eng::writeFileAtomically(dataDir_, p.file, BodyOf(p), error)) eng::log().error("Scores: " + error);
     }
+    ++filesVersion_;
     outbox_.push_back(std::move(p));
     retryAt_ = 0;  // a new run goes at once, whatever the last failure
     Changed();
@@ -195,6 +197,7 @@ void ScoreClient::SendNext(double now) {
         reachable_ = a.status != 0;
         if (Settled(a.status)) {
             if (!outbox_.empty() && outbox_.front().file == file) outbox_.pop_front();
+            ++filesVersion_;  // its file is gone
             if (a.status == 422 || a.status >= 400) {
                 auto j = json::parse(a.body, nullptr, false);
                 std::string why = j.is_object() && j.contains("reason") && j["reason"].is_string() ? j["reason"].get<std::string>()

@@ -70,6 +70,9 @@ public:
     // A short line about the name: "Choosing a name...", "Name taken, trying another".
     const std::string& NameNote() const { return nameNote_; }
     std::size_t Waiting() const { return outbox_.size(); }
+    // Changes whenever a file of the client's (the key, an outbox entry) was written or removed:
+    // the browser build then carries the folder over to the page's storage.
+    uint64_t FilesVersion() const { return filesVersion_; }
     const std::string& PlayerId() const { return playerId_; }
 
     static constexpr const char* kKeyFile = "scores-key";
@@ -112,4 +115,5 @@ private:
     bool askedMe_ = false;
     std::map<std::string, Board> boards_;
     uint64_t version_ = 0;
+    uint64_t filesVersion_ = 0;
 };

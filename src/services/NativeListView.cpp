@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 int NativeListView::pages() const {
@@ -46,6 +47,7 @@ void NativeListView::Draw() {
         if (eng::Text* t = r.goal.get()) t->text = Short(e->goal);
         if (eng::Text* t = r.value.get()) t->text = e->value;
         if (eng::GameObject* m = r.mark.get()) m->setActive(e->complete);
+        if (eng::Image* g = r.ground.get()) g->color = e->own ? ownGround : rowGround;
     }
     if (eng::GameObject* o = empty.get()) o->setActive(entries_.empty());
     if (eng::GameObject* o = pager.get()) o->setActive(pages() > 1);

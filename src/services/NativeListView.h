@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace eng {
+class Image;
 class Text;
-}
+}  // namespace eng
 
 // One list screen of the desktop's game-services stand-in: rows of a name (with a goal under it)
 // and a value, a page of rows at a time, a line for an empty list and the page buttons when
@@ -19,6 +21,7 @@ public:
         std::string goal;  // a second, smaller line; empty: none
         std::string value;
         bool complete = false;  // drawn with a check mark
+        bool own = false;       // the player's own row (a world board's): on a tinted ground
     };
     struct Row {
         eng::ObjectRef row;
@@ -26,6 +29,7 @@ public:
         eng::Ref<eng::Text> goal;
         eng::Ref<eng::Text> value;
         eng::ObjectRef mark;
+        eng::Ref<eng::Image> ground;
     };
 
     // Names and goals longer than this many characters are cut short on screen, to stay clear of
@@ -38,6 +42,8 @@ public:
     eng::ObjectRef empty;  // shown when there is nothing to list
     eng::ObjectRef pager;  // the page buttons and the page label
     eng::Ref<eng::Text> pageLabel;
+    eng::Color rowGround;
+    eng::Color ownGround;
 
     // Lists these entries; the page stays where it was while it still exists.
     void Fill(std::vector<Entry> entries);

@@ -36,6 +36,7 @@ constexpr Color kBlue{0.3f, 0.68f, 0.86f, 1};
 constexpr Color kGreen{0.24f, 0.68f, 0.4f, 1};
 constexpr Color kDim{0.06f, 0.07f, 0.1f, 0.6f};
 constexpr Color kRow{0.1f, 0.12f, 0.18f, 0.05f};
+constexpr Color kOwnRow{0.3f, 0.68f, 0.86f, 0.22f};
 constexpr Color kKey{0.94f, 0.95f, 0.97f, 1};
 constexpr Color kNote{0.16f, 0.18f, 0.22f, 1};
 
@@ -75,11 +76,11 @@ void BuildList(GameObject& root, NativeListView& view, const std::string& plural
     for (int i = 0; i < kRowsPerPage; ++i) {
         const std::string n = "_" + std::to_string(i);
         auto& row = widgets::node(window, singular + "Row" + n, kTop, {0, -192.0f - 62.0f * float(i)}, {488, 54});
-        widgets::picture(row, "", kRow);
+        NativeListView::Row r;
+        r.ground = &widgets::picture(row, "", kRow);
         const bool goals = marks;
         auto& name = widgets::node(row, singular + "Name" + n, kLeft, {18, goals ? 9.0f : 0.0f}, {330, 34}, {0, 0.5f});
         auto& value = widgets::node(row, singular + "Value" + n, kRight, {marks ? -54.0f : -18.0f, 0}, {150, 54}, {1, 0.5f});
-        NativeListView::Row r;
         r.row = &row;
         r.name = &widgets::label(name, "", 22, kInk, eng::TextAlign::Left);
         if (goals) {
@@ -104,6 +105,8 @@ void BuildList(GameObject& root, NativeListView& view, const std::string& plural
     view.pageLabel = &widgets::label(widgets::node(pager, plural + "Page", kCentre, {0, 0}, {180, 48}), "", 24, kInkSoft);
     pager.setActive(false);
 
+    view.rowGround = kRow;
+    view.ownGround = kOwnRow;
     view.screen = &screen;
     view.empty = &empty;
     view.pager = &pager;

@@ -261,8 +261,8 @@ std::vector<NativeListView::Entry> NativeScreensOverlay::GlobalEntries(const Sco
         if (!b) return;
         out.push_back({"World: " + title, "", b->me ? "Rank " + std::to_string(b->me->rank) : "No run yet", false});
         for (const ScoreClient::Entry& e : b->top)
-            out.push_back(
-                {std::to_string(e.rank) + ". " + (e.name.empty() ? "Nameless" : e.name), "", std::to_string(e.score), e.mine});
+            out.push_back({std::to_string(e.rank) + ". " + (e.name.empty() ? "Nameless" : e.name), "", std::to_string(e.score),
+                           false, e.mine});
     };
     board(chosen, chosenName);
     board(daily, dailyName);

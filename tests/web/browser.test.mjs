@@ -4,7 +4,8 @@
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import {spawn} from 'node:child_process';
-import {mkdtempSync, rmSync, mkdirSync, writeFileSync} from 'node:fs';
+import net from 'node:net';
+import {mkdtempSync, rmSync, mkdirSync, writeFileSync, existsSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -31,11 +32,11 @@ function startServer() {
 const state = () => page.evaluate(() => window.twirqs.state());
 
 // Polls the state until the check holds, as the scenario scripts' `until` does.
-async function until(what, check, seconds) {
+async function until(what, check, seconds, p = page) {
   const end = Date.now() + seconds * 1000;
   let last;
   while (Date.now() < end) {
-    last = await page.evaluate(() => (window.twirqs ? window.twirqs.state() : null));
+    last = await p.evaluate(() => (window.twirqs ? window.twirqs.state() : null)).catch(() => null);
     if (last && check(last)) return last;
     await new Promise((r) => setTimeout(r, 50));
   }
@@ -275,5 +276,161 @@ test('offline: after one visit a reload with the network off starts the game and
   } finally {
     await context.close();
     s.process.kill();
+  }
+});
+
+// The score server, as a player or distributor runs it next to the browser build: twirqs-server
+// with SQLite, serving the page from its own origin on a loopback port.
+const scoreServerPath = process.env.TWIRQS_SERVER || path.join(root, 'build/release/server/twirqs-server');
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const s = net.createServer();
+    s.on('error', reject);
+    s.listen(0, '127.0.0.1', () => {
+      const {port} = s.address();
+      s.close(() => resolve(port));
+    });
+  });
+}
+
+function startScoreServer(port, dir) {
+  return new Promise((resolve, reject) => {
+    const p = spawn(scoreServerPath, ['--listen', `127.0.0.1:${port}`, '--db', `sqlite:${path.join(dir, 'scores.db')}`,
+                                      '--web', path.join(root, 'build/web'), '--workers', '2'],
+                    {stdio: ['ignore', 'ignore', 'pipe']});
+    p.log = '';
+    const timer = setTimeout(() => reject(new Error('twirqs-server did not start: ' + p.log)), 20000);
+    p.stderr.on('data', (d) => {
+      p.log += String(d);
+      if (process.env.TWIRQS_WEB_LOG) process.stdout.write('server: ' + d);
+      if (p.log.includes('listening on')) { clearTimeout(timer); resolve(p); }
+    });
+    p.on('exit', (code) => { p.ended = true; clearTimeout(timer); reject(new Error('twirqs-server ended: ' + code + '\n' + p.log)); });
+  });
+}
+
+function stopScoreServer(p) {
+  return new Promise((resolve) => {
+    if (p.ended) return resolve();
+    p.on('exit', () => resolve());
+    p.kill('SIGTERM');
+  });
+}
+
+// Plays a classic run as a player does, with taps on the screen: the ball is kept over the front
+// ring's pieces of its own colour as the ring closes in, until the run has `target` points; then
+// it is left to meet a wrong colour. Gives the run's score once it is over.
+async function playClassicTo(p, target) {
+  const box = await (await p.$('#canvas')).boundingBox();
+  const tapNow = () => p.touchscreen.tap(box.x + box.width * 0.5, box.y + box.height * 0.4);
+  await until('the menu', (s) => s.ui.canStartGame === true && s.ui.panels.length === 0, 60, p);
+  await tapNow();
+  await until('a run', (s) => s.game.state === 'Playing' && s.game.isGameStarted === true, 10, p);
+  let score = 0, tapped = null;
+  const end = Date.now() + 120000;
+  for (;;) {
+    assert.ok(Date.now() < end, 'the run went on for two minutes');
+    const s = await p.evaluate(() => {
+      const all = window.twirqs.state();
+      return {score: all.player.currentScore, started: all.game.isGameStarted, moving: all.game.ballMoving,
+              ball: all.ball, rings: all.rings.map((r) => ({rotation: r.rotation, scale: r.scale, type: r.type,
+                                                          pieces: r.pieces.map((c) => ({color: c.color, collided: c.collided}))}))};
+    });
+    if (!s.started) break;
+    score = s.score;
+    // A tap is waited for until the ball has turned (or it was lost), so it is not undone by another.
+    if (tapped && s.ball.direction === tapped.from && Date.now() - tapped.at < 500) continue;
+    tapped = null;
+    if (s.score >= target || !s.moving || s.ball.isDead) {
+      await new Promise((r) => setTimeout(r, 30));
+      continue;
+    }
+    // The front ring the ball has yet to meet, its pieces in turns of 360 / n from 120 degrees
+    // past the ring's rotation.
+    const ring = s.rings.find((r) => r.scale > 0.42 && r.pieces.length > 0 && !r.pieces.some((c) => c.collided));
+    if (!ring) continue;
+    const n = ring.pieces.length, step = 360 / n;
+    const same = (a, b) => a.every((v, i) => Math.abs(v - b[i]) < 0.01);
+    const mine = ring.pieces.map((c) => same(c.color, s.ball.color));
+    const first = mine.findIndex((m, i) => m && !mine[(i + n - 1) % n]);
+    if (first < 0) continue;
+    let count = 0;
+    while (count < n && mine[(first + count) % n]) ++count;
+    // Where the ball is within the block of its colour, in degrees from the block's start.
+    const at = (Math.atan2(s.ball.y, s.ball.x) * 180 / Math.PI - ring.rotation - 120 - first * step + 720) % 360;
+    const width = count * step, margin = Math.min(25, width / 4);
+    // direction 1 turns the ball clockwise: towards the block's start.
+    const goingUp = s.ball.direction < 0;
+    let turn;
+    if (at >= margin && at <= width - margin) turn = goingUp ? at > width - 2 * margin : at < 2 * margin;
+    else turn = goingUp ? (at - width / 2 + 360) % 360 < 180 : (width / 2 - at + 360) % 360 < 180;
+    if (turn) {
+      tapped = {from: s.ball.direction, at: Date.now()};
+      await tapNow();
+    }
+  }
+  await until('the menu after the run', (s) => s.ui.canStartGame === true, 60, p);
+  return score;
+}
+
+test('the page sends a new best to the score server that serves it, and keeps it while the server is away', async (t) => {
+  if (!existsSync(scoreServerPath)) return t.skip('no twirqs-server built');
+  const dir = mkdtempSync(path.join(tmpdir(), 'twirqs-scores-'));
+  const port = await freePort();
+  const origin = `http://127.0.0.1:${port}/`;
+  let server = await startScoreServer(port, dir);
+  const logs = [];
+  const context = await browser.createBrowserContext();
+  const p = await context.newPage();
+  p.on('console', (m) => { if (process.env.TWIRQS_WEB_LOG) console.log('scores page:', m.text()); });
+  const board = async () => (await (await fetch(origin + 'v1/boards/classic-normal?top=10')).json()).entries;
+  // Runs reach the server once each: its log has a line for every request.
+  const posts = () => (logs.join('') + server.log).split('\n').filter((l) => l.includes('POST /v1/runs ')).length;
+  const waiting = () => p.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('twirqs/scores-outbox-')).length);
+  try {
+    await p.setViewport({width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+    await p.goto(origin + 'manifest.webmanifest', {waitUntil: 'load'});
+    await p.evaluate(() => localStorage.setItem('twirqs/prefs.json',
+                                                JSON.stringify({version: 1, values: {keyIsFirstTimeLaunch: 1, lifeTimePlays: 12}})));
+    await p.goto(origin + '?scores&seed=5', {waitUntil: 'load'});
+    const first = await playClassicTo(p, 1);
+    assert.ok(first >= 1, `the first run scored (${first})`);
+    const deadline = Date.now() + 60000;
+    let entries = [];
+    while (Date.now() < deadline && !(entries = await board()).length) await new Promise((r) => setTimeout(r, 250));
+    assert.equal(entries.length, 1, 'the run is on the world board');
+    assert.equal(entries[0].score, first);
+    assert.equal(posts(), 1);
+
+    // The server goes away; the next best waits in the browser's storage, through a reload.
+    await stopScoreServer(server);
+    logs.push(server.log);
+    let second = 0;
+    for (let tries = 0; tries < 4 && second <= first; ++tries) second = await playClassicTo(p, first + 1);
+    assert.ok(second > first, `a better run (${second} after ${first})`);
+    const end = Date.now() + 20000;
+    while ((await waiting()) !== 1 && Date.now() < end) await new Promise((r) => setTimeout(r, 200));
+    assert.equal(await waiting(), 1, 'the run waits in the browser\'s storage');
+    await p.reload({waitUntil: 'load'});
+    await until('the menu without the server', (s) => s.ui.canStartGame === true, 60, p);
+    assert.equal(await waiting(), 1);
+
+    server = await startScoreServer(port, dir);
+    const back = Date.now() + 90000;
+    while (Date.now() < back && (entries = await board())[0]?.score !== second) await new Promise((r) => setTimeout(r, 500));
+    assert.deepEqual(entries.map((e) => e.score), [second], 'the better run replaced the first on the board');
+    const gone = Date.now() + 20000;
+    while ((await waiting()) !== 0 && Date.now() < gone) await new Promise((r) => setTimeout(r, 200));
+    assert.equal(await waiting(), 0, 'nothing waits once the server has it');
+    // Another visit sends nothing again.
+    await p.reload({waitUntil: 'load'});
+    await until('the menu again', (s) => s.ui.canStartGame === true, 60, p);
+    await new Promise((r) => setTimeout(r, 3000));
+    assert.equal(posts(), 2, 'each run went to the server once');
+  } finally {
+    await context.close();
+    await stopScoreServer(server);
+    rmSync(dir, {recursive: true, force: true});
   }
 });

@@ -49,6 +49,27 @@ size_t outboxFiles(const std::filesystem::path& data) {
     return n;
 }
 
+// The game itself, headless, playing DIR/SCRIPT with DIR/data as its data folder and
+// scores.server set to a loopback port. Gives what it printed when it failed, empty when it did not.
+std::string playGame(const std::filesystem::path& dir, const std::string& script, int port) {
+    std::filesystem::create_directories(dir / "data");
+    std::filesystem::create_directories(dir / "game-data");
+    std::filesystem::copy(GameApp::defaultGameDataDir(), dir / "game-data",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::ifstream in(dir / "game-data/game.json");
+    json config = json::parse(in);
+    in.close();
+    config["scores"]["server"] = "http://127.0.0.1:" + std::to_string(port);
+    std::ofstream(dir / "game-data/game.json") << config.dump();
+    std::string cmd = std::string("env -u DISPLAY ") + TWIRQS_BINARY + " --headless --script " + (dir / script).string() +
+                      " --data-dir " + (dir / "data").string() + " --game-data " + (dir / "game-data").string() + " >" +
+                      (dir / "out.txt").string() + " 2>&1";
+    if (std::system(cmd.c_str()) == 0) return "";
+    std::ifstream out(dir / "out.txt");
+    std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+    return "the game failed: " + text.substr(text.size() > 4000 ? text.size() - 4000 : 0);
+}
+
 TEST(GameClient, ARunWaitsOnDiskUntilTheServerHasItAndGoesOnce) {
     const auto& run = fixtureRuns()[1];
     auto data = scratch("client-data");
@@ -136,15 +157,8 @@ TEST(GameClient, TheLeaderboardsScreenShowsTheWorldsTopAndThePlayersOwnRow) {
     ASSERT_LT(runs[0].score, runs[1].score);
     ASSERT_LT(runs[1].score, runs[2].score);
     auto data = dir / "data";
-    std::filesystem::create_directories(dir / "game-data");
     std::filesystem::create_directories(data);
     std::ofstream(data / ScoreClient::kKeyFile) << test::keyFor(41) << "\n";
-    std::filesystem::copy(GameApp::defaultGameDataDir(), dir / "game-data", std::filesystem::copy_options::recursive);
-    std::ifstream in(dir / "game-data/game.json");
-    json config = json::parse(in);
-    in.close();
-    config["scores"]["server"] = "http://127.0.0.1:" + std::to_string(s.port());
-    std::ofstream(dir / "game-data/game.json") << config.dump();
     std::ofstream(dir / "screen.twq") << "pref int keyIsFirstTimeLaunch 1\n"
                                          "pref int lifeTimePlays 12\n"
                                          "boot\n"
@@ -168,14 +182,47 @@ TEST(GameClient, TheLeaderboardsScreenShowsTheWorldsTopAndThePlayersOwnRow) {
                                          "expect ui.text.LeaderboardName_5 == \"You: BraveOtter42\"\n"
                                          // The bests kept on this machine follow.
                                          "expect ui.text.LeaderboardName_6 == Classic\n";
-    std::string cmd = std::string("env -u DISPLAY ") + TWIRQS_BINARY + " --headless --script " + (dir / "screen.twq").string() +
-                      " --data-dir " + data.string() + " --game-data " + (dir / "game-data").string() + " >" +
-                      (dir / "out.txt").string() + " 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << [&] {
-        std::ifstream out(dir / "out.txt");
-        std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
-        return text.substr(text.size() > 4000 ? text.size() - 4000 : 0);
-    }();
+    EXPECT_EQ(playGame(dir, "screen.twq", s.port()), "");
+}
+
+TEST(GameClient, ADailyEntryGoesToItsDaysBoardAndPracticeNowhere) {
+    auto dir = scratch("client-daily");
+    // The daily run of 2 January 2027: a tap early loses the entry at 0 points; the practice run
+    // after it, left alone, makes a point, the best classic run so far.
+    std::ofstream(dir / "daily.twq") << "pref int keyIsFirstTimeLaunch 1\n"
+                                        "pref int lifeTimePlays 2\n"
+                                        "pref int RuleCardSeen_classic 1\n"
+                                        "clock 1798848000\n"
+                                        "boot\n"
+                                        "until ui.canStartGame == true max 10\n"
+                                        "click modesBtn\n"
+                                        "until ui.active.gameModeUI == true max 1\n"
+                                        "click DailyBtn\n"
+                                        "until ui.canStartGame == true max 10\n"
+                                        "tap\n"
+                                        "until rings.length >= 1 max 5\n"
+                                        "frames 30\n"
+                                        "tap\n"
+                                        "until game.isGameStarted == false max 40\n"
+                                        "expect daily.entryScore == 0\n"
+                                        "until ui.canStartGame == true max 10\n"
+                                        "tap\n"
+                                        "until game.state == \"Playing\" max 2\n"
+                                        "until game.isGameStarted == false max 40\n"
+                                        "expect daily.practice == true\n"
+                                        "expect prefs.highScoreFalse == 1\n"
+                                        "expect log contains \"Best run kept: best-classic-normal.replay\"\n";
+    // No server answers: what the game would send stays in its outbox.
+    ASSERT_EQ(playGame(dir, "daily.twq", test::freePort()), "");
+    std::vector<json> kept;
+    for (auto& e : std::filesystem::directory_iterator(dir / "data"))
+        if (e.path().filename().string().rfind(ScoreClient::kOutboxPrefix, 0) == 0) {
+            std::ifstream in(e.path());
+            kept.push_back(json::parse(in));
+        }
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]["board"], "daily-2027-01-02");
+    EXPECT_EQ(kept[0]["score"], 0);
 }
 
 }  // namespace

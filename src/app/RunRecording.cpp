@@ -194,11 +194,10 @@ void RunRecording::runEnded(GameApp& app, uint64_t frame) {
         writeText(RunTrack::besideReplay(bestRunFile(dataDir_, mode, fast)), [track] { return track->toText(); });
     eng::log().info("Best run kept: " + bestRunFile(dataDir_, mode, fast).filename().string());
     // With a score server, the new best goes to its global board too; a run the built-in player
-    // played is not the player's own.
-    // A daily run belongs on its day's board (the server takes it nowhere else).
-    if (ScoreClient::instance && !replay->autoplay)
-        ScoreClient::instance->Submit(replay->daily.empty() ? ScoreClient::BoardName(mode, fast) : "daily-" + replay->daily,
-                                      score, replay);
+    // played is not the player's own. A daily run is no mode board's (the server refuses it
+    // there), and its day's board takes the entry alone, sent above: practice counts for nothing.
+    if (ScoreClient::instance && !replay->autoplay && replay->daily.empty())
+        ScoreClient::instance->Submit(ScoreClient::BoardName(mode, fast), score, replay);
 }
 
 void RunRecording::write(const std::filesystem::path& file, std::shared_ptr<eng::Replay> replay) {

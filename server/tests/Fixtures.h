@@ -17,6 +17,9 @@ struct FixtureRun {
     std::string replay;
 };
 const std::vector<FixtureRun>& fixtureRuns();
+// The daily entry of 2 January 2027 (board daily-2027-01-02), played with no tap: a player's run
+// the built-in player had no part in.
+const FixtureRun& dailyEntry();
 
 // A folder of its own under the system's temporary folder, removed at the end of the program.
 std::filesystem::path scratch(const std::string& name);

@@ -41,6 +41,19 @@ TEST(RunVerifier, AcceptsRealRunsWithTheirScores) {
     }
 }
 
+TEST(RunVerifier, AcceptsADailyEntryOnItsDayAndTheGraceAfter) {
+    RunVerifier v(GameApp::defaultGameDataDir(), {});
+    const auto& run = test::dailyEntry();
+    ASSERT_GT(run.score, 0);
+    auto board = *BoardName::parse(run.board);
+    for (int64_t now : {dayMs(2027, 1, 2) + 1000, dayMs(2027, 1, 3) + 5 * 60000}) {
+        auto verdict = v.check(board, run.score, run.replay, now);
+        EXPECT_TRUE(verdict.accepted) << verdict.reason;
+        EXPECT_EQ(verdict.score, run.score);
+    }
+    EXPECT_FALSE(v.check(*BoardName::parse("classic-normal"), run.score, run.replay, dayMs(2027, 1, 2)).accepted);
+}
+
 TEST(RunVerifier, RefusesEveryLieWithItsReason) {
     const auto& run = fixtureRuns()[0];
     const std::string& text = run.replay;

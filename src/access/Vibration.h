@@ -1,8 +1,8 @@
 #pragma once
 // The "Vibration" switch of the settings drawer and the game's buzzes: a short one on a death, a
 // longer one when the run that ended set a new best, where the device can buzz (the page's
-// vibrate; nothing on the desktop). Stored as "KEY_Vibration" (0 or 1, default 1) and read when
-// the game controller wakes; Reduce motion leaves it alone.
+// vibrate; nothing on the desktop). Stored as "KEY_Vibration" (0 or 1, default 1; a row of
+// Switches) and read when the game controller wakes; Reduce motion leaves it alone.
 namespace eng {
 class Engine;
 }
@@ -13,9 +13,6 @@ public:
     static constexpr int kDeathMs = 40;
     static constexpr int kNewBestMs = 240;
 
-    // The switch from the store; a value other than 0 or 1 reads as on, and the log says so.
-    static void Load();
-    static void Set(bool enabled);
     // The buzz of a death; newBest: the run set a new best.
     static void Death(eng::Engine& e, bool newBest);
 };

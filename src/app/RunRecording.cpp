@@ -13,6 +13,7 @@
 #include "src/daily/DailyRun.h"
 #include "src/game/GameController.h"
 #include "src/play/LevelBase.h"
+#include "src/play/ModeCatalog.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
 #include "src/scenario/StateDump.h"
@@ -28,6 +29,7 @@ RunRecording::RunRecording(std::filesystem::path dataDir, bool writeInPlace, boo
       wholeSession_(wholeSession),
       session_(eng::Replay{}),
       run_(eng::Replay{}),
+      best_(size_t(ModeCatalog::Count())),
       tracks_(dataDir_) {}
 
 RunRecording::~RunRecording() = default;
@@ -53,8 +55,8 @@ void RunRecording::begin(GameApp& app) {
         header.prefs = e.prefs().entries();
         session_.setHeader(header);
     }
-    for (int m = 0; m < 5; ++m)
-        for (int f = 0; f < 2; ++f) best_[m][f] = keptScore(bestRunFile(dataDir_, m, f == 1));
+    for (int m = 0; m < int(best_.size()); ++m)
+        for (int f = 0; f < 2; ++f) best_[size_t(m)][size_t(f)] = keptScore(bestRunFile(dataDir_, m, f == 1));
     tracks_.load(&RunRecording::bestRunFile);
 }
 
@@ -179,14 +181,14 @@ void RunRecording::runEnded(GameApp& app, uint64_t frame) {
     }
     GameController* gc = GameController::_instance;
     int mode = gc ? gc->currentGameModeIndex : -1;
-    if (mode < 0 || mode >= 5) return;
+    if (mode < 0 || size_t(mode) >= best_.size()) return;
     bool fast = gc->isFastMode;
     // Kept when it beats the kept replay, not the stored best: the best is stored at once and its
     // replay a moment later, so a crash between the two leaves a best without its replay, and
     // then the best run there is a replay of takes its place until a run reaches the best again.
     auto scored = replay->check.find("score");
     int score = scored != replay->check.end() && scored->is_number_integer() ? scored->get<int>() : 0;
-    int& best = best_[mode][fast ? 1 : 0];
+    int& best = best_[size_t(mode)][fast ? 1 : 0];
     if (score <= 0 || score <= best) return;
     best = score;
     write(bestRunFile(dataDir_, mode, fast), replay);
@@ -197,7 +199,7 @@ void RunRecording::runEnded(GameApp& app, uint64_t frame) {
     // played is not the player's own. A daily run is no mode board's (the server refuses it
     // there), and its day's board takes the entry alone, sent above: practice counts for nothing.
     if (ScoreClient::instance && !replay->autoplay && replay->daily.empty())
-        ScoreClient::instance->Submit(ScoreClient::BoardName(mode, fast), score, replay);
+        ScoreClient::instance->Submit(ScoreClient::BoardName(ModeCatalog::ServerBoard(mode), fast), score, replay);
 }
 
 void RunRecording::write(const std::filesystem::path& file, std::shared_ptr<eng::Replay> replay) {

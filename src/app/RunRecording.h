@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -105,8 +106,9 @@ private:
     nlohmann::json lastRunState_;
     int runsRecorded_ = 0;
     std::unique_ptr<eng::FileWriter> writer_;  // made with the first kept run
-    // The score of each mode and speed's kept replay; -1 where none reads.
-    std::array<std::array<int, 2>, 5> best_{};
+    // The score of each mode and speed's kept replay, by mode (one entry a mode row); -1 where
+    // none reads.
+    std::vector<std::array<int, 2>> best_;
     bool inRun_ = false;
     bool runAutoplay_ = false;
     bool runDailyEntry_ = false;

@@ -31,17 +31,5 @@ void Character2::UpdateCharSprite(std::string charName) {
 }
 
 void Character2::LeaveTrail() {
-    if (isDead || trailEffect.empty()) return;
-    if (trailIndex < 0 || size_t(trailIndex) >= trailEffect.size()) trailIndex = 0;
-    auto* piece = trailEffect[size_t(trailIndex)].get();
-    trailIndex = trailIndex + 1 >= int(trailEffect.size()) ? 0 : trailIndex + 1;
-    if (!piece) return;
-    eng::killTweens(*piece);
-    eng::GameObject& po = piece->gameObject();
-    po.transform.localScale = {0.3f, 0.3f, 0.3f};
-    auto* anchor = trailPos.get();
-    po.transform.setPosition(anchor ? anchor->transform.position() : transform().position());
-    eng::scaleTo(po, {0, 0, 0}, 0.45f);
-    eng::shakeRotation(po, 0.4f, 90, 10, 90, true);
-    piece->color = GetShownColor();
+    if (auto* piece = balltrail::Next(*this)) balltrail::Narrow(*this, *piece, 0.3f, 0.45f);
 }

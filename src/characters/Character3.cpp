@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "src/characters/BallDeath.h"
+#include "src/characters/BallTrail.h"
 #include "src/characters/MusicPitch.h"
 #include "src/modes/LevelController3.h"
 #include "src/play/PlayServices.h"
@@ -114,19 +115,7 @@ void Character3::UpdateCharSprite(std::string charName) {
 }
 
 void Character3::LeaveTrail() {
-    if (isDead || trailEffect.empty()) return;
-    if (trailIndex < 0 || size_t(trailIndex) >= trailEffect.size()) trailIndex = 0;
-    auto* piece = trailEffect[size_t(trailIndex)].get();
-    trailIndex = trailIndex + 1 >= int(trailEffect.size()) ? 0 : trailIndex + 1;
-    if (!piece) return;
-    eng::killTweens(*piece);
-    eng::GameObject& po = piece->gameObject();
-    po.transform.localScale = {kTrailScale, kTrailScale, kTrailScale};
-    auto* anchor = trailPos.get();
-    po.transform.setPosition(anchor ? anchor->transform.position() : transform().position());
-    eng::scaleTo(po, {0, 0, 0}, kTrailSeconds);
-    eng::shakeRotation(po, 0.4f, 90, 10, 90, true);
-    piece->color = GetShownColor();
+    if (auto* piece = balltrail::Next(*this)) balltrail::Narrow(*this, *piece, kTrailScale, kTrailSeconds);
 }
 
 void Character3::GameEnd() { balldeath::GameEnd(*this); }

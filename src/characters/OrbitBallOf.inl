@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "src/characters/BallDeath.h"
+#include "src/characters/BallTrail.h"
 #include "src/characters/OrbitBallOf.h"
 #include "src/play/PlayServices.h"
 #include "src/rings/RingPiece.h"
@@ -120,19 +121,15 @@ void OrbitBallOf<S>::UpdateTrail(bool shouldShow, bool shouldUpdateSprite) {
 
 template <class S>
 void OrbitBallOf<S>::LeaveTrail() {
-    if (isDead || trailEffect.empty()) return;
+    if (isDead) return;
     if (!S::kTrailWhileHalted && !play::BallMoving()) return;
-    if (trailIndex < 0 || size_t(trailIndex) >= trailEffect.size()) trailIndex = 0;
-    auto* piece = trailEffect[size_t(trailIndex)].get();
-    trailIndex = trailIndex + 1 >= int(trailEffect.size()) ? 0 : trailIndex + 1;
+    auto* piece = balltrail::Next(*this);
     if (!piece) return;
-    eng::killTweens(*piece);
     eng::GameObject& po = piece->gameObject();
     po.transform.setRotation(this->transform().rotation());
     eng::Vec3 s = this->transform().localScale;
     po.transform.localScale = {s.x * 0.75f, s.y * 0.75f, s.z * 0.75f};
-    auto* anchor = trailPos.get();
-    po.transform.setPosition(anchor ? anchor->transform.position() : this->transform().position());
+    balltrail::PlaceAtAnchor(*this, *piece);
     if (shieldEnabled) eng::scaleTo(po, {0.1f, 0.1f, 0.1f}, 0.5f);
     else eng::scaleTo(po, {0, 0, 0}, 0.45f);
     eng::shakeRotation(po, 0.4f, 90, 10, 90, true);

@@ -9,8 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/tween/Tweens.h"
-#include "src/access/AccessSettings.h"
-#include "src/access/Vibration.h"
+#include "src/access/Switches.h"
 #include "src/ads/Ads_Controller.h"
 #include "src/daily/DailyRun.h"
 #include "src/input/InputHandler.h"
@@ -130,8 +129,7 @@ void GameController::awake() {
     // IS_TUTORIAL_START_USING_BTN is left as it is: a tutorial restart reloads this scene and
     // asks the next tutorial for its skip button through it.
     isPaused = false;
-    AccessSettings::Load();
-    Vibration::Load();
+    Switches::Load();
 }
 
 void GameController::onEnable() {

@@ -27,7 +27,7 @@ int& OwnCount() {
 int ModeCatalog::Count() { return int(Rows().size()); }
 
 const ModeRow& ModeCatalog::Row(int mode) {
-    static const ModeRow none{"", "mode", false, MenuCentre::character, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static const ModeRow none{};
     return IsMode(mode) ? Rows()[size_t(mode)] : none;
 }
 
@@ -55,6 +55,11 @@ int ModeCatalog::ModeOfBoard(int board) {
     for (int m = 0; m < Count(); ++m)
         if (Row(m).board == board) return m;
     return -1;
+}
+
+const char* ModeCatalog::ServerBoard(int mode) {
+    const char* stem = Row(mode).serverBoard;
+    return stem ? stem : "";
 }
 
 int ModeCatalog::Add(const ModeRow& row) {

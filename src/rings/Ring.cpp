@@ -7,6 +7,9 @@
 #include "engine/tween/Tweens.h"
 #include "src/play/LevelBase.h"
 #include "src/play/PlayServices.h"
+#include "src/rings/PiecedRingOf.inl"
+
+template class PiecedRingOf<Ring>;
 
 const eng::CallTable* Ring::calls() const {
     static const eng::CallTable table{
@@ -20,19 +23,6 @@ const eng::CallTable* Ring::calls() const {
     return &table;
 }
 
-void Ring::onCloned(const eng::CloneMap& m) {
-    for (auto& p : spr) p.remap(m);
-    levelController.remap(m);
-}
-
-std::vector<RingPiece*> Ring::GetPieces() const {
-    std::vector<RingPiece*> out;
-    out.reserve(spr.size());
-    for (auto& p : spr)
-        if (auto* piece = p.get()) out.push_back(piece);
-    return out;
-}
-
 void Ring::SetupForLevel(int levelNo) {
     levelController = nullptr;
     eng::GameObject* obj = gameObject().engine().find("LevelController");
@@ -44,26 +34,8 @@ void Ring::SetupForLevel(int levelNo) {
 void Ring::Init(std::vector<eng::Color>& colorsList, int mode, bool manualScale) {
     currentColorIndex.clear();
     SetupForLevel(mode);
-    ringColors = colorsList;
-    // Blocks of `per` pieces in list order. An empty list lays nothing (no division by zero); a
-    // list that does not divide totalParts gives its last colour to the pieces left over instead
-    // of reading past its end.
-    if (!colorsList.empty()) {
-        const int per = totalParts / int(colorsList.size());
-        eng::Color last = colorsList.front();
-        int counter = 0;
-        for (int k = 0; k < totalParts && size_t(k) < spr.size(); ++k) {
-            ++counter;
-            eng::Color c = colorsList.empty() ? last : colorsList.front();
-            bool rainbow = ringType == Ring_Type::bonusRing && c == eng::Color::clear();
-            if (auto* piece = spr[size_t(k)].get()) piece->SetColor(c, k + 1, rainbow, rainbow);
-            last = c;
-            if (counter == per) {
-                if (!colorsList.empty()) colorsList.erase(colorsList.begin());
-                counter = 0;
-            }
-        }
-    }
+    // A bonus ring's clear slot is its rainbow one.
+    LayColors(colorsList, ringType == Ring_Type::bonusRing);
     if (gameObject().engine().random().range(0, 2) == 0) rotationDirection = -1;
     StartGame(manualScale);
 }
@@ -107,17 +79,6 @@ void Ring::UpdateScale() {
     transform().rotate(dt * kTurnDegreesPerSecond * float(rotationDirection) / play::SpeedDivider());
 }
 
-void Ring::RemoveColliders() {
-    for (auto& p : spr)
-        if (auto* piece = p.get()) piece->collided = true;
-}
-
-void Ring::GreyScale(eng::Color color) {
-    for (int k = 0; k < totalParts && size_t(k) < spr.size(); ++k)
-        if (auto* piece = spr[size_t(k)].get())
-            if (auto* r = piece->spr.get()) eng::fieldTo<&eng::SpriteRenderer::color>(*r, color, 1.2f);
-}
-
 void Ring::UpdateMatchingRing(eng::Color currentCharColor) {
     currentColorIndex.clear();
     for (size_t i = 0; i < spr.size(); ++i) {
@@ -132,22 +93,4 @@ void Ring::DisableFade() {
     for (auto& p : spr)
         if (auto* piece = p.get())
             if (auto* r = piece->spr.get()) eng::fadeTo<&eng::SpriteRenderer::color>(*r, 1.0f, 0.01f);
-}
-
-void Ring::CleanUp() {
-    cancelInvoke();
-    eng::killTweens(gameObject());
-    ringColors.clear();
-    ringColors.shrink_to_fit();
-    levelController = nullptr;
-    gameObject().engine().destroy(&gameObject());
-}
-
-void Ring::CleanUpWithAnim() {
-    cancelInvoke();
-    eng::killTweens(gameObject());
-    eng::Ref<Ring> self(this);
-    eng::scaleTo(gameObject(), {2, 2, 2}, 1.0f, {.onComplete = [self] {
-                     if (auto* r = self.get()) r->CleanUp();
-                 }});
 }

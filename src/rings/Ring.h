@@ -3,24 +3,20 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "src/rings/RingBase.h"
-#include "src/rings/RingPiece.h"
+#include "src/rings/PiecedRingOf.h"
 
 class LevelBase;
+class Ring;
+extern template class PiecedRingOf<Ring>;
 
 // The ring of the classic mode, of mode 1 and of the fifth controller: lays its colours on its
 // pieces in blocks, shrinks, turns, fades to grey at a death and removes itself. It does not
 // score; its mode controller decides what a contact means and owns the list of live rings.
-class Ring : public RingOf<Ring> {
+class Ring : public PiecedRingOf<Ring> {
 public:
-    std::vector<eng::Ref<RingPiece>> spr;  // the pieces, in order around the ring
-    eng::Ref<LevelBase> levelController;   // set by SetupForLevel
-    std::vector<eng::Color> ringColors;    // the colours Init laid, in list order
-    int totalParts = 0;                    // pieces from spr[0] that take colours and turn grey
-    Ring_Type ringType = Ring_Type::normal;
-    eng::Color bonusSlotColor;
-    int rotationDirection = 1;           // +1 or -1
-    std::vector<int> currentColorIndex;  // pieces matching the ball while the tutorial dims the rest
+    eng::Ref<LevelBase> levelController;  // set by SetupForLevel
+    int rotationDirection = 1;            // +1 or -1
+    std::vector<int> currentColorIndex;   // pieces matching the ball while the tutorial dims the rest
 
     // Shrink programmes: seconds before multiplication by the speed divider.
     static constexpr float kManualShrinkSeconds = 3.9f;
@@ -35,7 +31,6 @@ public:
 
     const char* typeName() const override { return "Ring"; }
     const eng::CallTable* calls() const override;
-    void onCloned(const eng::CloneMap& m) override;
 
     void SetupForLevel(int levelNo);
     // Lays colorsList on the pieces (consuming the list), picks the turning sense, starts the shrink.
@@ -44,16 +39,9 @@ public:
     void StartGame(bool manualScale);
     void StartScaling();
     void UpdateScale();
-    void RemoveColliders();
-    void GreyScale(eng::Color color);
     void UpdateMatchingRing(eng::Color currentCharColor);
     void DisableFade();
-    void CleanUp() override;
-    void CleanUpWithAnim();
 
     // For the state dump.
-    Ring_Type GetRingType() const override { return ringType; }
     int GetRotationDirection() const override { return rotationDirection; }
-    std::vector<eng::Color> GetRingColors() const override { return ringColors; }
-    std::vector<RingPiece*> GetPieces() const override;
 };

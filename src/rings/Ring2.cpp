@@ -4,6 +4,9 @@
 #include "engine/tween/Tweens.h"
 #include "src/play/LevelBase.h"
 #include "src/play/PlayServices.h"
+#include "src/rings/PiecedRingOf.inl"
+
+template class PiecedRingOf<Ring2>;
 
 const eng::CallTable* Ring2::calls() const {
     static const eng::CallTable table{
@@ -13,19 +16,6 @@ const eng::CallTable* Ring2::calls() const {
         eng::call<&Ring2::CleanUpWithAnim>("CleanUpWithAnim"),
     };
     return &table;
-}
-
-void Ring2::onCloned(const eng::CloneMap& m) {
-    for (auto& p : spr) p.remap(m);
-    levelController.remap(m);
-}
-
-std::vector<RingPiece*> Ring2::GetPieces() const {
-    std::vector<RingPiece*> out;
-    out.reserve(spr.size());
-    for (auto& p : spr)
-        if (auto* piece = p.get()) out.push_back(piece);
-    return out;
 }
 
 void Ring2::start() {
@@ -50,24 +40,7 @@ void Ring2::update() {
 void Ring2::Init(std::vector<eng::Color>& colorsList) {
     direction = 1;
     rotationSpeed = kTurnDegreesPerSecond;
-    ringColors = colorsList;
-    // Blocks of `per` pieces in list order; an empty list lays nothing (no division by zero), and
-    // a list that does not divide totalParts gives its last colour to the pieces left over.
-    if (!colorsList.empty()) {
-        const int per = totalParts / int(colorsList.size());
-        eng::Color last = colorsList.front();
-        int counter = 0;
-        for (int k = 0; k < totalParts && size_t(k) < spr.size(); ++k) {
-            ++counter;
-            eng::Color c = colorsList.empty() ? last : colorsList.front();
-            if (auto* piece = spr[size_t(k)].get()) piece->SetColor(c, k + 1, false, false);
-            last = c;
-            if (counter == per) {
-                if (!colorsList.empty()) colorsList.erase(colorsList.begin());
-                counter = 0;
-            }
-        }
-    }
+    LayColors(colorsList, false);
     StartGame();
 }
 
@@ -80,33 +53,4 @@ void Ring2::InitSpecialRing(Ring_Type type) {
 
 void Ring2::StartGame() {
     eng::scaleTo(gameObject(), {0, 0, 0}, kShrinkSeconds * play::SpeedDivider(), {.ease = eng::EaseType::Linear});
-}
-
-void Ring2::RemoveColliders() {
-    for (auto& p : spr)
-        if (auto* piece = p.get()) piece->collided = true;
-}
-
-void Ring2::GreyScale(eng::Color color) {
-    for (int k = 0; k < totalParts && size_t(k) < spr.size(); ++k)
-        if (auto* piece = spr[size_t(k)].get())
-            if (auto* r = piece->spr.get()) eng::fieldTo<&eng::SpriteRenderer::color>(*r, color, 1.2f);
-}
-
-void Ring2::CleanUp() {
-    cancelInvoke();
-    eng::killTweens(gameObject());
-    ringColors.clear();
-    ringColors.shrink_to_fit();
-    levelController = nullptr;
-    gameObject().engine().destroy(&gameObject());
-}
-
-void Ring2::CleanUpWithAnim() {
-    cancelInvoke();
-    eng::killTweens(gameObject());
-    eng::Ref<Ring2> self(this);
-    eng::scaleTo(gameObject(), {2, 2, 2}, 1.0f, {.onComplete = [self] {
-                     if (auto* r = self.get()) r->CleanUp();
-                 }});
 }

@@ -6,7 +6,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Animator.h"
 #include "src/art/ArtPaths.h"
 #include "src/art/EscapeShapeArt.h"
 #include "src/art/GameArt.h"
@@ -14,6 +13,8 @@
 #include "src/config/GameConfig.h"
 #include "src/modes/LevelController3.h"
 #include "src/rings/Ring3.h"
+#include "src/scenes/ClassicBall.h"
+#include "src/scenes/ModeSceneParts.h"
 #include "src/themes/DayNightThemeController.h"
 
 namespace {
@@ -38,17 +39,10 @@ constexpr int kTrailPieces = 10;  // a piece lives 0.45 s and one is dropped eve
 constexpr eng::Vec2 kTrailAnchor{0, -0.3f};
 constexpr float kShapeStartScale = 1.0f;  // every kind starts here
 constexpr float kCameraSize = 5;
-constexpr float kBurstRest = 0.3f;
-constexpr float kBurstWide = 2.4f;
-constexpr float kBurstTurn = 60;
-constexpr float kBurstSeconds = 0.6f;
-constexpr float kRewindSeconds = 0.3f;
 
-// Draw order: shapes, trail, ball, death burst.
+// Draw order: shapes, trail, ball, death burst (the trail and the burst at the ring scenes' orders).
 constexpr int kShapeOrder = 0;
-constexpr int kTrailOrder = 2;
 constexpr int kBallOrder = 3;
-constexpr int kDeathOrder = 4;
 
 // One kind: the picture, a solid collider that is its walls, and a child whose trigger collider
 // covers every gap. Both carry the tag "Circle".
@@ -73,29 +67,6 @@ eng::GameObject& ShapeTemplate(eng::Engine& e, int kind) {
     return t;
 }
 
-eng::Animator& DeathBurst(eng::Engine& e, eng::GameObject& ball) {
-    auto& burst = e.createObject("DeathEffect", &ball);
-    burst.addComponent<eng::SpriteRenderer>(art::paths::kDeathBurst, kBallColor).sortingOrder = kDeathOrder;
-    DayNightThemeController::Add(burst, DayNightThemeController::ObjectType::Sprite, kBallColor, kBallNightColor);
-    burst.transform.localScale = {kBurstRest, kBurstRest, 1};
-    auto& death = burst.addComponent<eng::Animator>();
-    auto& out = death.addState(Character3::kDeathAnim, kBurstSeconds);
-    out.track(eng::AnimProperty::Scale)
-        .withCurve(eng::AnimCurve::Smooth)
-        .key(0, eng::Vec3{kBurstRest, kBurstRest, 1})
-        .key(kBurstSeconds * 0.35f, eng::Vec3{kBurstWide * 0.8f, kBurstWide * 0.8f, 1})
-        .key(kBurstSeconds, eng::Vec3{kBurstWide, kBurstWide, 1});
-    out.track(eng::AnimProperty::Rotation).withCurve(eng::AnimCurve::Smooth).key(0, 0).key(kBurstSeconds, kBurstTurn);
-    auto& back = death.addState(Character3::kDeathReverse, kRewindSeconds);
-    back.track(eng::AnimProperty::Scale)
-        .withCurve(eng::AnimCurve::Smooth)
-        .key(0, eng::Vec3{kBurstWide, kBurstWide, 1})
-        .key(kRewindSeconds, eng::Vec3{kBurstRest, kBurstRest, 1});
-    back.track(eng::AnimProperty::Rotation).withCurve(eng::AnimCurve::Smooth).key(0, kBurstTurn).key(kRewindSeconds, 0);
-    burst.setActive(false);
-    return death;
-}
-
 }  // namespace
 
 void buildEscapeModeScene(eng::Engine& e, const GameConfig& config) {
@@ -112,14 +83,7 @@ void buildEscapeModeScene(eng::Engine& e, const GameConfig& config) {
     center.transform.localPosition = {kOrbitCenter.x, kOrbitCenter.y, 0};
 
     auto& trail = e.createObject("TrailHolder", &level);
-    std::vector<eng::Ref<eng::SpriteRenderer>> trailPieces;
-    for (int i = 0; i < kTrailPieces; ++i) {
-        auto& p = e.createObject("Trail_" + std::to_string(i), &trail);
-        p.transform.localScale = {0, 0, 0};
-        auto& r = p.addComponent<eng::SpriteRenderer>();
-        r.sortingOrder = kTrailOrder;
-        trailPieces.push_back(&r);
-    }
+    std::vector<eng::Ref<eng::SpriteRenderer>> trailPieces = scene_parts::AddTrail(e, trail, kTrailPieces);
 
     auto& ballObj = e.createObject("Character", &level);
     ballObj.transform.localScale = {kBallScale, kBallScale, kBallScale};
@@ -130,20 +94,12 @@ void buildEscapeModeScene(eng::Engine& e, const GameConfig& config) {
     auto& collider = ballObj.addComponent<eng::Collider2D>(eng::ColliderShape::circle(kBallColliderRadius).setBody(true));
     auto& anchor = e.createObject("TrailPos", &ballObj);
     anchor.transform.localPosition = {kTrailAnchor.x, kTrailAnchor.y, 0};
-    auto& death = DeathBurst(e, ballObj);
+    auto& death = scene_parts::AddDeathBurst(e, ballObj, kBallColor, Character3::kDeathAnim, Character3::kDeathReverse,
+                                             &kBallNightColor);
 
-    auto& ball = ballObj.addComponent<Character3>();
-    ball.trailPos = &anchor;
-    ball.spr = &ballSprite;
-    ball.levelController = &lc;
-    ball.circleCollider = &collider;
-    ball.center = &center;
-    ball.degreesPerSecond = kBallSpeed;
-    ball.direction = kStartDirection;
-    ball.radius = kOrbitRadius;
-    ball.trailHolder = &trail;
-    ball.trailEffect = trailPieces;
-    ball.deathAnim = &death;
+    auto& ball = scene_parts::AddOrbitBall<Character3>(
+        {&center, &trail, trailPieces, &ballObj, &ballSprite, &collider, &anchor, &death}, lc, kBallSpeed, kStartDirection,
+        kOrbitRadius);
 
     lc.character = &ball;
     lc.colorPaletteNew = config.DefaultPalette();

@@ -12,6 +12,7 @@
 #include "src/config/GameConfig.h"
 #include "src/modes/LevelController2.h"
 #include "src/rings/Ring2.h"
+#include "src/scenes/ClassicBall.h"
 #include "src/scenes/ModeSceneParts.h"
 
 namespace {
@@ -77,18 +78,9 @@ void buildInverseModeScene(eng::Engine& e, const GameConfig& config) {
 
     auto& death = scene_parts::AddDeathBurst(e, ballObj, ballColor, Character2::kDeathAnim, Character2::kDeathReverse);
 
-    auto& ball = ballObj.addComponent<Character2>();
-    ball.trailPos = &anchor;
-    ball.spr = &ballSprite;
-    ball.levelController = &lc;
-    ball.circleCollider = &collider;
-    ball.center = &center;
-    ball.degreesPerSecond = kBallDegreesPerFrame;
-    ball.direction = kStartDirection;
-    ball.radius = kOrbitRadius;
-    ball.trailHolder = &trail;
-    ball.trailEffect = trailPieces;
-    ball.deathAnim = &death;
+    auto& ball = scene_parts::AddOrbitBall<Character2>(
+        {&center, &trail, trailPieces, &ballObj, &ballSprite, &collider, &anchor, &death}, lc, kBallDegreesPerFrame,
+        kStartDirection, kOrbitRadius);
 
     lc.character = &ball;
     lc.colorPaletteNew = palette;

@@ -13,6 +13,7 @@
 #include "src/config/GameConfig.h"
 #include "src/rings/Ring.h"
 #include "src/rings/RingPiece.h"
+#include "src/themes/DayNightThemeController.h"
 
 namespace scene_parts {
 
@@ -88,9 +89,10 @@ std::vector<eng::Ref<eng::SpriteRenderer>> AddTrail(eng::Engine& e, eng::GameObj
 }
 
 eng::Animator& AddDeathBurst(eng::Engine& e, eng::GameObject& ball, eng::Color color, const char* deathState,
-                             const char* reverseState) {
+                             const char* reverseState, const eng::Color* nightColor) {
     auto& burst = e.createObject("DeathEffect", &ball);
     burst.addComponent<eng::SpriteRenderer>(art::paths::kDeathBurst, color).sortingOrder = kDeathOrder;
+    if (nightColor) DayNightThemeController::Add(burst, DayNightThemeController::ObjectType::Sprite, color, *nightColor);
     burst.transform.localScale = {kBurstRest, kBurstRest, 1};
     auto& death = burst.addComponent<eng::Animator>();
     // The shards fly out and turn, then hold until the rewind pulls them back in.

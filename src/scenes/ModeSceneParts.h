@@ -39,9 +39,10 @@ std::vector<eng::Ref<RingPiece>> AddRainbowPieces(eng::Engine& e, eng::GameObjec
 // `count` trail pieces, scale 0, under a holder object in world space.
 std::vector<eng::Ref<eng::SpriteRenderer>> AddTrail(eng::Engine& e, eng::GameObject& holder, int count);
 // The death burst on a child "DeathEffect" of the ball: shards that fly out ("DeathAnim") and
-// are pulled back in ("DeathReverse"). Switched off until a death.
+// are pulled back in ("DeathReverse"). Switched off until a death. With a night colour the shards
+// keep one colour a look, as a ball that keeps its colour does.
 eng::Animator& AddDeathBurst(eng::Engine& e, eng::GameObject& ball, eng::Color color, const char* deathState,
-                             const char* reverseState);
+                             const char* reverseState, const eng::Color* nightColor = nullptr);
 
 // The classic rings' templates: "ringTemplate_" + slots (4, 5 or 6 pieces) and
 // "ringTemplate_rainbow" (six pieces; its colour list stays empty, so with a rainbow ring in front

@@ -19,7 +19,6 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kModes[] = {"classic", "tiktok", "inverse", "escape"};
 // Waits between tries while the server cannot be reached: from 5 seconds up to 5 minutes.
 constexpr double kFirstBackoff = 5, kLastBackoff = 300;
 
@@ -62,9 +61,9 @@ ScoreClient::~ScoreClient() {
     writer_.reset();
 }
 
-std::string ScoreClient::BoardName(int mode, bool fast) {
-    if (mode < 0 || mode > 3) return {};
-    return std::string(kModes[mode]) + (fast ? "-fast" : "-normal");
+std::string ScoreClient::BoardName(std::string_view stem, bool fast) {
+    if (stem.empty()) return {};
+    return std::string(stem) + (fast ? "-fast" : "-normal");
 }
 
 std::string ScoreClient::DailyBoardName(int64_t utcSeconds) {

@@ -37,8 +37,9 @@ public:
     ScoreClient(const ScoreClient&) = delete;
     ScoreClient& operator=(const ScoreClient&) = delete;
 
-    // "classic-normal" ... "escape-fast" for mode 0 to 3; empty for a mode without a board.
-    static std::string BoardName(int mode, bool fast);
+    // "classic-normal" ... "escape-fast" from a mode's board stem and the speed; empty for a mode
+    // without boards (an empty stem).
+    static std::string BoardName(std::string_view stem, bool fast);
     static std::string DailyBoardName(int64_t utcSeconds);
 
     // A run for the board: kept, then sent.

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
 #include "src/config/GameConfig.h"
+#include "src/play/ModeCatalog.h"
 #include "src/play/PlayServices.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
@@ -158,12 +159,13 @@ void AchievementController::Reached(const std::vector<AchievementTypes>& list, i
 
 void AchievementController::ReportReached() {
     ++reachedReports;
-    const std::vector<AchievementTypes>* bands[] = {&ScoreAchievements, &TicTokScore, &InverseScore, &EscapeScore};
-    for (int mode = 0; mode < 4; ++mode) {
+    for (int mode = 0; mode < ModeCatalog::Count(); ++mode) {
+        const auto bands = ModeCatalog::Row(mode).scoreBands;
+        if (!bands) continue;
         int best = 0;
         for (bool fast : {false, true}) best = std::max(best, StoredKeys::ReadCount(PlayerData::HighScoreKey(mode, fast)));
         if (play::CurrentMode(-1) == mode && PlayerData::instance) best = std::max(best, PlayerData::instance->highScore);
-        Reached(*bands[mode], best, true);
+        Reached(this->*bands, best, true);
     }
     Reached(PassThroughTwirqsAchievement, StoredKeys::ReadCount(StoredKeys::NoOfTwirqsPassed), false);
     Reached(NoOfGamesPlayed, StoredKeys::ReadCount(StoredKeys::lifeTimePlays), false);

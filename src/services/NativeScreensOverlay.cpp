@@ -115,7 +115,7 @@ void NativeScreensOverlay::OpenAchievements() {
 
 void NativeScreensOverlay::OpenLeaderboards() {
     if (ScoreClient* sc = ScoreClient::instance) {
-        sc->RefreshBoards({ScoreClient::BoardName(play::CurrentMode(), play::IsFastMode()),
+        sc->RefreshBoards({ScoreClient::BoardName(ModeCatalog::ServerBoard(play::CurrentMode()), play::IsFastMode()),
                            ScoreClient::DailyBoardName(gameObject().engine().services().clock().utcSeconds())});
     }
     Show(Screen::Leaderboards);
@@ -188,11 +188,12 @@ void NativeScreensOverlay::Refresh(bool force) {
     if (ScoreClient* sc = ScoreClient::instance) {
         int mode = play::CurrentMode();
         bool fast = play::IsFastMode();
-        std::string chosenName = ScoreClient::BoardName(mode, fast);
+        std::string chosenName = ScoreClient::BoardName(ModeCatalog::ServerBoard(mode), fast);
         for (const Board& b : boards)
             if (b.mode == mode && b.fast == fast) chosenName = b.name;
         int64_t now = gameObject().engine().services().clock().utcSeconds();
-        auto global = GlobalEntries(*sc, ScoreClient::BoardName(mode, fast), chosenName, ScoreClient::DailyBoardName(now),
+        auto global = GlobalEntries(*sc, ScoreClient::BoardName(ModeCatalog::ServerBoard(mode), fast), chosenName,
+                                    ScoreClient::DailyBoardName(now),
                                     "Daily " + twq::DailySeed::shortName(twq::DailySeed::dateAt(now)));
         global.insert(global.end(), local.begin(), local.end());
         local = std::move(global);

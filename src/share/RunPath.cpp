@@ -11,6 +11,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "src/characters/CharBase.h"
 #include "src/play/LevelBase.h"
+#include "src/play/ModeCatalog.h"
 #include "src/play/PlayServices.h"
 #include "src/player/PlayerData.h"
 #include "src/share/ShareCardWriter.h"
@@ -19,8 +20,6 @@
 namespace {
 constexpr size_t kReservedFrames = 60 * 60 * 10;
 constexpr float kRadToDeg = 180 / 3.14159265f;
-// The modes' names as the mode panel shows them.
-constexpr const char* kModeNames[] = {"CLASSIC", "TIK-TOK", "INVERSE", "ESCAPE", "CLASSIC"};
 
 std::string DayOf(std::int64_t utc) {
     static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -65,7 +64,8 @@ void RunPath::update() {
 twq::ShareCard RunPath::Card() const {
     twq::ShareCard card;
     card.score = last_.score;
-    card.mode = (last_.mode >= 0 && last_.mode < int(std::size(kModeNames))) ? kModeNames[last_.mode] : "";
+    // The mode's name as the modes panel shows it.
+    card.mode = ModeCatalog::Row(last_.mode).title;
     card.fast = last_.fast;
     card.angles = last_.angles;
     card.day = DayOf(gameObject().engine().services().clock().utcSeconds());

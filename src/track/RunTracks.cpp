@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/access/AccessSettings.h"
+#include "src/play/ModeCatalog.h"
 #include "src/track/GhostBall.h"
 #include "src/track/PaceMark.h"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr size_t kReservedFrames = 10 * 60 * RunTrack::kFramesPerSecond;
 }  // namespace
 
-RunTracks::RunTracks(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {
+RunTracks::RunTracks(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)), best_(size_t(ModeCatalog::Count())) {
     current_.ball.reserve(kReservedFrames);
     current_.scores.reserve(kReservedFrames / RunTrack::kFramesPerSecond);
     instance = this;
@@ -26,7 +27,7 @@ RunTracks::~RunTracks() {
 }
 
 void RunTracks::load(ReplayFile bestRunFile) {
-    for (int m = 0; m < kModes; ++m)
+    for (int m = 0; m < int(best_.size()); ++m)
         for (int f = 0; f < 2; ++f) {
             auto file = RunTrack::besideReplay(bestRunFile(dataDir_, m, f == 1));
             std::error_code ec;
@@ -89,19 +90,19 @@ void RunTracks::moveGhost(eng::Engine& e, const Frame& f) {
 }
 
 std::shared_ptr<const RunTrack> RunTracks::keepBest(int mode, bool fast) {
-    if (mode < 0 || mode >= kModes) return nullptr;
+    if (mode < 0 || size_t(mode) >= best_.size()) return nullptr;
     auto kept = std::make_shared<const RunTrack>(current_);
     best_[size_t(mode)][fast ? 1 : 0] = kept;
     return kept;
 }
 
 const RunTrack* RunTracks::best(int mode, bool fast) const {
-    if (mode < 0 || mode >= kModes) return nullptr;
+    if (mode < 0 || size_t(mode) >= best_.size()) return nullptr;
     return best_[size_t(mode)][fast ? 1 : 0].get();
 }
 
 bool RunTracks::ghostOfBest(int mode, bool fast) {
-    if (mode < 0 || mode >= kModes || !best_[size_t(mode)][fast ? 1 : 0]) return false;
+    if (mode < 0 || size_t(mode) >= best_.size() || !best_[size_t(mode)][fast ? 1 : 0]) return false;
     ghost_ = best_[size_t(mode)][fast ? 1 : 0];
     return true;
 }

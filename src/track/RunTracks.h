@@ -63,15 +63,14 @@ public:
     // The one live session's, for the dump and the call by name; null in a replay.
     static inline RunTracks* instance = nullptr;
 
-    static constexpr int kModes = 5;
-
 private:
     void moveGhost(eng::Engine& e, const Frame& f);
 
     std::filesystem::path dataDir_;
     RunTrack current_;
     uint64_t framesOfPlay_ = 0;
-    std::array<std::array<std::shared_ptr<const RunTrack>, 2>, kModes> best_{};
+    // The kept best runs' tracks by mode (one entry a mode row) and speed.
+    std::vector<std::array<std::shared_ptr<const RunTrack>, 2>> best_;
     std::shared_ptr<const RunTrack> ghost_;
     std::shared_ptr<const RunTrack> racing_;  // the ghost of the run under way
     eng::Ref<GhostBall> ghostBall_;

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "src/config/GameConfig.h"
+#include "src/play/ModeCatalog.h"
 #include "src/play/PlayServices.h"
 #include "src/player/StoredKeys.h"
 #include "src/services/AchievementController.h"
@@ -50,7 +51,8 @@ std::string EscapeForAddress(const std::string& s) {
 
 eng::RectTransform* RectOf(CharCard& card) { return card.gameObject().getComponent<eng::RectTransform>(); }
 
-int ModeIndex() { return play::CurrentMode(); }
+// Whether the chosen mode shows the chosen character in the menu's middle (tik-tok's hand does not).
+bool ModeShowsCharacter() { return ModeCatalog::Row(play::CurrentMode()).menuCentre != MenuCentre::hand; }
 }  // namespace
 
 const eng::CallTable* CharactersUI::calls() const {
@@ -327,12 +329,12 @@ void CharactersUI::UpdateCard(int index) {
     std::string name = card->UpdateForCenter();
     if (card->isUnlocked == 1) {
         SelectedChar = DummyChar = name;
-        if (ModeIndex() != 1) UpdateChar(name, card->index);
+        if (ModeShowsCharacter()) UpdateChar(name, card->index);
         costText.KillTweens();
         costText.FadeTo(0, 0.1f);
         return;
     }
-    if (ModeIndex() != 1) UpdateSprite(name);
+    if (ModeShowsCharacter()) UpdateSprite(name);
     WriteCenterCost(*card);
     costText.KillTweens();
     costText.FadeTo(0, 0.1f);

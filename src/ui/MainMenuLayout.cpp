@@ -147,14 +147,15 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
         icon->name = "SFXImage";
         ui.SFXImage.Bind(*icon);
     }
-    // Beside music and effects, to their left: "Shapes on colours" and "Reduce motion", each with
-    // its name before it, since a picture alone would not tell what they do.
-    auto accessSwitch = [&](GameObject& beside, const char* name, const char* icon, const char* op, const char* caption,
-                            const char* imageName, UIWidget& image) {
-        auto& b = RoundButton(beside, name, kCentre, {-drawerStep, 0}, drawerButton, icon, drawerDisc);
-        b.getComponent<eng::Button>()->bindCall(&target, op);
+    // The switches (kSwitches), each to the left of the drawer button its row names, with its name
+    // before it, since a picture alone would not tell what it does.
+    auto accessSwitch = [&](GameObject& beside, const SwitchRow& row, UIWidget& image) {
+        const char* name = row.button;
+        auto& b = RoundButton(beside, name, kCentre, {-drawerStep, 0}, drawerButton, row.byDefault ? row.iconOn : row.iconOff,
+                              drawerDisc);
+        b.getComponent<eng::Button>()->bindCall(&target, row.toggle);
         if (auto* pic = b.findChild("Icon")) {
-            pic->name = imageName;
+            pic->name = row.image;
             image.Bind(*pic);
         }
         // The name stands on a tab of the drawer's own surface, so it reads over whatever the menu
@@ -167,25 +168,22 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
         auto& face = widgets::node(tab, "Face", kCentre, {0, 0}, tabSize);
         widgets::picture(face, Ui("Pill"), drawerDisc).preserveAspect = false;
         auto& text = widgets::fill(face, "Label");
-        widgets::label(text, caption, 22, kInk);
-        return &b;
+        widgets::label(text, row.caption, 22, kInk);
     };
-    accessSwitch(music, "ColorShapesBtn", "ShapesOff", "ToggleColorShapesBtn", "Shapes on colours", "colorShapesImage",
-                 ui.colorShapesImage);
-    accessSwitch(effects, "ReduceMotionBtn", "MotionFull", "ToggleReduceMotionBtn", "Reduce motion", "reduceMotionImage",
-                 ui.reduceMotionImage);
+    auto switchesBeside = [&](GameObject& beside) {
+        for (size_t i = 0; i < Switches::kCount; ++i)
+            if (beside.name == kSwitches[i].beside) accessSwitch(beside, kSwitches[i], ui.switchImages[i]);
+    };
+    switchesBeside(music);
+    switchesBeside(effects);
 
     auto& rate = RoundButton(drawer, "rateBtn", {0.5f, 2 * drawerStep / 340}, {0, 0}, drawerButton, "Rate", drawerDisc, kOrangeInk);
     rate.getComponent<eng::Button>()->bindCall(&target, "RateAppBtn");
     Bind(ui.rateBtn, rate);
-    // The phone's buzz, beside Rate: a switch of its own, on at first.
-    accessSwitch(rate, "VibrationBtn", "VibrationOn", "ToggleVibrationBtn", "Vibration", "vibrationImage", ui.vibrationImage);
+    switchesBeside(rate);
     auto& like = RoundButton(rate, "LikePageBtn", kCentre, {0, drawerStep}, drawerButton, "Like", drawerDisc, kBlueInk);
     like.getComponent<eng::Button>()->bindCall(&target, "LikePageBtn");
-    // The third switch, "Ghost and pace", beside like, as the other two are beside music and
-    // effects (beside rate its name would sit where a tap on the screen's middle starts a run).
-    accessSwitch(like, "GhostAndPaceBtn", "GhostOn", "ToggleGhostAndPaceBtn", "Ghost and pace", "ghostAndPaceImage",
-                 ui.ghostAndPaceImage);
+    switchesBeside(like);
     Bind(ui.likeBtn, like);
     // The leaderboards button's twin.
     auto& trophies = RoundButton(rate, "ShowAchievements", kCentre, {0, 2 * drawerStep}, drawerButton, "Achievements", drawerDisc);

@@ -1,5 +1,7 @@
 #include "src/ui/UIController.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/UrlOpener.h"
@@ -19,68 +21,75 @@
 
 using uitweens::HidePanel;
 
+namespace {
+// Each switch's operation, under the name its row gives it.
+template <size_t... I>
+const eng::CallTable& SwitchCalls(std::index_sequence<I...>) {
+    static const eng::CallTable table{eng::call<&UIController::ToggleSwitch<I>>(kSwitches[I].toggle)...};
+    return table;
+}
+}  // namespace
+
 const eng::CallTable* UIController::calls() const {
-    static const eng::CallTable table{
-        eng::call<&UIController::OnTap>("OnTap"),
-        eng::call<&UIController::OnSwipeLeft>("OnSwipeLeft"),
-        eng::call<&UIController::OnSwipeRight>("OnSwipeRight"),
-        eng::call<&UIController::StartGame>("StartGame"),
-        eng::call<&UIController::SpawnMainMenuBtns>("SpawnMainMenuBtns"),
-        eng::call<&UIController::RemoveMainMenuBtns>("RemoveMainMenuBtns"),
-        eng::call<&UIController::MenuReady>("MenuReady"),
-        eng::call<&UIController::ToggleScoreText>("ToggleScoreText"),
-        eng::call<&UIController::ShowBestScore>("ShowBestScore"),
-        eng::call<&UIController::ShowLastScore>("ShowLastScore"),
-        eng::call<&UIController::ToggleWatchAds>("ToggleWatchAds"),
-        eng::call<&UIController::ShowPlayBtn>("ShowPlayBtn"),
-        eng::call<&UIController::ShowCoinsBtn>("ShowCoinsBtn"),
-        eng::call<&UIController::GetCenterCharAndUpdate>("GetCenterCharAndUpdate"),
-        eng::call<&UIController::NormalMode>("NormalMode"),
-        eng::call<&UIController::FastMode>("FastMode"),
-        eng::call<&UIController::OnClick_ChangeMode>("OnClick_ChangeMode"),
-        eng::call<&UIController::SwitchToDay>("SwitchToDay"),
-        eng::call<&UIController::SwitchToNight>("SwitchToNight"),
-        eng::call<&UIController::TryFastMenuE>("TryFastMenuE"),
-        eng::call<&UIController::SpawnScore>("SpawnScore"),
-        eng::call<&UIController::PlayScoreEffect>("PlayScoreEffect"),
-        eng::call<&UIController::UpdateMultiplier>("UpdateMultiplier"),
-        eng::call<&UIController::UpdateCurrency>("UpdateCurrency"),
-        eng::call<&UIController::AnimateCurrency>("AnimateCurrency"),
-        eng::call<&UIController::SetupForMainMenu>("SetupForMainMenu"),
-        eng::call<&UIController::ResetValues>("ResetValues"),
-        eng::call<&UIController::GameEnd>("GameEnd"),
-        eng::call<&UIController::ResetToMainMenu>("ResetToMainMenu"),
-        eng::call<&UIController::ResetGameOverMenu>("ResetGameOverMenu"),
-        eng::call<&UIController::KillGameOverMenuTweeners>("KillGameOverMenuTweeners"),
-        eng::call<&UIController::SaveMeBtn>("SaveMeBtn"),
-        eng::call<&UIController::CancelBtn>("CancelBtn"),
-        eng::call<&UIController::ReadyBtn>("ReadyBtn"),
-        eng::call<&UIController::GameModeBtn>("GameModeBtn"),
-        eng::call<&UIController::HowToPlayBtn>("HowToPlayBtn"),
-        eng::call<&UIController::ShopBtn>("ShopBtn"),
-        eng::call<static_cast<void (UIController::*)(int)>(&UIController::PromptPanelMenu)>("PromptPanelMenu"),
-        eng::call<&UIController::RewardedBtnMode>("RewardedBtnMode"),
-        eng::call<&UIController::WatchAds>("WatchAds"),
-        eng::call<&UIController::GiftsBtn>("GiftsBtn"),
-        eng::call<&UIController::SettingsBtn>("SettingsBtn"),
-        eng::call<&UIController::ToggleSoundBtn>("ToggleSoundBtn"),
-        eng::call<&UIController::ToggleSFXBtn>("ToggleSFXBtn"),
-        eng::call<&UIController::ToggleColorShapesBtn>("ToggleColorShapesBtn"),
-        eng::call<&UIController::ToggleReduceMotionBtn>("ToggleReduceMotionBtn"),
-        eng::call<&UIController::ToggleGhostAndPaceBtn>("ToggleGhostAndPaceBtn"),
-        eng::call<&UIController::RaceBest>("RaceBest"),
-        eng::call<&UIController::ToggleVibrationBtn>("ToggleVibrationBtn"),
-        eng::call<&UIController::ShareBtn>("ShareBtn"),
-        eng::call<&UIController::RateAppBtn>("RateAppBtn"),
-        eng::call<&UIController::LikePageBtn>("LikePageBtn"),
-        eng::call<&UIController::ShowAchievements>("ShowAchievements"),
-        eng::call<&UIController::HideNewRecordText>("HideNewRecordText"),
-        eng::call<&UIController::ShowLeaderboards>("ShowLeaderboards"),
-        eng::call<&UIController::WaitToDisable>("WaitToDisable"),
-        eng::call<&UIController::ClosePanelNamed>("ClosePanel"),
-        eng::call<&UIController::DialogOk>("DialogOk"),
-        eng::call<&UIController::DialogClose>("DialogClose"),
-    };
+    static const eng::CallTable table(
+        {
+            eng::call<&UIController::OnTap>("OnTap"),
+            eng::call<&UIController::OnSwipeLeft>("OnSwipeLeft"),
+            eng::call<&UIController::OnSwipeRight>("OnSwipeRight"),
+            eng::call<&UIController::StartGame>("StartGame"),
+            eng::call<&UIController::SpawnMainMenuBtns>("SpawnMainMenuBtns"),
+            eng::call<&UIController::RemoveMainMenuBtns>("RemoveMainMenuBtns"),
+            eng::call<&UIController::MenuReady>("MenuReady"),
+            eng::call<&UIController::ToggleScoreText>("ToggleScoreText"),
+            eng::call<&UIController::ShowBestScore>("ShowBestScore"),
+            eng::call<&UIController::ShowLastScore>("ShowLastScore"),
+            eng::call<&UIController::ToggleWatchAds>("ToggleWatchAds"),
+            eng::call<&UIController::ShowPlayBtn>("ShowPlayBtn"),
+            eng::call<&UIController::ShowCoinsBtn>("ShowCoinsBtn"),
+            eng::call<&UIController::GetCenterCharAndUpdate>("GetCenterCharAndUpdate"),
+            eng::call<&UIController::NormalMode>("NormalMode"),
+            eng::call<&UIController::FastMode>("FastMode"),
+            eng::call<&UIController::OnClick_ChangeMode>("OnClick_ChangeMode"),
+            eng::call<&UIController::SwitchToDay>("SwitchToDay"),
+            eng::call<&UIController::SwitchToNight>("SwitchToNight"),
+            eng::call<&UIController::TryFastMenuE>("TryFastMenuE"),
+            eng::call<&UIController::SpawnScore>("SpawnScore"),
+            eng::call<&UIController::PlayScoreEffect>("PlayScoreEffect"),
+            eng::call<&UIController::UpdateMultiplier>("UpdateMultiplier"),
+            eng::call<&UIController::UpdateCurrency>("UpdateCurrency"),
+            eng::call<&UIController::AnimateCurrency>("AnimateCurrency"),
+            eng::call<&UIController::SetupForMainMenu>("SetupForMainMenu"),
+            eng::call<&UIController::ResetValues>("ResetValues"),
+            eng::call<&UIController::GameEnd>("GameEnd"),
+            eng::call<&UIController::ResetToMainMenu>("ResetToMainMenu"),
+            eng::call<&UIController::ResetGameOverMenu>("ResetGameOverMenu"),
+            eng::call<&UIController::KillGameOverMenuTweeners>("KillGameOverMenuTweeners"),
+            eng::call<&UIController::SaveMeBtn>("SaveMeBtn"),
+            eng::call<&UIController::CancelBtn>("CancelBtn"),
+            eng::call<&UIController::ReadyBtn>("ReadyBtn"),
+            eng::call<&UIController::GameModeBtn>("GameModeBtn"),
+            eng::call<&UIController::HowToPlayBtn>("HowToPlayBtn"),
+            eng::call<&UIController::ShopBtn>("ShopBtn"),
+            eng::call<static_cast<void (UIController::*)(int)>(&UIController::PromptPanelMenu)>("PromptPanelMenu"),
+            eng::call<&UIController::RewardedBtnMode>("RewardedBtnMode"),
+            eng::call<&UIController::WatchAds>("WatchAds"),
+            eng::call<&UIController::GiftsBtn>("GiftsBtn"),
+            eng::call<&UIController::SettingsBtn>("SettingsBtn"),
+            eng::call<&UIController::ToggleSoundBtn>("ToggleSoundBtn"),
+            eng::call<&UIController::ToggleSFXBtn>("ToggleSFXBtn"),
+            eng::call<&UIController::RaceBest>("RaceBest"),
+            eng::call<&UIController::ShareBtn>("ShareBtn"),
+            eng::call<&UIController::RateAppBtn>("RateAppBtn"),
+            eng::call<&UIController::LikePageBtn>("LikePageBtn"),
+            eng::call<&UIController::ShowAchievements>("ShowAchievements"),
+            eng::call<&UIController::HideNewRecordText>("HideNewRecordText"),
+            eng::call<&UIController::ShowLeaderboards>("ShowLeaderboards"),
+            eng::call<&UIController::WaitToDisable>("WaitToDisable"),
+            eng::call<&UIController::ClosePanelNamed>("ClosePanel"),
+            eng::call<&UIController::DialogOk>("DialogOk"),
+            eng::call<&UIController::DialogClose>("DialogClose"),
+        },
+        &SwitchCalls(std::make_index_sequence<Switches::kCount>{}));
     return &table;
 }
 

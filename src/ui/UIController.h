@@ -1,10 +1,13 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "src/access/Switches.h"
 #include "src/uikit/UIWidget.h"
 
 class GameController;
@@ -101,16 +104,8 @@ public:
     std::string SoundOff = "Icons/MusicOff";
     std::string SfxOn = "Icons/EffectsOn";
     std::string SfxOff = "Icons/EffectsOff";
-    // The drawer's "Shapes on colours" and "Reduce motion" switches show their state.
-    UIWidget colorShapesImage, reduceMotionImage, vibrationImage, ghostAndPaceImage;
-    std::string VibrationOn = "Icons/VibrationOn";
-    std::string VibrationOff = "Icons/VibrationOff";
-    std::string ShapesOn = "Icons/ShapesOn";
-    std::string ShapesOff = "Icons/ShapesOff";
-    std::string MotionFull = "Icons/MotionFull";
-    std::string MotionCalm = "Icons/MotionCalm";
-    std::string GhostOn = "Icons/GhostOn";
-    std::string GhostOff = "Icons/GhostOff";
+    // The pictures of the drawer's switches (kSwitches, in row order), which show their state.
+    std::array<UIWidget, Switches::kCount> switchImages;
     // The message dialog; nothing in the game opens it yet.
     UIWidget dialogGo;
     UIWidget dialogText;
@@ -225,15 +220,15 @@ public:
     void SettingsBtn();
     void ToggleSoundBtn();
     void ToggleSFXBtn();
-    // Switch "Shapes on colours" ("KEY_ColorShapes") and "Reduce motion" ("KEY_ReduceMotion").
-    void ToggleColorShapesBtn();
-    void ToggleReduceMotionBtn();
-    // Switch "Ghost and pace" ("KEY_GhostAndPace"): the pace mark and the daily run's ghost ball.
-    void ToggleGhostAndPaceBtn();
+    // A switch of the drawer flips (its row's `toggle` names this operation for row I).
+    template <size_t I>
+    void ToggleSwitch() {
+        ToggleSwitchOf(kSwitches[I]);
+    }
+    void ToggleSwitchOf(const SwitchRow& row);
     // By name ("call Canvas RaceBest"): the coming runs race the kept best run of the current
     // mode and speed as a ghost ball, as the daily run's practice runs race its entry.
     void RaceBest();
-    void ToggleVibrationBtn();
     void ShareBtn();
     void RateAppBtn();
     void LikePageBtn();

@@ -11,8 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "src/access/AccessSettings.h"
-#include "src/access/Vibration.h"
+#include "src/access/Switches.h"
 #include "src/ads/Ads_Controller.h"
 #include "src/ads/AdvertOverlay.h"
 #include "src/daily/DailyRun.h"
@@ -466,18 +465,8 @@ void UIController::ToggleSFXBtn() {
     audio->ToggleSFX();
 }
 
-void UIController::ToggleColorShapesBtn() {
-    AccessSettings::SetColorShapes(!AccessSettings::colorShapes);
-    ShowAccessSwitches();
-}
-
-void UIController::ToggleReduceMotionBtn() {
-    AccessSettings::SetReduceMotion(!AccessSettings::reduceMotion);
-    ShowAccessSwitches();
-}
-
-void UIController::ToggleGhostAndPaceBtn() {
-    AccessSettings::SetGhostAndPace(!AccessSettings::ghostAndPace);
+void UIController::ToggleSwitchOf(const SwitchRow& row) {
+    Switches::Set(row, !*row.flag);
     ShowAccessSwitches();
 }
 
@@ -487,16 +476,9 @@ void UIController::RaceBest() {
         eng::log().info("Ghost: no kept best run of this mode and speed to race");
 }
 
-void UIController::ToggleVibrationBtn() {
-    Vibration::Set(!Vibration::on);
-    ShowAccessSwitches();
-}
-
 void UIController::ShowAccessSwitches() {
-    if (auto* img = vibrationImage.image.get()) img->sprite = Vibration::on ? VibrationOn : VibrationOff;
-    if (auto* img = colorShapesImage.image.get()) img->sprite = AccessSettings::colorShapes ? ShapesOn : ShapesOff;
-    if (auto* img = reduceMotionImage.image.get()) img->sprite = AccessSettings::reduceMotion ? MotionCalm : MotionFull;
-    if (auto* img = ghostAndPaceImage.image.get()) img->sprite = AccessSettings::ghostAndPace ? GhostOn : GhostOff;
+    for (size_t i = 0; i < Switches::kCount; ++i)
+        if (auto* img = switchImages[i].image.get()) img->sprite = std::string("Icons/") + Switches::Icon(kSwitches[i]);
 }
 
 void UIController::ShareBtn() {

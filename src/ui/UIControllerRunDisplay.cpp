@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "src/access/AccessSettings.h"
+#include "src/play/ModeCatalog.h"
 #include "src/play/PlayServices.h"
 #include "src/player/PlayerData.h"
 #include "src/player/StoredKeys.h"
@@ -64,7 +65,7 @@ void UIController::PlayScoreEffect(int scoreOffset) {
 
 void UIController::UpdateMultiplier(int multiplier) {
     multiplierTempText.setText("x " + std::to_string(multiplier));
-    multiplierTempText.setAnchoredPosition({0, play::CurrentMode(-1) == 1 ? 90.0f : 0.0f});
+    multiplierTempText.setAnchoredPosition({0, ModeCatalog::Row(play::CurrentMode(-1)).multiplierY});
     multiplierTempText.FadeTo(1, 0.01f);
     // The scale is not reset: from the second pop-up on it starts at 1.5.
     eng::TweenOptions pop = E1();

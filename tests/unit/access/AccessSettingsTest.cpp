@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "src/access/AccessSettings.h"
+#include "src/access/Switches.h"
 #include "src/play/PlayServices.h"
 #include "src/uikit/GModeUI.h"
 
@@ -52,16 +53,38 @@ TEST_F(Access, StoredSwitchesAreReadAndBadValuesReadAsOff) {
             engine.prefs().setInt("KEY_ColorShapes", c.stored);
             engine.prefs().setInt("KEY_ReduceMotion", c.stored);
         }
-        AccessSettings::Load();
+        Switches::Load();
         EXPECT_EQ(AccessSettings::colorShapes, c.on);
         EXPECT_EQ(AccessSettings::reduceMotion, c.on);
         EXPECT_EQ(logHas("\"KEY_ColorShapes\" holds"), c.logged);
         EXPECT_EQ(logHas("\"KEY_ReduceMotion\" holds"), c.logged);
     }
-    AccessSettings::SetColorShapes(true);
-    AccessSettings::SetReduceMotion(false);
+    Switches::Set(*Switches::Of("KEY_ColorShapes"), true);
+    Switches::Set(*Switches::Of("KEY_ReduceMotion"), false);
     EXPECT_EQ(engine.prefs().getInt("KEY_ColorShapes", -1), 1);
     EXPECT_EQ(engine.prefs().getInt("KEY_ReduceMotion", -1), 0);
+}
+
+// Every switch of the table reads its default when its key is absent, and a value that is not 0 or
+// 1 as its default with a log line naming the key.
+TEST_F(Access, EverySwitchReadsItsDefaultForAnAbsentOrBadValue) {
+    for (int stored : {-100, 2}) {
+        eng::log().clear();
+        engine.prefs().deleteAll();
+        for (const SwitchRow& row : kSwitches) {
+            if (stored != -100) engine.prefs().setInt(std::string(row.key), stored);
+            *row.flag = !row.byDefault;
+        }
+        Switches::Load();
+        for (const SwitchRow& row : kSwitches) {
+            SCOPED_TRACE(std::string(row.key) + (stored == 2 ? " bad" : " absent"));
+            EXPECT_EQ(*row.flag, row.byDefault);
+            EXPECT_EQ(logHas("\"" + std::string(row.key) + "\" holds 2, not 0 or 1; read as " + (row.byDefault ? "on" : "off")),
+                      stored == 2);
+        }
+    }
+    AccessSettings::ghostAndPace = true;
+    Vibration::on = true;
 }
 
 // With reduced motion the camera does not shake and a panel swells to its resting size without

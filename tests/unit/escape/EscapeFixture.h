@@ -16,6 +16,7 @@
 #include "src/scenes/EscapeModeScene.h"
 #include "src/scenes/MainScene.h"
 #include "src/themes/DayNightController.h"
+#include "tests/unit/support/ModeFixtures.h"
 
 namespace escape {
 
@@ -28,24 +29,10 @@ inline constexpr float kWallAtBall = 0;      // kind 0's wall runs from 125 to 4
 inline constexpr float kOpeningAtBall = 90;  // kind 0's opening, 55 to 125, turned to 145 to 215
 
 // The escape scene alone: its controller, ball and shape templates, no main scene.
-struct SceneFixture : ::testing::Test {
-    eng::Engine engine;
-    GameConfig config = GameConfig::Defaults();
-    LevelController3* lc = nullptr;
-    Character3* ball = nullptr;
-
+struct SceneFixture : mode_fixtures::SceneFixture<LevelController3, buildEscapeModeScene> {
     void SetUp() override {
-        eng::log().clear();
-        GameController::CAN_TAKE_INPUT = true;
-        GameController::BALL_MOVING = true;
-        GameController::IS_TUTORIAL_MODE = false;
-        buildEscapeModeScene(engine, config);
-        lc = engine.find("LevelController")->getComponent<LevelController3>();
-        ball = lc->character.get();
+        mode_fixtures::SceneFixture<LevelController3, buildEscapeModeScene>::SetUp();
         lc->colorPaletteNew = {A, B, C};
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame({});
     }
     // A shape of kind 0 spawned now, placed at `scale` and `rotation`.
     Ring3& kind0At(float scale, float rotation) { return Kind0At(*lc, scale, rotation); }
@@ -63,12 +50,7 @@ struct SceneFixture : ::testing::Test {
 
 // The main scene with every mode scene the game has, booted into the main menu and switched to
 // the escape mode.
-struct GameFixture : ::testing::Test {
-    eng::Engine engine;
-    GameConfig config = GameConfig::Defaults();
-
-    void SetUp() override { eng::log().clear(); }
-
+struct GameFixture : mode_fixtures::GameFixture<LevelController3> {
     void boot(bool fast = false) {
         engine.prefs().setInt("keyIsFirstTimeLaunch", 1);
         engine.prefs().setInt("isFastMode", fast ? 1 : 0);
@@ -90,15 +72,6 @@ struct GameFixture : ::testing::Test {
         auto* o = engine.find("LevelController");
         return o && o->getComponent<LevelController3>() && gc().levelController.get() == o->getComponent<LevelController3>();
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame({});
-    }
-    void seconds(double s) { frames(int(s * 60 + 0.5)); }
-    GameController& gc() { return *GameController::_instance; }
-    PlayerData& pd() { return *PlayerData::instance; }
-    LevelController3& lc() { return *engine.find("LevelController")->getComponent<LevelController3>(); }
-    Character3& ball() { return *lc().character.get(); }
-    eng::ScriptedNetwork& network() { return *engine.services().standIns().network; }
 };
 
 }  // namespace escape

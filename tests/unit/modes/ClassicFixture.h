@@ -19,6 +19,7 @@
 #include "src/scenes/ClassicModeScene.h"
 #include "src/scenes/MainScene.h"
 #include "src/themes/DayNightController.h"
+#include "tests/unit/support/ModeFixtures.h"
 #include "tests/unit/support/ModePlaceholderScene.h"
 
 namespace classic {
@@ -26,24 +27,7 @@ namespace classic {
 inline const eng::Color A{1, 0, 0, 1}, B{0, 1, 0, 1}, C{0, 0, 1, 1}, D{1, 1, 0, 1}, E{0, 1, 1, 1}, F{1, 0, 1, 1};
 
 // The classic mode scene alone: its controller, ball and ring templates, no main scene.
-struct SceneFixture : ::testing::Test {
-    eng::Engine engine;
-    GameConfig config = GameConfig::Defaults();
-    LevelController0* lc = nullptr;
-    Character0* ball = nullptr;
-
-    void SetUp() override {
-        eng::log().clear();
-        GameController::CAN_TAKE_INPUT = true;
-        GameController::BALL_MOVING = true;
-        GameController::IS_TUTORIAL_MODE = false;
-        buildClassicModeScene(engine, config);
-        lc = engine.find("LevelController")->getComponent<LevelController0>();
-        ball = lc->character.get();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame({});
-    }
+struct SceneFixture : mode_fixtures::SceneFixture<LevelController0, buildClassicModeScene> {
     // A ring copied from the template of `slots` pieces (0: the rainbow ring), not yet started.
     Ring& makeRing(int slots) {
         const eng::ObjectRef& t = slots == 4   ? lc->ringTemplate_4
@@ -60,12 +44,7 @@ struct SceneFixture : ::testing::Test {
 };
 
 // The main scene with the real classic mode scene as mode 0, booted into the main menu.
-struct GameFixture : ::testing::Test {
-    eng::Engine engine;
-    GameConfig config = GameConfig::Defaults();
-
-    void SetUp() override { eng::log().clear(); }
-
+struct GameFixture : mode_fixtures::GameFixture<LevelController0> {
     void boot(bool fast = false) {
         engine.prefs().setInt("keyIsFirstTimeLaunch", 1);
         engine.prefs().setInt("isFastMode", fast ? 1 : 0);
@@ -78,15 +57,6 @@ struct GameFixture : ::testing::Test {
         frames(4);
         if (DayNightController::_instance) DayNightController::_instance->IsLerping = false;
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame({});
-    }
-    void seconds(double s) { frames(int(s * 60 + 0.5)); }
-    GameController& gc() { return *GameController::_instance; }
-    PlayerData& pd() { return *PlayerData::instance; }
-    LevelController0& lc() { return *engine.find("LevelController")->getComponent<LevelController0>(); }
-    Character0& ball() { return *lc().character.get(); }
-    eng::ScriptedNetwork& network() { return *engine.services().standIns().network; }
 };
 
 }  // namespace classic

@@ -90,18 +90,14 @@ void buildDoubleModeScene(eng::Engine& e, const GameConfig& config) {
 }
 
 // The one row.
-const ModeRow kDoubleMode{"DOUBLE",
-                          "double",
-                          true,
-                          MenuCentre::character,
-                          [](eng::GameObject& o) -> LevelBase* { return o.getComponent<LevelController5>(); },
-                          buildDoubleModeScene,
-                          nullptr,
-                          nullptr,
-                          nullptr,
-                          nullptr,
-                          "highScoreDouble",
-                          -1};
+const ModeRow kDoubleMode{.title = "DOUBLE",
+                          .recordName = "double",
+                          .offered = true,
+                          .menuCentre = MenuCentre::character,
+                          .bind = [](eng::GameObject& o) -> LevelBase* { return o.getComponent<LevelController5>(); },
+                          .build = buildDoubleModeScene,
+                          .bestKey = "highScoreDouble",
+                          .board = -1};
 
 struct SixthMode : ::testing::Test {
     eng::Engine engine;

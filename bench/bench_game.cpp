@@ -153,7 +153,9 @@ void BM_MenuIdleFrame(benchmark::State& state) {
     o.freshData = true;
     o.seed = 5;
     o.dataDir = (std::filesystem::temp_directory_path() / "twirqs-bench-menu").string();
-    twq::GameApp app(o);
+    // The app goes before its data folder does: its writer thread may still be saving.
+    auto owned = std::make_unique<twq::GameApp>(o);
+    twq::GameApp& app = *owned;
     app.boot();
     for (int i = 0; i < 60 * 10; ++i) app.step({});
     uint64_t allocs = 0, frames = 0;
@@ -169,6 +171,7 @@ void BM_MenuIdleFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs/frame"] = double(allocs) / double(frames ? frames : 1);
+    owned.reset();
     std::filesystem::remove_all(o.dataDir);
 }
 BENCHMARK(BM_MenuIdleFrame)->Arg(0)->Arg(1);

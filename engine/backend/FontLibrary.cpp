@@ -52,6 +52,12 @@ FontLibrary::~FontLibrary() {
 }
 
 std::string FontLibrary::findSystemFont(const std::string& pattern) {
+    // Starting fontconfig reads its whole configuration: the answer is kept for the process.
+    static std::mutex askedMutex;
+    static std::string askedPattern, askedAnswer;
+    static bool asked = false;
+    std::lock_guard lock(askedMutex);
+    if (asked && askedPattern == pattern) return askedAnswer;
     std::string found;
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return found;
@@ -68,6 +74,9 @@ std::string FontLibrary::findSystemFont(const std::string& pattern) {
         FcPatternDestroy(pat);
     }
     FcConfigDestroy(config);
+    asked = true;
+    askedPattern = pattern;
+    askedAnswer = found;
     return found;
 }
 

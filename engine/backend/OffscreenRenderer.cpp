@@ -28,7 +28,7 @@ struct OffscreenRenderer::Impl {
 };
 
 // The software renderer draws into a plain surface: no video subsystem is started.
-OffscreenRenderer::OffscreenRenderer(int width, int height, const std::string& fontPath)
+OffscreenRenderer::OffscreenRenderer(int width, int height, const std::string& fontPath, bool withTexts)
     : impl_(std::make_unique<Impl>()), width_(std::max(1, width)), height_(std::max(1, height)) {
     rgba_.assign(size_t(width_) * size_t(height_) * 4, 0);
     Impl& m = *impl_;
@@ -38,7 +38,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, const std::string& f
         m.error = std::string("software renderer: ") + SDL_GetError();
         return;
     }
-    if (!m.fonts.load(fontPath)) m.error = m.fonts.error();
+    if (withTexts && !m.fonts.load(fontPath)) m.error = m.fonts.error();
     m.texts = std::make_unique<TextCache>(m.renderer, m.fonts);
     m.painter.setTextCache(m.texts.get());
 }

@@ -20,8 +20,9 @@ public:
         bool operator==(const Pixel&) const = default;
     };
 
-    // fontPath empty: the default face from fontconfig.
-    explicit OffscreenRenderer(int width = 640, int height = 960, const std::string& fontPath = {});
+    // fontPath empty: the default face from fontconfig. A picture without words (withTexts false)
+    // reads no font at all.
+    explicit OffscreenRenderer(int width = 640, int height = 960, const std::string& fontPath = {}, bool withTexts = true);
     ~OffscreenRenderer() override;
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;

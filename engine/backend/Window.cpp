@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <memory>
 
 #include "engine/backend/FontLibrary.h"
 #include "engine/backend/KeyCodes.h"
@@ -31,6 +33,13 @@ bool Window::open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // The typeface is looked up and read while the display and its renderer start, which takes
+    // longer; the window is ready when both are.
+    std::future<std::unique_ptr<FontLibrary>> fontsRead = std::async(std::launch::async, [path = options.fontPath] {
+        auto fonts = std::make_unique<FontLibrary>();
+        fonts->load(path);
+        return fonts;
+    });
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = std::string("SDL video: ") + SDL_GetError();
         return false;
@@ -75,9 +84,9 @@ bool Window::open(const WindowOptions& options) {
     SDL_RendererInfo info;
     vsyncOn_ = options.vsync && SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 
-    fonts_ = std::make_unique<FontLibrary>();
+    fonts_ = fontsRead.get();
     // No font is not fatal: the game runs, its texts are just not drawn.
-    if (!fonts_->load(options.fontPath)) error_ = fonts_->error();
+    if (!fonts_->loaded()) error_ = fonts_->error();
     texts_ = std::make_unique<TextCache>(sdlRenderer_, *fonts_);
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, texts_.get());
 

@@ -18,6 +18,7 @@ void Component::setEnabled(bool on) {
     if (!object_ || destroyed_) return;
     if (kind_ == ComponentKind::Canvas) object_->componentsChanged(kind_);
     Engine& e = object_->engine();
+    if (on) ++e.cameIntoPlay_;
     if (on) e.activate(this);
     else e.deactivate(this);
 }

@@ -106,6 +106,21 @@ private:
     bool noFixedUpdate_ = false;  // nor a physics-step one
 };
 
+namespace detail {
+// Has T (or a class between it and Component) a per-frame call of its own? One it keeps out of
+// view counts as its own.
+template <class T>
+constexpr bool ownsUpdate() {
+    if constexpr (requires { &T::update; }) return !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+    else return true;
+}
+template <class T>
+constexpr bool ownsFixedUpdate() {
+    if constexpr (requires { &T::fixedUpdate; }) return !std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>;
+    else return true;
+}
+}  // namespace detail
+
 // Gives a component class its copy and its type name.
 template <class T>
 class ComponentOf : public Component {

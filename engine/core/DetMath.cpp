@@ -331,6 +331,12 @@ float tan(float x) { return float(tan(double(x))); }
 
 void sincos(float radians, float& s, float& c) {
     const double x = radians;
+    // No turn at all, as most things have: what the series gives for zero (its sign kept), at once.
+    if (x == 0) {
+        s = radians;
+        c = 1;
+        return;
+    }
     if (!std::isfinite(x)) {
         s = c = float(kNaN);
         return;

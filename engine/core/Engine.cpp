@@ -72,8 +72,8 @@ void Engine::registerComponent(Component* c) {
     c->table_ = c->calls();
     c->kind_ = c->kind();
     order_.push_back(c);
-    updaters_.push_back(c);
-    fixedUpdaters_.push_back(c);
+    if (!c->noUpdate_) updaters_.push_back(c);
+    if (!c->noFixedUpdate_) fixedUpdaters_.push_back(c);
     pendingStart_.push_back(c);
 }
 
@@ -115,8 +115,11 @@ void Engine::cloneTree(const GameObject& src, GameObject* parent, int scene, Clo
         auto copy = c->clone();
         Component* raw = copy.get();
         raw->object_ = &o;
+        raw->noUpdate_ = c->noUpdate_;  // the same class: it has the same calls
+        raw->noFixedUpdate_ = c->noFixedUpdate_;
         o.components_.push_back(std::move(copy));
         ++o.componentsVersion_;
+        o.dropMessageCache();
         registerComponent(raw);
         map.components.emplace_back(c.get(), raw);
     }
@@ -160,6 +163,7 @@ void Engine::destroy(Component* c) {
 void Engine::markDestroyed(Component* c) {
     deactivate(c);
     c->destroyed_ = true;
+    c->object_->dropMessageCache();
     timers_.cancelAll(c->ref_);
     sequences_.stopAll(c->ref_);
     componentDestroyQueue_.push_back(c);
@@ -276,7 +280,7 @@ void Engine::removeDestroyed() {
             components_[c->ref_.index].c = nullptr;
             components_[c->ref_.index].gen++;
             freeComponents_.push_back(c->ref_.index);
-            std::erase(pendingStart_, c);
+            if (std::erase(pendingStart_, c)) pendingWaiting_ = 0;
             std::erase(order_, c);
             std::erase(updaters_, c);
             std::erase(fixedUpdaters_, c);
@@ -284,6 +288,7 @@ void Engine::removeDestroyed() {
             auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
             if (it != list.end()) list.erase(it);
             ++o->componentsVersion_;
+            o->dropMessageCache();
         }
         comps.clear();
         std::vector<GameObject*>& objs = objectScratch_;
@@ -306,7 +311,7 @@ void Engine::removeDestroyed() {
         std::erase_if(order_, gone);
         std::erase_if(updaters_, gone);
         std::erase_if(fixedUpdaters_, gone);
-        std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
+        if (std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; })) pendingWaiting_ = 0;
         for (GameObject* o : objs) {
             uint32_t index = o->ref_.index;
             objects_[index].gen++;
@@ -355,18 +360,22 @@ void Engine::frame(const FrameInput& in) {
     scenes_.process(*this);
 
     // 3. Start calls of everything created since the last frame.
-    startScratch_.clear();
-    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    // Those still waiting keep their order at the front of the list; a start call may add more
+    // at the end, which are looked at in this same pass.
+    size_t waiting = startLookedAt_ == cameIntoPlay_ ? pendingWaiting_ : 0;
+    startLookedAt_ = cameIntoPlay_;
+    for (size_t i = waiting; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
         if (c->destroyed_ || c->started_) continue;
         if (!c->isActiveAndEnabled()) {
-            startScratch_.push_back(c);  // starts once it comes into play
+            pendingStart_[waiting++] = c;  // starts once it comes into play
             continue;
         }
         c->started_ = true;
         c->start();
     }
-    pendingStart_.swap(startScratch_);
+    pendingStart_.resize(waiting);
+    pendingWaiting_ = waiting;
 
     // 4. Physics steps on game time.
     fixedAccumulator_ += deltaTime_;

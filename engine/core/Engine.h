@@ -222,8 +222,13 @@ private:
     // leaves once its class's default has run.
     std::vector<Component*> updaters_;
     std::vector<Component*> fixedUpdaters_;
-    std::vector<Component*> pendingStart_;  // created, not yet started
-    std::vector<Component*> startScratch_;
+    // Created, not yet started, in creation order. The first pendingWaiting_ were out of play at
+    // the last look; they are looked at again only once something came into play since
+    // (cameIntoPlay_ moved on from startLookedAt_): a scene's hidden panels wait without a cost.
+    std::vector<Component*> pendingStart_;
+    size_t pendingWaiting_ = 0;
+    uint64_t cameIntoPlay_ = 0;  // counts objects coming into play and components switched on
+    uint64_t startLookedAt_ = ~0ull;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<Component*> componentScratch_;

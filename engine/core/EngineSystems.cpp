@@ -23,7 +23,6 @@ Engine::Engine() {
     updaters_.reserve(1024);
     fixedUpdaters_.reserve(1024);
     pendingStart_.reserve(256);
-    startScratch_.reserve(256);
     destroyQueue_.reserve(256);
     componentDestroyQueue_.reserve(64);
     componentScratch_.reserve(64);

@@ -12,11 +12,12 @@ void GameObject::updateHierarchyState() {
     const GameObject* p = parent_;
     const bool inPlay = active_ && !template_ && (!p || p->inPlay_);
     const bool inTemplate = template_ || (p && p->inTemplate_);
-    const bool layout = (p && p->layoutChain_) || componentOfKind(ComponentKind::RectTransform) ||
-                        componentOfKind(ComponentKind::CanvasGroup);
+    ownsGroup_ = componentOfKind(ComponentKind::CanvasGroup) != nullptr;
+    const bool layout = (p && p->layoutChain_) || componentOfKind(ComponentKind::RectTransform) || ownsGroup_;
     const Component* canvas = componentOfKind(ComponentKind::Canvas);
     const bool inCanvas = (p && p->canvasChain_) || (canvas && canvas->enabled());
     if (inPlay == inPlay_ && inTemplate == inTemplate_ && layout == layoutChain_ && inCanvas == canvasChain_) return;
+    if (inPlay && !inPlay_ && engine_) ++engine_->cameIntoPlay_;
     inPlay_ = inPlay;
     inTemplate_ = inTemplate;
     layoutChain_ = layout;
@@ -103,6 +104,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     raw->object_ = this;
     components_.push_back(std::move(c));
     ++componentsVersion_;
+    dropMessageCache();
     engine_->registerComponent(raw);
     componentsChanged(raw->kind_);
     if (activeInHierarchy()) engine_->activate(raw);
@@ -118,15 +120,6 @@ bool GameObject::sendMessageSlow(Name op, const Arg& arg, bool requireReceiver) 
     if (destroyed_ || !activeInHierarchy()) {
         if (requireReceiver) noReceiver(op);
         return false;
-    }
-    if (op.hash == cacheHash_ && cacheVersion_ == componentsVersion_) {
-        Component* c = cacheComponent_;
-        const CallEntry* entry = cacheEntry_;
-        if (!c->destroyed_ && (entry->arg == ArgKind::None || entry->arg == arg.kind)) {
-            if (entry->sequence) engine_->sequences().start(c->ref_, op.hash, entry->make(*c, arg));
-            else entry->run(*c, arg);
-            return true;
-        }
     }
     int answered = 0;
     Component* only = nullptr;
@@ -148,11 +141,11 @@ bool GameObject::sendMessageSlow(Name op, const Arg& arg, bool requireReceiver) 
         // A receiver may have destroyed this object; its memory stays until the frame ends.
         if (destroyed_) return true;
     }
-    if (answered == 1 && version == componentsVersion_) {
-        cacheHash_ = op.hash;
-        cacheComponent_ = only;
-        cacheEntry_ = onlyEntry;
-        cacheVersion_ = version;
+    if (answered == 1 && version == componentsVersion_ && !onlyEntry->sequence && !only->destroyed_) {
+        fastHash_ = op.hash;
+        fastArg_ = onlyEntry->arg;
+        fastRun_ = onlyEntry->run;
+        fastComponent_ = only;
     }
     if (!answered && requireReceiver) noReceiver(op);
     return answered > 0;

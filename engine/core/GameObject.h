@@ -34,6 +34,8 @@ public:
     // Is the first canvas of this object or of a parent enabled (is anything below it inside a
     // canvas's tree)?
     bool canvasInChain() const { return canvasChain_; }
+    // Does this object itself carry a widget group?
+    bool hasCanvasGroup() const { return ownsGroup_; }
     void setActive(bool on);
     bool isTemplate() const { return template_; }
     bool destroyed() const { return destroyed_; }
@@ -50,6 +52,9 @@ public:
     template <class T, class... A>
     T& addComponent(A&&... args) {
         auto c = std::make_unique<T>(std::forward<A>(args)...);
+        // A class without a per-frame or physics-step call never joins the engine's lists of them.
+        c->noUpdate_ = !detail::ownsUpdate<T>();
+        c->noFixedUpdate_ = !detail::ownsFixedUpdate<T>();
         T& r = *c;
         attach(std::move(c));
         return r;
@@ -83,14 +88,12 @@ public:
     // A message by operation name to every component that has the operation. With a receiver
     // required, nobody answering writes one error line to the log. Returns whether anyone answered.
     bool sendMessage(Name op, const Arg& arg = {}, bool requireReceiver = true) {
-        // The common case, a repeated message with one receiver on a root object in play, stays
-        // inline; everything else takes the full walk.
-        if (op.hash == cacheHash_ && cacheVersion_ == componentsVersion_ && !parent_ && active_ && !template_ && !destroyed_) {
-            Component* c = cacheComponent_;
-            if (!c->destroyed_ && !cacheEntry_->sequence && (cacheEntry_->arg == ArgKind::None || cacheEntry_->arg == arg.kind)) {
-                cacheEntry_->run(*c, arg);
-                return true;
-            }
+        // The common case, a repeated message with one plain receiver on an object in play, is a
+        // compare and a call; everything else takes the full walk. A stale cache never matches
+        // (its argument kind is none of the kinds).
+        if (op.hash == fastHash_ && (fastArg_ == ArgKind::None || fastArg_ == arg.kind) && inPlay_ && !destroyed_) {
+            fastRun_(*fastComponent_, arg);
+            return true;
         }
         return sendMessageSlow(op, arg, requireReceiver);
     }
@@ -126,16 +129,19 @@ private:
     bool inTemplate_ = false;   // this object or a parent is a template
     bool layoutChain_ = false;  // layoutInChain()
     bool canvasChain_ = false;  // canvasInChain()
+    bool ownsGroup_ = false;    // hasCanvasGroup()
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    // The last message with exactly one receiver here, so that a repeated message skips the lookup.
-    // Any change to the component list makes it stale.
+    // The last message with exactly one receiver here (a plain operation, not a sequence), so that
+    // a repeated message skips the lookup. A component added, destroyed or removed drops it.
+    static constexpr ArgKind kNoFastReceiver = ArgKind(0xff);
+    void dropMessageCache() { fastArg_ = kNoFastReceiver; }
     uint32_t componentsVersion_ = 0;
-    uint32_t cacheVersion_ = ~0u;
-    Component* cacheComponent_ = nullptr;
-    uint64_t cacheHash_ = 0;
-    const CallEntry* cacheEntry_ = nullptr;
+    uint64_t fastHash_ = 0;
+    ArgKind fastArg_ = kNoFastReceiver;
+    void (*fastRun_)(Component& self, const Arg& arg) = nullptr;
+    Component* fastComponent_ = nullptr;
 };
 
 // Maps a template's objects and components to their copies.

@@ -1,6 +1,7 @@
 #include "engine/physics/ContactWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/Geometry.h"
 
@@ -31,6 +32,7 @@ ColliderId ContactWorld::add(const ColliderShape& shape, uint64_t owner) {
     s.transform = Affine2{};
     s.vertices.resize(shape.vertices().size());
     s.partBounds.resize(shape.partCount());
+    s.localBox = Aabb::of(shape.vertices());
     ++live_;
     // Keep the buffers ahead of the worst case, so a step never has to grow them.
     if (bodies_.capacity() < slots_.size()) bodies_.reserve(slots_.capacity());
@@ -65,6 +67,7 @@ bool ContactWorld::setShape(ColliderId id, const ColliderShape& shape) {
     s->dirty = true;
     s->vertices.resize(shape.vertices().size());
     s->partBounds.resize(shape.partCount());
+    s->localBox = Aabb::of(shape.vertices());
     return true;
 }
 
@@ -85,8 +88,9 @@ void ContactWorld::step(std::vector<ContactEvent>& out) {
     for (uint32_t i = 0; i < slots_.size(); ++i) {
         Slot& s = slots_[i];
         if (!s.alive || !s.shape.isEnabled()) continue;
-        if (s.dirty) refresh(s);
-        if (s.shape.isBody()) bodies_.push_back(i);
+        const bool body = s.shape.isBody();
+        if (s.dirty && (body || s.shape.isCircle() || s.shape.partCount() == 0)) refresh(s);
+        if (body) bodies_.push_back(i);
     }
 
     next_.clear();
@@ -98,6 +102,11 @@ void ContactWorld::step(std::vector<ContactEvent>& out) {
             // Two bodies: tested once, from the lower slot.
             if (other.shape.isBody() && o < b) continue;
             if (other.owner == body.owner) continue;
+            if (other.dirty) {
+                // Far from the body: the exact shape would not touch it either.
+                if (!body.bounds.overlaps(reach(other))) continue;
+                refresh(slots_[o]);
+            }
             if (!body.bounds.overlaps(other.bounds) || !touching(body, other)) continue;
             uint64_t key = pairKey(b, o);
             next_.push_back(key);
@@ -170,6 +179,22 @@ void ContactWorld::refresh(Slot& s) {
     }
     // A shape without parts passes the box test but has no part to touch.
     if (shape.partCount() == 0) s.bounds = Aabb{};
+}
+
+Aabb ContactWorld::reach(const Slot& s) {
+    const Aabb& l = s.localBox;
+    const Affine2& m = s.transform;
+    const Vec2 centre{(l.min.x + l.max.x) * 0.5f, (l.min.y + l.max.y) * 0.5f};
+    const Vec2 half{(l.max.x - l.min.x) * 0.5f, (l.max.y - l.min.y) * 0.5f};
+    const Vec2 c = m.apply(centre);
+    const float hx = std::fabs(m.a) * half.x + std::fabs(m.c) * half.y;
+    const float hy = std::fabs(m.b) * half.x + std::fabs(m.d) * half.y;
+    // Far more than the rounding of any vertex's transform, whose size this bounds.
+    const float sizes = std::fabs(m.tx) + std::fabs(m.ty) +
+                        (std::fabs(m.a) + std::fabs(m.b) + std::fabs(m.c) + std::fabs(m.d)) *
+                            (std::fabs(l.min.x) + std::fabs(l.max.x) + std::fabs(l.min.y) + std::fabs(l.max.y));
+    const float slack = 1e-4f * sizes + 1e-6f;
+    return {{c.x - hx - slack, c.y - hy - slack}, {c.x + hx + slack, c.y + hy + slack}};
 }
 
 bool ContactWorld::touching(const Slot& a, const Slot& b) const {

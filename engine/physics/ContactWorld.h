@@ -57,7 +57,10 @@ private:
         bool alive = false;
         bool dirty = true;
         Affine2 transform;
-        // World space, rebuilt when dirty.
+        // The local vertices' box, from which a box sure to hold the world shape comes cheaply.
+        Aabb localBox;
+        // World space, rebuilt when dirty: at once for bodies, circles and empty shapes; for the
+        // others only once a body comes near enough that the exact shape is needed.
         Aabb bounds;
         Circle circle;
         std::vector<Vec2> vertices;
@@ -67,6 +70,8 @@ private:
     Slot* find(ColliderId id);
     const Slot* find(ColliderId id) const;
     void refresh(Slot& s);
+    // A box that holds the world shape (with room for rounding), without transforming it.
+    static Aabb reach(const Slot& s);
     bool touching(const Slot& a, const Slot& b) const;
     void dropPairsOf(uint32_t slot);
     static uint64_t pairKey(uint32_t a, uint32_t b);

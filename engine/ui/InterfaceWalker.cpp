@@ -12,6 +12,7 @@ UiNode InterfaceWalker::child(GameObject& o, const UiNode& parent) {
     n.alpha = parent.alpha;
     n.interactable = parent.interactable;
     n.blocksRaycasts = parent.blocksRaycasts;
+    if (!o.hasCanvasGroup()) return n;
     for (auto& c : o.components()) {
         auto* g = c->as<CanvasGroup>();
         if (!g || g->destroyed() || !g->enabled()) continue;

@@ -55,9 +55,14 @@ UiFrame UiFrame::layout(GameObject& o, const UiFrame& parent) {
         if (Canvas* c = o.getComponent<Canvas>(); c && c->enabled()) covers = true;
     const bool spanX = covers || (rt->anchorMin.x == 0 && rt->anchorMax.x == 1);
     const bool spanY = covers || (rt->anchorMin.y == 0 && rt->anchorMax.y == 1);
-    const UiFrame in = safePart(parent, spanX, spanY);
+    // Without insets to keep clear of, the safe part is the parent frame itself (a laid-out
+    // frame has no shift of its own): no copy.
+    const bool keepsInsetX = !spanX && (parent.insetLeft > 0 || parent.insetRight > 0);
+    const bool keepsInsetY = !spanY && (parent.insetBottom > 0 || parent.insetTop > 0);
     Vec2 size, localPos;
-    rt->place(in, covers, size, localPos);
+    if (keepsInsetX || keepsInsetY || parent.shift.x != 0 || parent.shift.y != 0)
+        rt->place(safePart(parent, spanX, spanY), covers, size, localPos);
+    else rt->place(parent, covers, size, localPos);
     const Transform& t = o.transform;
     UiFrame f;
     f.size = size;

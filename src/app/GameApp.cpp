@@ -95,8 +95,13 @@ GameApp::GameApp(const AppOptions& options, const eng::Replay* replay) : options
     std::filesystem::path gameData = options.gameDataDir.empty() ? defaultGameDataDir()
                                                                  : std::filesystem::path(options.gameDataDir);
     config_ = GameConfig::Load(gameData);
-    sounds_ = std::make_unique<SoundBank>();
+#ifdef __EMSCRIPTEN__
+    sounds_ = std::make_unique<SoundBank>();  // the page has no threads
     ReturnFreedMemory();
+#else
+    // Synthesised beside the start-up screen: nothing plays before the main scene.
+    sounds_ = std::make_unique<SoundBank>(SoundBank::Build::Aside);
+#endif
     AudioController::soundBank = sounds_.get();
 
     engine_ = std::make_unique<eng::Engine>();

@@ -5,8 +5,10 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
@@ -90,8 +92,10 @@ int GameApp::runWindow(const WindowStep& customStep) {
         std::fprintf(stderr, "cannot open a window: %s\n", window.error().c_str());
         return 1;
     }
-    std::vector<uint8_t> icon = art::renderAppIcon(kWindowIconSize, config_.DefaultPalette());
-    window.setIcon(icon.data(), kWindowIconSize, kWindowIconSize);
+    // The icon is drawn beside the first frames and handed to the window once it is ready: the
+    // desktop needs it only after the window shows.
+    std::future<std::vector<uint8_t>> icon = std::async(
+        std::launch::async, [palette = config_.DefaultPalette()] { return art::renderAppIcon(kWindowIconSize, palette); });
     // A replay answers from its recording and leaves the player's clipboard alone.
     if (!replaying_)
         engine_->services().setClipboard([this, &window](std::string_view text) {
@@ -131,6 +135,10 @@ int GameApp::runWindow(const WindowStep& customStep) {
         list.clear();
         engine_->fillDrawList(list);
         window.renderer().present(list);
+        if (icon.valid() && icon.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            std::vector<uint8_t> pixels = icon.get();
+            window.setIcon(pixels.data(), kWindowIconSize, kWindowIconSize);
+        }
         if (options_.measureFrames > 0) {
             auto* gc = GameController::_instance;
             if (measured < 0 && gc && gc->isGameStarted) {

@@ -81,7 +81,7 @@ std::vector<uint8_t> renderAppIcon(int size, const std::vector<eng::Color>& pale
     eng::VectorShape square = makeRoundedRect(kSquare, kSquare, kCornerRadius, eng::Color::white());
     addShape(mask, &square, kCentre, 1, eng::Color::white());
 
-    eng::OffscreenRenderer r(width, height);
+    eng::OffscreenRenderer r(width, height, {}, false);
     r.present(picture);
     std::vector<uint8_t> icon = squareOf(r, size, factor);
     r.present(mask);

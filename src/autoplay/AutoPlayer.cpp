@@ -21,6 +21,9 @@
 
 namespace {
 float Wrap360(float a) {
+    // Within a turn either side of zero the remainder is the angle itself: no division.
+    if (a >= 0 && a < 360) return a;
+    if (a > -360 && a < 0) return a + 360.0f;
     a = std::fmod(a, 360.0f);
     return a < 0 ? a + 360.0f : a;
 }

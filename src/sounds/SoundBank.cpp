@@ -1,5 +1,7 @@
 #include "src/sounds/SoundBank.h"
 
+#include <malloc.h>
+
 #include "src/sounds/EffectSounds.h"
 #include "src/sounds/MusicLoop.h"
 
@@ -17,9 +19,34 @@ void buildGameClips(std::vector<eng::AudioClip>& clips) {
     clips.push_back(sounds::makeMusicLoop());
 }
 
-SoundBank::SoundBank() { buildGameClips(clips_); }
+SoundBank::SoundBank(Build build) {
+    if (build == Build::Now) {
+        buildGameClips(clips_);
+        return;
+    }
+    builder_ = std::thread([this] {
+        buildGameClips(clips_);
+        // Making the sounds takes several large float buffers for a moment; the allocator keeps
+        // what they freed unless asked to give it back, and it is never needed again.
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    });
+}
+
+SoundBank::~SoundBank() { wait(); }
+
+void SoundBank::wait() const {
+    if (builder_.joinable()) builder_.join();
+}
+
+const std::vector<eng::AudioClip>& SoundBank::clips() const {
+    wait();
+    return clips_;
+}
 
 const eng::AudioClip* SoundBank::find(std::string_view name) const {
+    wait();
     for (const eng::AudioClip& c : clips_)
         if (c.name == name) return &c;
     return nullptr;

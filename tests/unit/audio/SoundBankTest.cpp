@@ -97,10 +97,15 @@ TEST(Audio_SoundBank, TheMusicIsSixteenBarsAndLoopsWithoutASeam) {
 TEST(Audio_SoundBank, ClipsComeOutTheSameEveryTime) {
     std::vector<AudioClip> again;
     buildGameClips(again);
-    ASSERT_EQ(again.size(), bank().clips().size());
-    for (size_t i = 0; i < again.size(); ++i) {
-        EXPECT_EQ(again[i].name, bank().clips()[i].name);
-        EXPECT_TRUE(again[i].samples == bank().clips()[i].samples) << again[i].name;
+    // A bank made on a thread of its own, asked at once: the question waits for the same clips.
+    const SoundBank aside(SoundBank::Build::Aside);
+    EXPECT_NE(aside.find("bgTrack"), nullptr);
+    for (const std::vector<AudioClip>* made : {static_cast<const std::vector<AudioClip>*>(&again), &aside.clips()}) {
+        ASSERT_EQ(made->size(), bank().clips().size());
+        for (size_t i = 0; i < made->size(); ++i) {
+            EXPECT_EQ((*made)[i].name, bank().clips()[i].name);
+            EXPECT_TRUE((*made)[i].samples == bank().clips()[i].samples) << (*made)[i].name;
+        }
     }
 }
 

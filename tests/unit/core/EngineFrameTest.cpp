@@ -280,13 +280,22 @@ TEST_F(EngineFixture, RepeatedMessagesFollowChangesOfTheReceivers) {
     o->sendMessage("Ping");
     o->sendMessage("Ping");
     EXPECT_EQ(b.pings, 4);
-    // A child object, or one switched off, is checked the long way.
+    // A remembered receiver takes only the argument its operation takes.
+    EXPECT_TRUE(o->sendMessage("Say", Arg("x")));
+    EXPECT_TRUE(o->sendMessage("Say", Arg("y")));
+    EXPECT_FALSE(o->sendMessage("Say", Arg(5), false));
+    EXPECT_EQ(b.lastText, "y");
+    // On a child too, it is heard only while the child and every parent are in play.
     auto& child = engine.createObject("child", o);
     auto& c = child.addComponent<Recorder>("c");
     child.sendMessage("Ping");
+    child.sendMessage("Ping");
+    o->setActive(false);
+    EXPECT_FALSE(child.sendMessage("Ping", {}, false));
+    o->setActive(true);
     child.setActive(false);
     EXPECT_FALSE(child.sendMessage("Ping", {}, false));
-    EXPECT_EQ(c.pings, 1);
+    EXPECT_EQ(c.pings, 2);
     o->setActive(false);
     EXPECT_FALSE(o->sendMessage("Ping", {}, false));
     EXPECT_EQ(b.pings, 4);

@@ -74,7 +74,8 @@ TEST(HierarchyState, KeptStatesMatchAWalkUpAfterEveryChange) {
                     else o->addComponent<Canvas>();
                     break;
                 case 5:
-                    o->addComponent<RectTransform>();
+                    if (auto* g = o->getComponent<CanvasGroup>(); g && pick(2)) engine.destroy(g);
+                    else o->addComponent<RectTransform>();
                     break;
                 case 6:
                     if (auto* c = o->getComponent<Canvas>()) engine.destroy(c);
@@ -93,6 +94,7 @@ TEST(HierarchyState, KeptStatesMatchAWalkUpAfterEveryChange) {
                 ASSERT_EQ(x->activeInHierarchy(), walkInPlay(*x));
                 ASSERT_EQ(x->insideTemplate(), walkInTemplate(*x));
                 ASSERT_EQ(x->canvasInChain(), walkInCanvas(*x));
+                ASSERT_EQ(x->hasCanvasGroup(), x->getComponent<CanvasGroup>() != nullptr);
                 // Kept a little wide (a removed rectangle may leave it set), never narrow.
                 if (walkLayout(*x)) {
                     ASSERT_TRUE(x->layoutInChain());

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "engine/physics/ContactWorld.h"
+#include "engine/physics/Geometry.h"
 
 using namespace eng;
 
@@ -275,4 +277,46 @@ TEST_F(Physics_ContactWorld, NullIdIsIgnored) {
     EXPECT_FALSE(world.contains(none));
     EXPECT_EQ(world.shape(none), nullptr);
     EXPECT_FALSE(world.isOverlapping(none, none));
+}
+
+// A shape's world geometry is made only once a body comes near it: what the world reports is what
+// the exact shapes give, however the shapes moved, turned, stretched or mirrored meanwhile.
+TEST_F(Physics_ContactWorld, OverlapsAreThoseOfTheExactShapesWhereverTheyMoved) {
+    std::mt19937 rng(7);
+    auto u = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    ColliderShape twoParts;
+    twoParts.addPart({{1, 0}, {2, 0}, {2, 0.6f}, {1, 0.4f}});
+    twoParts.addPart({{-1.5f, -1}, {-0.5f, -1.2f}, {-0.8f, -0.3f}});
+    std::vector<ColliderId> pieces;
+    std::vector<Affine2> placed;
+    for (uint64_t k = 0; k < 6; ++k) {
+        pieces.push_back(world.add(twoParts, 10 + k));
+        placed.push_back(Affine2{});
+    }
+    const float radius = 0.2f;
+    ColliderId ball = addBall(radius);
+    size_t touches = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        for (size_t k = 0; k < pieces.size(); ++k) {
+            if (u(0, 1) < 0.5f) continue;  // some stay where they were
+            const float mirror = u(0, 1) < 0.2f ? -1.0f : 1.0f;
+            placed[k] = Affine2::trs({u(-2, 2), u(-2, 2)}, u(-180, 180), {u(0.3f, 2), mirror * u(0.3f, 2)});
+            world.setTransform(pieces[k], placed[k]);
+        }
+        const Affine2 at = Affine2::trs({u(-3, 3), u(-3, 3)}, 0, {1, 1});
+        world.setTransform(ball, at);
+        step();
+        const Circle c = transformCircle(at, {0, 0}, radius);
+        for (size_t k = 0; k < pieces.size(); ++k) {
+            bool exact = false;
+            for (size_t p = 0; p < twoParts.partCount(); ++p) {
+                std::vector<Vec2> w(twoParts.part(p).size());
+                transformPolygon(placed[k], twoParts.part(p), w);
+                exact = exact || overlapCirclePolygon(c, w);
+            }
+            touches += exact;
+            ASSERT_EQ(world.isOverlapping(ball, pieces[k]), exact) << "frame " << frame << ", piece " << k;
+        }
+    }
+    EXPECT_GT(touches, 50u);  // the ball met the shapes often enough to tell
 }

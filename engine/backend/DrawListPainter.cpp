@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/backend/TextCache.h"
+#include "engine/render/TextLineLayout.h"
 
 namespace eng {
 
@@ -108,27 +109,37 @@ void DrawListPainter::drawText(SDL_Renderer* r, const DrawText& text, const Canv
     // Canvas units per texture pixel.
     const float unit = (natural ? 1.0f : wanted / static_cast<float>(px)) / fit.scale;
 
-    const TextCache::Entry* fill = texts_->get(*text.text, px, 0, text.align);
-    if (!fill) return;
+    const std::string_view shown = text.shown();
+    const TextCache::Entry* fill = shown.empty() ? nullptr : texts_->get(shown, px, 0, text.align);
+    if (!fill && !text.glyph) return;
     const TextCache::Entry* ring = nullptr;
-    if (text.outline && text.outlineWidth > 0 && text.outlineColor.a > 0) {
+    if (fill && text.outline && text.outlineWidth > 0 && text.outlineColor.a > 0) {
         // Outline width in canvas units, as texture pixels of this size.
         int outlinePx = std::max(1, static_cast<int>(std::lround(text.outlineWidth * text.scale / unit)));
-        ring = texts_->get(*text.text, px, outlinePx, text.align);
+        ring = texts_->get(shown, px, outlinePx, text.align);
     }
 
-    // The fill's box in the text's own frame (canvas units, y up), placed in the widget's
-    // rectangle by the alignment and centred vertically.
-    const float w = fill->width * unit;
-    const float boxW = text.size.x * text.scale;
-    float left = -w * 0.5f;
-    if (text.align == TextAlign::Left) left = -boxW * 0.5f;
-    else if (text.align == TextAlign::Right) left = boxW * 0.5f - w;
-    const float midX = left + w * 0.5f;
+    // The line (glyph and fill) in the text's own frame (canvas units, y up), placed in the
+    // widget's rectangle by the alignment and centred vertically.
+    const TextLineLayout line = TextLineLayout::of(text, fill ? fill->width * unit : 0);
+    const float midX = line.textMidX;
 
     const float co = std::cos(text.rotation * kDeg2Rad), si = std::sin(text.rotation * kDeg2Rad);
     const bool upright = std::fabs(text.rotation) < 1e-3f;
 
+    if (text.glyph) {
+        glyph_.clear();
+        line.appendGlyph(text, glyph_);
+        verts_.resize(glyph_.size());
+        for (size_t i = 0; i < glyph_.size(); ++i) {
+            Vec2 p = fit.canvasToWindow(glyph_[i].pos);
+            verts_[i].position = {p.x, p.y};
+            verts_[i].color = toSdl(glyph_[i].color);
+            verts_[i].tex_coord = {0, 0};
+        }
+        if (!verts_.empty()) SDL_RenderGeometry(r, nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+        if (!fill) return;
+    }
     auto quad = [&](const TextCache::Entry& e, const Color& tint) {
         const float hw = e.width * unit * 0.5f, hh = e.height * unit * 0.5f;
         // Corners: top left, top right, bottom left, bottom right.

@@ -38,6 +38,7 @@ private:
 
     TextCache* texts_;
     std::vector<SDL_Vertex> verts_;
+    std::vector<DrawVertex> glyph_;  // a text's leading glyph on the canvas
 };
 
 }  // namespace eng

@@ -1,11 +1,15 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace eng {
+
+struct VectorShape;
 
 // One vertex, already tinted, in the space of its list.
 struct DrawVertex {
@@ -28,6 +32,17 @@ struct DrawText {
     Color outlineColor;
     float outlineWidth = 0;
     TextAlign align = TextAlign::Center;
+    // A picture drawn in place of the text's first glyphBytes bytes (a coin before a price), as
+    // one line with what follows: the two are aligned together in the rectangle.
+    const VectorShape* glyph = nullptr;
+    uint8_t glyphBytes = 0;
+
+    // What the font draws: the string without the part the glyph stands for.
+    std::string_view shown() const {
+        if (!text) return {};
+        std::string_view s(*text);
+        return glyph ? s.substr(std::min<size_t>(glyphBytes, s.size())) : s;
+    }
 };
 
 // A draw command on the canvas: a range of canvas triangles or one text run, in painter's order.

@@ -168,6 +168,10 @@ void CanvasPainter::text(Text& txt, const UiNode& n, const Color& tint, DrawList
     t.fontSize = txt.fontSize;
     t.rotation = eng::math::atan2(m.b, m.a) * kRad2Deg;
     t.align = txt.alignment;
+    if (const VectorShape* glyph = txt.leadGlyph()) {
+        t.glyph = glyph;
+        t.glyphBytes = uint8_t(std::min<size_t>(txt.glyphMark.size(), 255));
+    }
     out.texts.push_back(t);
     out.canvasCommands.push_back({CanvasCommand::Kind::Text, uint32_t(out.texts.size() - 1), 0});
 }

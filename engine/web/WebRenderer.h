@@ -62,6 +62,7 @@ private:
     double now_ = 0;
     WebTextCache texts_;
     std::vector<Vertex> verts_;
+    std::vector<DrawVertex> glyph_;  // a text's leading glyph on the canvas
     std::vector<Batch> batches_;
 };
 

@@ -24,10 +24,11 @@ eng::VectorShape promptCongrats() {
     b.roundedRect({0, 0}, 540, 420, 36, W, 8);
     b.roundedRect({0, 150}, 540, 120, 36, grey(0.95f), 8);
     b.rect({0, 105}, 540, 30, grey(0.95f));
-    // Confetti in the rainbow colours, still: the panel itself pops in.
+    // Confetti in the rainbow colours, still: the panel itself pops in. It keeps to the band's
+    // two ends, clear of a heading of a dozen letters in the middle.
     const auto& c = rainbowColors(false);
-    const Vec2 spots[] = {{-220, 178}, {-160, 130}, {-95, 186}, {-30, 140},  {40, 184},
-                          {100, 128},  {165, 180},  {222, 138}, {-250, 120}, {250, 186}};
+    const Vec2 spots[] = {{-250, 122}, {-222, 182}, {-196, 134}, {-168, 178}, {-152, 116},
+                          {152, 180},  {172, 124},  {200, 184},  {226, 134},  {252, 176}};
     for (int i = 0; i < 10; ++i) {
         b.setTransform(eng::Affine2::trs(spots[i], 25.0f * i - 60, {1, 1}));
         if (i % 3 == 0) b.disc({0, 0}, 9, c[static_cast<size_t>(i % 6)], 14);

@@ -169,8 +169,11 @@ void GameController::start() {
     } else {
         if (auto* ui = uiController.get()) ui->UpdateScore(pd->currentScore, pd->highScore, pd->currency);
         invoke("ShowMenu", 2.0f);
+        // The play button comes with the carousel, when the menu does: alone on the ground
+        // it was a menu half built. The logo stands from the first frame, in the start-up
+        // look's place, so the ground is never bare while the menu is on its way.
         LoadGameMode(0);
-        if (auto* b = btn_CharUnlock.get()) b->setActive(true);
+        if (logoAnimation) logoAnimation->ShowLogo();
     }
     startSequence("CheckSignIn");
 }
@@ -319,6 +322,9 @@ void GameController::GameEnd() {
         CharactersUI::_instance->invoke("RestoreDummy", 0.7f);
     CAN_TAKE_INPUT = true;
     if (ui) ui->GameEnd();
+    // The logo comes in over the run's last picture, so that when the rings and the score go
+    // the ball is not alone on the ground until the menu.
+    if (logoAnimation) logoAnimation->SpawnLogo();
 }
 
 void GameController::ResetToMainMenu() {

@@ -64,11 +64,12 @@ CarouselLayout::Parts CarouselLayout::Build(UIController& ui, GameObject& canvas
 
     // The price under a locked centre card.
     auto& cost = widgets::node(row, "costText", kCentre, {0, -(kCardSize / 2 + 20)}, {300, 40});
-    widgets::label(cost, "", 30, {kInk.r, kInk.g, kInk.b, 0});
+    CoinGlyph(widgets::label(cost, "", 30, {kInk.r, kInk.g, kInk.b, 0}));
     carousel.costText.Bind(cost);
 
-    // The play/unlock button under the carousel.
-    auto& unlock = PillButton(canvas, "btn_CharUnlock", {0, -80}, {200, 62}, "PLAY", kOrange);
+    // The play/unlock button under the carousel, inside the ball's orbit (144 units round the
+    // centre, less the ball's half) so that neither the ball nor its trail passes over it.
+    auto& unlock = PillButton(canvas, "btn_CharUnlock", {0, -60}, {168, 56}, "PLAY", kOrange);
     unlock.addComponent<eng::CanvasGroup>(1.0f);
     auto& unlockButton = *unlock.getComponent<eng::Button>();
     unlockButton.bindCall(&row, "UnlockChar");

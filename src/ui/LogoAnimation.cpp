@@ -52,6 +52,14 @@ void LogoAnimation::SpawnLogo() {
         if (gear) eng::scaleTo(gear->gameObject(), {1, 1, 1}, 0.2f);
 }
 
+void LogoAnimation::ShowLogo() {
+    SpawnLogo();
+    ClearLogoAnim();
+    if (auto* text = logoText.get()) text->color.a = 1;
+    for (auto* gear : {gearImage1.get(), gearImage2.get()})
+        if (gear) gear->transform().localScale = {1, 1, 1};
+}
+
 void LogoAnimation::RemoveLogo() {
     ClearLogoAnim();
     if (auto* text = logoText.get()) eng::fadeTo<&eng::Image::color>(*text, 0, 0.2f);

@@ -29,6 +29,8 @@ public:
     void onCloned(const eng::CloneMap& m) override;
 
     void SpawnLogo();
+    // In place at once, without its fade (the first picture after the start-up look).
+    void ShowLogo();
     void RemoveLogo();
     void ClearLogoAnim();
 };

@@ -21,11 +21,8 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     Bind(ui.headerHolder, header);
 
     auto& coins = widgets::node(header, "currencyText", kTopLeft, {24, -50}, {300, 52}, kLeftMiddle);
-    widgets::label(coins, "^ 0", 34, kInk, eng::TextAlign::Left);
+    CoinGlyph(widgets::label(coins, "^ 0", 34, kInk, eng::TextAlign::Left));
     Bind(ui.currencyText, coins, false);
-    // The coin stands over the "^ " that leads the count.
-    auto& coin = widgets::node(coins, "CoinIcon", kLeftMiddle, {16, 1}, {38, 38});
-    widgets::picture(coin, Icon("Coin"), kWhite);
     auto& change = widgets::node(coins, "currencyUpdateText", kLeftMiddle, {180, 65}, {160, 40});
     Rim(widgets::label(change, "", 28, kGreenInk), 2);
     Bind(ui.currencyUpdateText, change, false);
@@ -220,7 +217,7 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     auto& tap = widgets::fill(canvas, "OntapCanvas");
     tap.addComponent<eng::CanvasGroup>();
     Bind(ui.OntapCanvas, tap);
-    auto& hint = widgets::node(tap, "tts", kBottom, {0, 310}, {440, 60});
+    auto& hint = widgets::node(tap, "tts", kBottom, {0, 290}, {440, 60});
     Rim(widgets::label(hint, "TAP TO PLAY", 28, {kInk.r, kInk.g, kInk.b, 0}), 3);
     Bind(ui.tts, hint, false);
 

@@ -15,7 +15,9 @@ void PlayDisplayLayout::Build(UIController& ui, GameObject& canvas) {
     widgets::picture(overlay, "", {1, 1, 1, 0});
     Bind(ui.mainMenuOverlay, overlay);
 
-    auto& dial = widgets::node(canvas, "centerImageForTickTok", kCentre, {0, 0}, {220, 220});
+    // Shown at twice this size: between the score line under the logo and the tap hint, round
+    // the hand's reach.
+    auto& dial = widgets::node(canvas, "centerImageForTickTok", kCentre, {0, 0}, {140, 140});
     widgets::picture(dial, Ui("TikTokDial"), kDial);
     Bind(ui.centerImageForTickTok, dial);
     dial.transform.localScale = {0, 0, 0};

@@ -32,9 +32,7 @@ std::vector<eng::Ref<Themes>> ThemeShopLayout::Build(UIController& ui, GameObjec
     const float coinsY = (230 + cardsH) / 2 - 110;
     auto& shopCoins = widgets::node(shop, "ThemecurrencyText", kCentre, {-80 / kPanelScale, coinsY / kPanelScale},
                                     {240 / kPanelScale, 46 / kPanelScale}, kLeftMiddle);
-    widgets::label(shopCoins, "^ 0", 30 / kPanelScale, kInk, eng::TextAlign::Left);
-    auto& shopCoin = widgets::node(shopCoins, "CoinIcon", kLeftMiddle, {14 / kPanelScale, 1}, {34 / kPanelScale, 34 / kPanelScale});
-    widgets::picture(shopCoin, Icon("Coin"), kWhite);
+    CoinGlyph(widgets::label(shopCoins, "^ 0", 30 / kPanelScale, kInk, eng::TextAlign::Left));
     Bind(ui.ThemecurrencyText, shopCoins);
 
     auto& holder = widgets::node(shop, "ThemeCards", kCentre, {0, -50 / kPanelScale}, {460 / kPanelScale, cardsH / kPanelScale});
@@ -70,7 +68,7 @@ std::vector<eng::Ref<Themes>> ThemeShopLayout::Build(UIController& ui, GameObjec
         widgets::label(name, theme.name.c_str(), 22 * u, kInk);
         themes.ThemeName.Bind(name);
         auto& price = widgets::node(card, "priceText", kBottom, {0, 24 * u}, {kCardW * u, 30 * u});
-        widgets::label(price, "", 22 * u, kInk);
+        CoinGlyph(widgets::label(price, "", 22 * u, kInk));
         themes.priceText.Bind(price);
         auto& lock = widgets::node(card, "LockObj", kCentre, {0, 22 * u}, {34 * u, 34 * u});
         widgets::picture(lock, Icon("Lock"), kInkSoft);

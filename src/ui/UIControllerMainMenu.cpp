@@ -43,7 +43,8 @@ using uitweens::PlayEffect;
 namespace {
 constexpr float kOverlayAlpha = 0.3f;
 constexpr float kFooterAway = -300;
-constexpr float kHintHeight = 310;  // under the carousel's play button
+// Under the carousel's play button, below the ball's orbit and above the speed toggle.
+constexpr float kHintHeight = 290;
 constexpr float kFirstSessionHintHeight = 200;
 constexpr float kHintPulseAlpha = 0.8f;
 constexpr float kScoreSwap = 2;  // seconds each score line stays

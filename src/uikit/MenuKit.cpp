@@ -15,6 +15,12 @@ void Rim(eng::Text& t, float width, Color c) {
     t.outlineWidth = width;
 }
 
+eng::Text& CoinGlyph(eng::Text& t) {
+    t.glyphMark = "^ ";
+    t.glyphSprite = Icon("Coin");
+    return t;
+}
+
 eng::Button& Clicks(GameObject& o) { return o.addComponent<eng::Button>(); }
 
 std::string Icon(const char* name) { return art::paths::icon(name); }

@@ -53,6 +53,8 @@ inline constexpr float kPanelScale = 1.2f;
 
 // Figures that sit over the rings get a light rim, so they read over any colour.
 void Rim(eng::Text& t, float width = 3, Color c = kWhite);
+// The coin the header shows, drawn in place of the "^ " that leads a balance or a price.
+eng::Text& CoinGlyph(eng::Text& t);
 eng::Button& Clicks(GameObject& o);
 std::string Icon(const char* name);
 std::string Ui(const char* name);

@@ -403,7 +403,13 @@ test('the page sends a new best to the score server that serves it, and keeps it
     assert.equal(entries[0].score, first);
     assert.equal(posts(), 1);
 
-    // The server goes away; the next best waits in the browser's storage, through a reload.
+    // The server goes away; the next best waits in the browser's storage, through a reload (the
+    // service worker has the page by then).
+    await p.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller)
+        await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
+    });
     await stopScoreServer(server);
     logs.push(server.log);
     let second = 0;

@@ -31,8 +31,9 @@ TEST_F(Game_Flow, StartUpReadsTheSpeedAndLoadsModeZero) {
         EXPECT_TRUE(g.isInvoking("ShowMenu"));
         ASSERT_NE(PlayerData::instance, nullptr);
         EXPECT_EQ(g.pd.get(), PlayerData::instance);
+        // The play button waits for the carousel, which comes with the menu.
         ASSERT_NE(g.btn_CharUnlock.get(), nullptr);
-        EXPECT_TRUE(g.btn_CharUnlock->activeSelf());
+        EXPECT_FALSE(g.btn_CharUnlock->activeSelf());
     }
 }
 

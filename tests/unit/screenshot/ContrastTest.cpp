@@ -10,12 +10,15 @@
 #include "engine/backend/OffscreenRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/ScreenShape.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/app/GameApp.h"
+#include "src/characters/CharBase.h"
 #include "src/game/GameController.h"
+#include "src/play/LevelBase.h"
 
 namespace {
 
@@ -44,9 +47,15 @@ struct Finding {
     double ratio;
 };
 
+// A canvas point's pixel in a picture of the whole screen (top left origin).
+Pixel At(const eng::OffscreenRenderer& r, const eng::ScreenShape& s, float x, float y) {
+    return r.pixel(int((x - s.x) * s.scale), r.height() - 1 - int((y - s.y) * s.scale));
+}
+
 // Every shown text, and every shown icon, against the colour that fills most of its rectangle on
 // the drawn picture (what it stands on), or against its rim when it has one.
-std::vector<Finding> Measure(twq::GameApp& app, eng::OffscreenRenderer& renderer) {
+std::vector<Finding> Measure(twq::GameApp& app, eng::OffscreenRenderer& renderer,
+                             const eng::ScreenShape& screen = eng::ScreenShape::reference()) {
     std::vector<Finding> out;
     app.engine().forEachObject([&](eng::GameObject& o) {
         if (!o.activeInHierarchy()) return;
@@ -67,7 +76,9 @@ std::vector<Finding> Measure(twq::GameApp& app, eng::OffscreenRenderer& renderer
         for (eng::GameObject* p = &o; p; p = p->parent()) scale *= p->transform.localScale.x;
         if (a < 0.95f || scale < 0.5f) return;
         eng::Rect r = rect->canvasRect();
-        if (r.width < 4 || r.height < 4 || r.x < 0 || r.y < 0 || r.x + r.width > 640 || r.y + r.height > 960) return;
+        if (r.width < 4 || r.height < 4 || r.x < screen.x || r.y < screen.y || r.x + r.width > screen.x + screen.width ||
+            r.y + r.height > screen.y + screen.height)
+            return;
         double behind;
         if (text && text->outline) {
             behind = Luminance(text->outlineColor.r, text->outlineColor.g, text->outlineColor.b);
@@ -76,9 +87,9 @@ std::vector<Finding> Measure(twq::GameApp& app, eng::OffscreenRenderer& renderer
             // its own (glyph pixels are left out).
             std::map<uint32_t, int> count;
             auto ch = [](float v) { return int(std::lround(eng::clamp01(v) * 255)); };
-            for (int y = int(r.y); y < int(r.y + r.height); y += 2)
-                for (int x = int(r.x); x < int(r.x + r.width); x += 2) {
-                    Pixel p = renderer.pixel(x, 959 - y);
+            for (float y = r.y; y < r.y + r.height; y += 2)
+                for (float x = r.x; x < r.x + r.width; x += 2) {
+                    Pixel p = At(renderer, screen, x, y);
                     int d = std::abs(p.r - ch(ink.r)) + std::abs(p.g - ch(ink.g)) + std::abs(p.b - ch(ink.b));
                     if (d < 60) continue;
                     ++count[uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b];
@@ -138,60 +149,125 @@ TEST(Screenshot_Contrast, EveryTextAndIconStandsOutInBothLooks) {
 
 namespace {
 
-// The lesson's halt, in both looks: its texts stand out from what they stand on (the message's
-// card over the rings) and keep a margin from the canvas's sides.
+// The lesson's halt, in both looks and on every upright window from a small phone to a large
+// one, as the whole screen lays it out: its texts stand out from what they stand on (the
+// message's card over the rings) and keep a margin from the screen's sides.
 TEST(Screenshot_Contrast, TheLessonsTextsStandOutAndFitWithMargins) {
-    for (bool night : {false, true}) {
-        SCOPED_TRACE(night ? "night" : "day");
-        twq::AppOptions o;
-        o.headless = true;
-        o.freshData = true;
-        o.dataDir = (std::filesystem::temp_directory_path() / ("twirqs-lesson-" + std::to_string(::getpid()) + (night ? "n" : "d")))
-                        .string();
-        o.seed = 5;
-        twq::GameApp app(o);
-        app.engine().prefs().setInt("isNightMode", night ? 1 : 0);
-        app.boot();
-        app.setAutoplay(true);
-        eng::GameObject* gotIt = nullptr;
-        for (int i = 0; i < 60 * 30 && !(gotIt && gotIt->activeInHierarchy()); ++i) {
+    struct Window {
+        int w, h;
+    };
+    const Window windows[] = {{640, 960}, {360, 640}, {390, 844}, {412, 915}, {540, 810}, {768, 1024}, {1080, 1920}};
+    for (Window window : windows)
+        for (bool night : {false, true}) {
+            SCOPED_TRACE(testing::Message() << window.w << "x" << window.h << (night ? " night" : " day"));
+            twq::AppOptions o;
+            o.headless = true;
+            o.freshData = true;
+            o.dataDir = (std::filesystem::temp_directory_path() /
+                         ("twirqs-lesson-" + std::to_string(::getpid()) + "-" + std::to_string(window.w) + (night ? "n" : "d")))
+                            .string();
+            o.seed = 5;
+            twq::GameApp app(o);
+            app.engine().prefs().setInt("isNightMode", night ? 1 : 0);
+            const eng::ScreenShape screen = eng::ScreenShape::of(float(window.w), float(window.h));
+            app.setScreen(screen);
+            app.boot();
+            app.setAutoplay(true);
+            eng::GameObject* gotIt = nullptr;
+            for (int i = 0; i < 60 * 30 && !(gotIt && gotIt->activeInHierarchy()); ++i) {
+                app.step({});
+                gotIt = app.engine().findAny("gotItBtn");
+            }
+            ASSERT_TRUE(gotIt && gotIt->activeInHierarchy());
+            app.setAutoplay(false);
+            for (int i = 0; i < 40; ++i) app.step({});
+            eng::OffscreenRenderer renderer(window.w, window.h);
+            ASSERT_TRUE(renderer.ok()) << renderer.error();
+            app.engine().setRenderer(&renderer);
             app.step({});
-            gotIt = app.engine().findAny("gotItBtn");
+            app.engine().setRenderer(nullptr);
+            bool lines = false;
+            for (auto& f : Measure(app, renderer, screen)) {
+                lines = lines || f.name == "_messageText/Lines";
+                EXPECT_GE(f.ratio, 4.5) << f.name;
+            }
+            EXPECT_TRUE(lines) << "the message was measured";
+            eng::GameObject* message = app.engine().findAny("Lines");
+            ASSERT_NE(message, nullptr);
+            eng::Color ink = message->getComponent<eng::Text>()->color;
+            // The card as drawn beside the lines, inside its rounded end, against the lines' ink.
+            eng::GameObject* card = app.engine().findAny("messageBackdrop");
+            ASSERT_TRUE(card && card->activeInHierarchy());
+            eng::Rect c = card->getComponent<eng::RectTransform>()->canvasRect();
+            Pixel beside = At(renderer, screen, c.x + c.height / 2, c.y + c.height / 2);
+            EXPECT_GE(Contrast(Luminance(ink.r, ink.g, ink.b), Luminance(beside.r / 255.0, beside.g / 255.0, beside.b / 255.0)),
+                      4.5);
+            // No glyph of the message within 24 canvas units of the screen's sides.
+            eng::Rect r = message->getComponent<eng::RectTransform>()->canvasRect();
+            auto ch = [](float v) { return int(std::lround(eng::clamp01(v) * 255)); };
+            const int margin = int(std::ceil(24 * screen.scale));
+            int inked = 0;
+            for (float y = r.y; y < r.y + r.height; y += 1 / screen.scale) {
+                const int row = renderer.height() - 1 - int((y - screen.y) * screen.scale);
+                for (int x = 0; x < renderer.width(); ++x) {
+                    if (x == margin) x = renderer.width() - margin;
+                    Pixel p = renderer.pixel(x, row);
+                    int d = std::abs(p.r - ch(ink.r)) + std::abs(p.g - ch(ink.g)) + std::abs(p.b - ch(ink.b));
+                    if (d < 60) ++inked;
+                }
+            }
+            EXPECT_EQ(inked, 0) << "ink within " << margin << " pixels of a side";
+            if (const char* dir = std::getenv("TWIRQS_SHOT_DIR"))
+                renderer.savePng(std::string(dir) + "/lesson-" + std::to_string(window.w) + "x" + std::to_string(window.h) +
+                                 (night ? "-night" : "-day") + ".png");
         }
-        ASSERT_TRUE(gotIt && gotIt->activeInHierarchy());
-        app.setAutoplay(false);
-        for (int i = 0; i < 40; ++i) app.step({});
-        eng::OffscreenRenderer renderer(640, 960);
-        ASSERT_TRUE(renderer.ok()) << renderer.error();
+}
+
+// The lesson's arrow (the ball) at night, in every colour it can take, stands out from the
+// ground by 3:1 at least, as drawn and as the palette gives it.
+TEST(Screenshot_Contrast, TheNightLessonsArrowStandsOutFromTheGround) {
+    twq::AppOptions o;
+    o.headless = true;
+    o.freshData = true;
+    o.dataDir = (std::filesystem::temp_directory_path() / ("twirqs-arrow-" + std::to_string(::getpid()))).string();
+    o.seed = 5;
+    twq::GameApp app(o);
+    app.engine().prefs().setInt("isNightMode", 1);
+    app.boot();
+    // The first message is up: "Tap To Change the arrow's Direction".
+    for (int i = 0; i < 60 * 4; ++i) app.step({});
+    auto* gc = GameController::_instance;
+    ASSERT_TRUE(gc && gc->levelController.get());
+    LevelBase* level = gc->levelController.get();
+    CharBase* ball = level->GetCharacter();
+    ASSERT_NE(ball, nullptr);
+    const auto& palette = level->PaletteInUse();
+    ASSERT_FALSE(palette.empty());
+    eng::OffscreenRenderer renderer(640, 960);
+    ASSERT_TRUE(renderer.ok()) << renderer.error();
+    for (size_t i = 0; i < palette.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "colour " << i);
+        ball->UpdateColor(palette[i]);
         app.engine().setRenderer(&renderer);
         app.step({});
         app.engine().setRenderer(nullptr);
-        bool lines = false;
-        for (auto& f : Measure(app, renderer)) {
-            lines = lines || f.name == "_messageText/Lines";
-            EXPECT_GE(f.ratio, 4.5) << f.name;
-        }
-        EXPECT_TRUE(lines) << "the message was measured";
-        // No glyph of the message within 24 units of a side.
-        eng::GameObject* message = app.engine().findAny("Lines");
-        ASSERT_NE(message, nullptr);
-        eng::Color ink = message->getComponent<eng::Text>()->color;
-        // The card as drawn beside the lines, inside its rounded end, against the lines' ink.
-        eng::GameObject* card = app.engine().findAny("messageBackdrop");
-        ASSERT_TRUE(card && card->activeInHierarchy());
-        eng::Rect c = card->getComponent<eng::RectTransform>()->canvasRect();
-        Pixel beside = renderer.pixel(int(c.x + c.height / 2), 959 - int(c.y + c.height / 2));
-        EXPECT_GE(Contrast(Luminance(ink.r, ink.g, ink.b), Luminance(beside.r / 255.0, beside.g / 255.0, beside.b / 255.0)), 4.5);
-        eng::Rect r = message->getComponent<eng::RectTransform>()->canvasRect();
-        auto ch = [](float v) { return int(std::lround(eng::clamp01(v) * 255)); };
-        for (int y = int(r.y); y < int(r.y + r.height); ++y)
-            for (int x : {0, 1, 2, 8, 16, 23, 616, 624, 632, 637, 638, 639}) {
+        const Pixel ground = renderer.pixel(4, 4);
+        const double groundLum = Luminance(ground.r / 255.0, ground.g / 255.0, ground.b / 255.0);
+        EXPECT_GE(Contrast(Luminance(palette[i].r, palette[i].g, palette[i].b), groundLum), 3.0) << "in the palette";
+        // As drawn: the commonest colour of the ball's box that is not the ground.
+        const eng::Vec3 at = ball->gameObject().transform.position();
+        const float cx = 320 + at.x * 96, cy = 480 + at.y * 96;
+        std::map<uint32_t, int> count;
+        for (int y = int(cy) - 24; y < int(cy) + 24; ++y)
+            for (int x = int(cx) - 24; x < int(cx) + 24; ++x) {
                 Pixel p = renderer.pixel(x, 959 - y);
-                int d = std::abs(p.r - ch(ink.r)) + std::abs(p.g - ch(ink.g)) + std::abs(p.b - ch(ink.b));
-                EXPECT_GE(d, 60) << "ink at " << x << ", " << y;
+                if (std::abs(p.r - ground.r) + std::abs(p.g - ground.g) + std::abs(p.b - ground.b) < 30) continue;
+                ++count[uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b];
             }
-        if (const char* dir = std::getenv("TWIRQS_SHOT_DIR"))
-            renderer.savePng(std::string(dir) + "/lesson-" + (night ? "night" : "day") + ".png");
+        ASSERT_FALSE(count.empty()) << "the arrow is drawn";
+        auto most = std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+        const double drawn = Luminance(((most >> 16) & 255) / 255.0, ((most >> 8) & 255) / 255.0, (most & 255) / 255.0);
+        EXPECT_GE(Contrast(drawn, groundLum), 3.0) << "as drawn";
     }
 }
 

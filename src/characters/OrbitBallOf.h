@@ -91,6 +91,8 @@ protected:
     void PlaceOnOrbit();
     // A touched object worth a word (the fifth ball logs it); nothing by default.
     void OnTouched(const eng::GameObject& /*other*/) {}
+    // A tap has turned the ball: its picture is mirrored, so it faces its new way.
+    void OnTurn() { this->transform().localScale.y = -this->transform().localScale.y; }
 
     Self& self() { return static_cast<Self&>(*this); }
     const Self& self() const { return static_cast<const Self&>(*this); }

@@ -89,7 +89,7 @@ void OrbitBallOf<S>::update() {
     if (isDead || !play::BallMoving()) return;
     if (this->gameObject().engine().input().pointerDown) {
         direction = {-direction.x, -direction.y, -direction.z};
-        this->transform().localScale.y = -this->transform().localScale.y;
+        self().OnTurn();
         play::PlayEffect("tapSound", 0.8f);
     }
     this->transform().rotateAround(OrbitCenter(), StepDegrees());

@@ -1,6 +1,7 @@
-// The node build's stand-in for the offscreen renderer: the cross-build test runs the game under
-// node with no pixels to draw into. A frame "drawn" here is still stepped, so a script that takes
-// a screenshot plays the same frames as on the desktop; only the picture is missing.
+// The stand-in for the offscreen renderer where there are no pixels to draw into: the cross-build
+// test runs the game under node, and the page plays replays with the scenario runner. A frame
+// "drawn" here is still stepped, so a script that takes a screenshot plays the same frames as on
+// the desktop; only the picture is missing.
 #include "engine/backend/OffscreenRenderer.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ struct OffscreenRenderer::Impl {
     std::string error = "no drawing in the node build";
 };
 
-OffscreenRenderer::OffscreenRenderer(int width, int height, const std::string&)
+OffscreenRenderer::OffscreenRenderer(int width, int height, const std::string&, bool)
     : impl_(std::make_unique<Impl>()),
       width_(std::max(1, width)),
       height_(std::max(1, height)),

@@ -11,7 +11,7 @@ struct OffscreenRenderer::Impl {
     std::string error = "no drawing in the node build";
 };
 
-OffscreenRenderer::OffscreenRenderer(int width, int height, const std::string&)
+OffscreenRenderer::OffscreenRenderer(int width, int height, const std::string&, bool)
     : impl_(std::make_unique<Impl>()),
       width_(std::max(1, width)),
       height_(std::max(1, height)),

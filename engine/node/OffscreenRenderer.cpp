@@ -1,6 +1,7 @@
-// The node build's stand-in for the offscreen renderer: the cross-build test runs the game under
-// node with no pixels to draw into. A frame "drawn" here is still stepped, so a script that takes
-// a screenshot plays the same frames as on the desktop; only the picture is missing.
+// The stand-in for the offscreen renderer where there are no pixels to draw into: the cross-build
+// test runs the game under node, and the page plays replays with the scenario runner. A frame
+// "drawn" here is still stepped, so a script that takes a screenshot plays the same frames as on
+// the desktop; only the picture is missing.
 #include "engine/backend/OffscreenRenderer.h"
 
 #include <algorithm>

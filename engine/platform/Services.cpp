@@ -148,6 +148,8 @@ void Services::vibrate(int milliseconds) {
     if (vibrator_) vibrator_(milliseconds);
 }
 
+bool Services::watchReplay(const std::string& file) { return replayViewer_ ? replayViewer_(file) : !desktop_; }
+
 json Services::stateJson() const {
     const StandIns& in = standIns_;
     json out = json::object();

@@ -107,6 +107,13 @@ public:
     void setVibrator(std::function<void(int milliseconds)> vibrator) { vibrator_ = std::move(vibrator); }
     void vibrate(int milliseconds);
 
+    // Plays a kept replay file where the player watches it (the page plays it in place of the
+    // game); true when it will. Scripts take the request and do nothing; the desktop can once a
+    // viewer is handed in.
+    void setReplayViewer(std::function<bool(const std::string& file)> viewer) { replayViewer_ = std::move(viewer); }
+    bool canWatchReplays() const { return replayViewer_ || !desktop_; }
+    bool watchReplay(const std::string& file);
+
     // Step 1 of the frame: hands out due answers and events of every service.
     void update(double unscaledDt);
 
@@ -140,6 +147,7 @@ private:
     std::function<void(int)> vibrator_;
     int vibrations_ = 0;
     int lastVibration_ = 0;
+    std::function<bool(const std::string&)> replayViewer_;
 };
 
 }  // namespace eng

@@ -25,6 +25,13 @@ public:
     // are drawn multiplied by this.
     bool tintWhilePressed = true;
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};
+    // A finger's width in reference-canvas units: 44 CSS px on a phone 360 px wide, the narrowest
+    // the canvas's 640 units are fitted to.
+    static constexpr float kFingerSize = 80;
+    // The least size of the area a press takes, in the button's own units, centred on its
+    // rectangle: a button drawn smaller than a finger still takes a press a finger's width
+    // around it. Zero: just its rectangle.
+    Vec2 touchSize{kFingerSize, kFingerSize};
 
     const char* typeName() const override { return "Button"; }
     ComponentKind kind() const override { return ComponentKind::Button; }

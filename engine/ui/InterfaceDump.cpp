@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InterfaceQuery.h"
 #include "engine/ui/OutsideReplay.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -66,8 +67,8 @@ void InterfaceDump::fill(Engine& e, json& ui) {
     });
 
     json text = json::object(), active = json::object(), shown = json::object(), alpha = json::object(), pos = json::object(),
-         scale = json::object(), interactable = json::object(), clickable = json::object(), fillAmount = json::object(),
-         colour = json::object(), box = json::object();
+         scale = json::object(), interactable = json::object(), clickable = json::object(), reach = json::object(),
+         fillAmount = json::object(), colour = json::object(), box = json::object();
     const ScreenShape& screen = e.screen();
     for (GameObject* o : order) {
         const std::string& n = o->name;
@@ -91,9 +92,12 @@ void InterfaceDump::fill(Engine& e, json& ui) {
             clickable[n] = button->isClickable();
             if (o->activeInHierarchy()) {
                 // Where it is on the screen, in the window's units from its top left corner: the
-                // box around the rectangle as drawn.
-                Vec2 c[4];
-                rt->canvasCorners(c);
+                // box around the area a press takes (the rectangle as drawn, grown to the
+                // button's touch size).
+                const UiFrame f = rt->frame();
+                const Rect r = f.pressRect(button->touchSize);
+                const Vec2 c[4] = {f.matrix.apply({r.x, r.y}), f.matrix.apply({r.x, r.y + r.height}),
+                                   f.matrix.apply({r.x + r.width, r.y + r.height}), f.matrix.apply({r.x + r.width, r.y})};
                 float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
                 for (const Vec2& q : c) {
                     x0 = std::min(x0, q.x);
@@ -104,6 +108,10 @@ void InterfaceDump::fill(Engine& e, json& ui) {
                 const float k = screen.scale, top = screen.y + screen.height;
                 box[n] = json::array(
                     {number((x0 - screen.x) * k), number((top - y1) * k), number((x1 - x0) * k), number((y1 - y0) * k)});
+                // Whether a press in the middle of that box reaches it, or something drawn over it
+                // (a panel, its dimming layer) takes the press.
+                const Vec2 middle = f.matrix.apply({r.x + r.width / 2, r.y + r.height / 2});
+                reach[n] = InterfaceQuery::buttonFor(InterfaceQuery::hit(e, middle)) == button;
             }
         } else if (group) {
             interactable[n] = group->interactable;
@@ -123,6 +131,7 @@ void InterfaceDump::fill(Engine& e, json& ui) {
     ui["fill"] = std::move(fillAmount);
     ui["colour"] = std::move(colour);
     ui["box"] = std::move(box);
+    ui["reach"] = std::move(reach);
 }
 
 }  // namespace eng

@@ -37,10 +37,24 @@ bool InterfaceQuery::takesPointer(const UiNode& n) {
     return false;
 }
 
+bool InterfaceQuery::takesPointerAt(const UiNode& n, Vec2 p) {
+    if (!n.blocksRaycasts) return false;
+    bool takes = false;
+    Vec2 least{0, 0};
+    for (auto& c : n.object->components()) {
+        const Component* q = c.get();
+        if (q->destroyed() || !q->enabled()) continue;
+        if (auto* img = q->as<Image>(); img && img->raycastTarget) takes = true;
+        else if (auto* txt = q->as<Text>(); txt && txt->raycastTarget) takes = true;
+        else if (auto* button = q->as<Button>()) least = button->touchSize;
+    }
+    return takes && n.frame.pressContains(p, least);
+}
+
 GameObject* InterfaceQuery::hit(Engine& e, Vec2 p) {
     GameObject* top = nullptr;
     InterfaceWalker::walk(e, [&](const UiNode& n) {
-        if (takesPointer(n) && n.frame.contains(p)) top = n.object;
+        if (takesPointerAt(n, p)) top = n.object;
     });
     return top;
 }

@@ -23,6 +23,9 @@ public:
     static bool pointerOver(Engine& e, Vec2 canvasPoint) { return hit(e, canvasPoint) != nullptr; }
     // Does this walked node take the pointer (group chain, widget flags)?
     static bool takesPointer(const UiNode& node);
+    // Does it take a press at this canvas point: its rectangle, grown to the least touch size of
+    // a button on the same object.
+    static bool takesPointerAt(const UiNode& node, Vec2 canvasPoint);
     // The button a press on this element goes to: the nearest enabled Button on it or above it.
     static Button* buttonFor(GameObject* element);
 

@@ -1,7 +1,9 @@
 #include "engine/ui/UiFrame.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/DetMath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ScreenShape.h"
@@ -84,13 +86,22 @@ UiFrame UiFrame::layout(GameObject& o, const UiFrame& parent) {
     return f;
 }
 
-bool UiFrame::contains(Vec2 p) const {
+bool UiFrame::contains(Vec2 p) const { return pressContains(p, {0, 0}); }
+
+Rect UiFrame::pressRect(Vec2 touchSize) const {
+    Rect r = localRect();
+    const float sx = std::max(1.0f, math::hypot(matrix.a, matrix.b)), sy = std::max(1.0f, math::hypot(matrix.c, matrix.d));
+    const float w = std::max(r.width, touchSize.x / sx), h = std::max(r.height, touchSize.y / sy);
+    return {r.x - (w - r.width) / 2, r.y - (h - r.height) / 2, w, h};
+}
+
+bool UiFrame::pressContains(Vec2 p, Vec2 touchSize) const {
     const Affine2& m = matrix;
     float det = m.a * m.d - m.c * m.b;
     if (std::fabs(det) < 1e-12f) return false;
     float x = p.x - m.tx, y = p.y - m.ty;
     Vec2 local{(m.d * x - m.c * y) / det, (-m.b * x + m.a * y) / det};
-    return localRect().contains(local);
+    return pressRect(touchSize).contains(local);
 }
 
 UiFrame UiFrame::of(GameObject& o) {

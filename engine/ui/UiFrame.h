@@ -39,6 +39,11 @@ struct UiFrame {
     Vec2 localCenter() const { return {(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y}; }
     // Is a canvas point inside the rectangle as drawn? A rectangle scaled to nothing holds nothing.
     bool contains(Vec2 canvasPoint) const;
+    // The area a press takes, in own space: the rectangle grown about its centre to at least
+    // `touchSize` canvas units as drawn. Drawn smaller than its size (shrinking away, say), it
+    // grows only to `touchSize` own units, so it shrinks with what is drawn.
+    Rect pressRect(Vec2 touchSize) const;
+    bool pressContains(Vec2 canvasPoint, Vec2 touchSize) const;
 
     // The reference frame of a screen.
     static UiFrame screen(const ScreenShape& s);

@@ -10,6 +10,7 @@ mergeInto(LibraryManager.library, {
     audioWanted: false,
     quitting: false,
     storagePrefix: 'twirqs/',
+    storedFolders: ['', 'replays'],
     // A file kept aside by the preference store (name.broken-SECONDS or name.broken-SECONDS-N).
     // (The library's objects are copied as data, so the pattern is made where it is used.)
     keptAside: function (name) { return /\.broken-(\d+)(?:-(\d+))?$/.exec(name); },
@@ -114,6 +115,10 @@ mergeInto(LibraryManager.library, {
       window.twirqs = {
         state: function () { return JSON.parse(UTF8ToString(_twq_state())); },
         autoplay: function (on) { _twq_set_autoplay(on ? 1 : 0); },
+        // Watching a replay: {watching, ended, same, differences, error}.
+        watching: function () { return JSON.parse(UTF8ToString(_twq_watching())); },
+        // The last line the page showed (a link that could not be played), or ''.
+        line: function () { var l = document.getElementById('line'); return l && !l.hidden ? l.textContent : ''; },
       };
       var down = -1;  // the pointer the game follows; others are ignored until it is up
       var pointer = function (kind, ev) {
@@ -281,10 +286,13 @@ mergeInto(LibraryManager.library, {
 
   // Shares go to the system's share sheet where the browser has one, with the page's address
   // (the sheet answers later, past the frame: taking it is what counts); elsewhere the text and
-  // the address are copied and the game says so.
-  twq_page_share: function (text) {
+  // the address are copied and the game says so. After a run of the player's own the address
+  // carries its link, so it plays that run in the page.
+  twq_page_share: function (text, link) {
     var t = UTF8ToString(text);
-    var url = location.origin + location.pathname;
+    // With the last run's link, the address plays that run.
+    var packed = link ? UTF8ToString(link) : '';
+    var url = location.origin + location.pathname + (packed ? '#run=' + packed : '');
     try {
       if (navigator.share && (!navigator.canShare || navigator.canShare({text: t, url: url}))) {
         navigator.share({title: 'Twirqs', text: t, url: url}).catch(function () {});
@@ -296,6 +304,55 @@ mergeInto(LibraryManager.library, {
     } catch (e) {
       return 0;
     }
+  },
+
+  twq_page_hash__deps: ['malloc'],
+  twq_page_hash: function () {
+    var h = location.hash || '';
+    var n = lengthBytesUTF8(h) + 1;
+    var p = _malloc(n);
+    if (p) stringToUTF8(h, p, n);
+    return p;
+  },
+
+  // A replay the game asked to watch: kept for the next load of this tab only, and taken once.
+  twq_page_take_watch__deps: ['malloc'],
+  twq_page_take_watch: function () {
+    var file = '';
+    try {
+      file = sessionStorage.getItem('twirqs/watch') || '';
+      sessionStorage.removeItem('twirqs/watch');
+    } catch (e) {}
+    var n = lengthBytesUTF8(file) + 1;
+    var p = _malloc(n);
+    if (p) stringToUTF8(file, p, n);
+    return p;
+  },
+
+  // The page loads again to play it (the game's state is saved first, by the caller).
+  twq_page_watch: function (filePtr) {
+    try {
+      sessionStorage.setItem('twirqs/watch', UTF8ToString(filePtr));
+    } catch (e) {
+      return 0;
+    }
+    setTimeout(function () { location.reload(); }, 0);
+    return 1;
+  },
+
+  twq_page_leave_replay: function () {
+    try { history.replaceState(null, '', location.pathname + location.search); } catch (e) {}
+    setTimeout(function () { location.reload(); }, 0);
+  },
+
+  twq_page_line: function (textPtr) {
+    var text = UTF8ToString(textPtr);
+    var line = document.getElementById('line');
+    if (!line) return;
+    line.textContent = text;
+    line.hidden = false;
+    clearTimeout(line.twirqsTimer);
+    line.twirqsTimer = setTimeout(function () { line.hidden = true; }, 8000);
   },
 
   // Only where the browser has it (phones); a desktop browser ignores it or lacks it.
@@ -353,7 +410,9 @@ mergeInto(LibraryManager.library, {
   },
 
   // The stored files of a folder are kept in the browser's storage, one entry per file, each
-  // written whole: what was written before a tab closes is there the next time.
+  // written whole: what was written before a tab closes is there the next time. Its replays
+  // folder is kept the same way ('twirqs/replays/NAME'), after the files beside it, so settings
+  // go first when the storage is short.
   twq_storage_load__deps: ['$TWQ'],
   twq_storage_load: function (dirPtr) {
     var dir = UTF8ToString(dirPtr);
@@ -364,9 +423,14 @@ mergeInto(LibraryManager.library, {
       for (var i = 0; i < localStorage.length; ++i) {
         var key = localStorage.key(i);
         if (!key || key.lastIndexOf(prefix, 0) !== 0) continue;
-        var name = key.substring(prefix.length);
-        if (!name || name.indexOf('/') !== -1 || name === '.' || name === '..') continue;
-        FS.writeFile(dir + '/' + name, TWQ.entryBytes(localStorage.getItem(key)));
+        var path = key.substring(prefix.length).split('/');
+        var folder = path.length === 2 ? path[0] : '';
+        var name = path[path.length - 1];
+        if (path.length > 2 || TWQ.storedFolders.indexOf(folder) === -1) continue;
+        if (!name || name === '.' || name === '..') continue;
+        var into = folder ? dir + '/' + folder : dir;
+        if (folder) FS.mkdirTree(into);
+        FS.writeFile(into + '/' + name, TWQ.entryBytes(localStorage.getItem(key)));
         ++count;
       }
     } catch (e) {
@@ -375,36 +439,57 @@ mergeInto(LibraryManager.library, {
     return count;
   },
 
+  // 1: all kept; 0: the files beside the replays could not be kept (storage full or off); 2:
+  // those are kept, but a replay did not fit (it stays for this visit).
   twq_storage_save__deps: ['$TWQ'],
   twq_storage_save: function (dirPtr) {
     var dir = UTF8ToString(dirPtr);
+    var result = 1;
     try {
       var prefix = TWQ.storagePrefix;
       var names = {};
-      var files = FS.readdir(dir).filter(function (name) {
-        return name !== '.' && name !== '..' && FS.isFile(FS.stat(dir + '/' + name).mode);
-      });
-      // Damaged files kept aside pile up, one for each damaged load: the newest few stay.
-      var kept = files.filter(function (name) { return !!TWQ.keptAside(name); }).sort(TWQ.olderFirst);
-      kept.slice(0, Math.max(0, kept.length - TWQ.keptAsideMax)).forEach(function (name) {
-        try { FS.unlink(dir + '/' + name); } catch (e) {}
-        files.splice(files.indexOf(name), 1);
-      });
-      files.forEach(function (name) {
-        names[name] = 1;
-        var value = TWQ.entryText(FS.readFile(dir + '/' + name));
-        if (localStorage.getItem(prefix + name) !== value) localStorage.setItem(prefix + name, value);
+      TWQ.storedFolders.forEach(function (folder) {
+        var from = folder ? dir + '/' + folder : dir;
+        var files = [];
+        try {
+          files = FS.readdir(from).filter(function (name) {
+            return name !== '.' && name !== '..' && FS.isFile(FS.stat(from + '/' + name).mode);
+          });
+        } catch (e) {
+          return;  // no such folder yet
+        }
+        // Damaged files kept aside pile up, one for each damaged load: the newest few stay.
+        var kept = files.filter(function (name) { return !!TWQ.keptAside(name); }).sort(TWQ.olderFirst);
+        kept.slice(0, Math.max(0, kept.length - TWQ.keptAsideMax)).forEach(function (name) {
+          try { FS.unlink(from + '/' + name); } catch (e) {}
+          files.splice(files.indexOf(name), 1);
+        });
+        files.forEach(function (name) {
+          var key = prefix + (folder ? folder + '/' : '') + name;
+          names[key] = 1;
+          var value = TWQ.entryText(FS.readFile(from + '/' + name));
+          if (localStorage.getItem(key) === value) return;
+          try {
+            localStorage.setItem(key, value);
+          } catch (e) {
+            if (!folder) throw e;
+            result = 2;  // full: this replay is kept for this visit only
+            if (localStorage.getItem(key) !== null) names[key] = 1;
+          }
+        });
       });
       // Entries of files that are gone go last, after their successors are written.
       var gone = [];
       for (var i = 0; i < localStorage.length; ++i) {
         var key = localStorage.key(i);
-        if (key && key.lastIndexOf(prefix, 0) === 0 && !names[key.substring(prefix.length)]) gone.push(key);
+        if (!key || key.lastIndexOf(prefix, 0) !== 0 || names[key]) continue;
+        var path = key.substring(prefix.length).split('/');
+        if (path.length === 1 || (path.length === 2 && TWQ.storedFolders.indexOf(path[0]) !== -1)) gone.push(key);
       }
       gone.forEach(function (key) { localStorage.removeItem(key); });
     } catch (e) {
       return 0;
     }
-    return 1;
+    return result;
   },
 });

@@ -15,8 +15,13 @@ void twq_page_quit();
 char* twq_page_query();
 int twq_page_online();
 int twq_page_copy_text(const char* text);
-int twq_page_share(const char* text);
+int twq_page_share(const char* text, const char* link);
 void twq_page_vibrate(int milliseconds);
+char* twq_page_hash();
+char* twq_page_take_watch();
+int twq_page_watch(const char* file);
+void twq_page_leave_replay();
+void twq_page_line(const char* text);
 }
 
 WebPage* WebPage::current_ = nullptr;
@@ -68,9 +73,29 @@ bool WebPage::online() { return twq_page_online() != 0; }
 
 bool WebPage::copyText(const std::string& text) { return twq_page_copy_text(text.c_str()) != 0; }
 
-bool WebPage::share(const std::string& text) { return twq_page_share(text.c_str()) != 0; }
+bool WebPage::share(const std::string& text, const std::string& link) { return twq_page_share(text.c_str(), link.c_str()) != 0; }
 
 void WebPage::vibrate(int milliseconds) { twq_page_vibrate(milliseconds); }
+
+namespace {
+
+std::string taken(char* text) {
+    std::string s = text ? text : "";
+    std::free(text);
+    return s;
+}
+
+}  // namespace
+
+std::string WebPage::hash() { return taken(twq_page_hash()); }
+
+std::string WebPage::takeWatchRequest() { return taken(twq_page_take_watch()); }
+
+bool WebPage::watch(const std::string& file) { return twq_page_watch(file.c_str()) != 0; }
+
+void WebPage::leaveReplay() { twq_page_leave_replay(); }
+
+void WebPage::line(const std::string& text) { twq_page_line(text.c_str()); }
 
 void WebPage::pointer(int kind, bool touch, int id, float x, float y) {
     Vec2 p = canvasFit().windowToCanvas({x, y});

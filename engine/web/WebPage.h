@@ -54,10 +54,22 @@ public:
     static bool online();
     static bool copyText(const std::string& text);
     // The system share sheet with the text and the page's address where the browser has one;
-    // otherwise both are copied. True when the text went to either.
-    static bool share(const std::string& text);
+    // otherwise both are copied. With a run's packed link (ReplayLink) the address is the page's
+    // with "#run=LINK". True when the text went to either.
+    static bool share(const std::string& text, const std::string& link = {});
     // A buzz where the browser can (navigator.vibrate); nothing elsewhere.
     static void vibrate(int milliseconds);
+
+    // Watching a replay. The page plays one in place of the game from its start: a run's link in
+    // its address ("#run=..."), or a kept replay asked for by the game, which the page reloads to
+    // play (the request lasts until the next load only). Leaving drops the link from the address
+    // and loads the game again.
+    static std::string hash();
+    static std::string takeWatchRequest();
+    static bool watch(const std::string& file);
+    static void leaveReplay();
+    // One line on the page over the game for a few seconds (a link that cannot be played).
+    static void line(const std::string& text);
 
     // From the page's events (the exported twq_on_* functions).
     void pointer(int kind, bool touch, int id, float x, float y);

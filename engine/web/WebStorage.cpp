@@ -20,11 +20,18 @@ bool WebStorage::load() {
 }
 
 bool WebStorage::save() {
-    bool ok = twq_storage_save(dir_.c_str()) != 0;
+    const int result = twq_storage_save(dir_.c_str());
+    const bool ok = result != 0;
     // One line when saving starts failing (storage full or switched off), one when it works again.
     if (!ok && !warned_) log().error("Preferences: the browser's storage did not take the settings");
     if (ok && warned_) log().info("Preferences: saved to the browser's storage again");
     warned_ = !ok;
+    // The same for the replays, which go after the settings and may not fit where they do.
+    const bool full = result == 2;
+    if (full && !replaysFull_)
+        log().warning("Replays: the browser's storage is full; the newest replays are kept until the page closes");
+    if (result == 1 && replaysFull_) log().info("Replays: kept in the browser's storage again");
+    if (ok) replaysFull_ = full;
     return ok;
 }
 

@@ -27,6 +27,7 @@
 #include "src/scenario/StateDump.h"
 #include "src/scenes/SceneCatalog.h"
 #include "src/scores/ScoreClient.h"
+#include "src/services/NativeScreensOverlay.h"
 #include "src/sounds/SoundBank.h"
 #include "src/startup/AudioController.h"
 #include "src/ui/UIController.h"
@@ -151,6 +152,9 @@ GameApp::GameApp(const AppOptions& options, const eng::Replay* replay) : options
     SceneCatalog::Register(e, config_);
     autoplay_ = options.autoplay && !replaying_;
     GameController::deferRunStarts = true;
+    NativeScreensOverlay::BestRunFile = [dir = dataDir_](int mode, bool fast) {
+        return mode >= 0 && mode < 5 ? RunRecording::bestRunFile(dir, mode, fast).string() : std::string();
+    };
 }
 
 GameApp::~GameApp() {

@@ -19,6 +19,7 @@ class SoundBank;
 
 namespace twq {
 
+class ReplayPlayer;
 class RunRecording;
 }  // namespace twq
 class ScoreClient;
@@ -83,8 +84,9 @@ public:
     // could not be drawn or written.
     bool stepAndShoot(eng::FrameInput in, const std::string& path, std::string& error);
     // The browser build's way (GameAppWeb.cpp): starts the page's loop and returns; the page then
-    // runs the game on its animation frames.
-    int runWeb();
+    // runs the game on its animation frames. With a replay player (an app made from its replay),
+    // the page plays that replay instead, keeps its end on screen a moment and loads the game again.
+    int runWeb(ReplayPlayer* watching = nullptr);
 
     // The data directory the game uses when none is given: $XDG_DATA_HOME/twirqs.
     static std::filesystem::path defaultDataDir();

@@ -14,13 +14,6 @@
 
 namespace twq {
 
-namespace {
-
-// The end stays on screen this long (or until a press) before the window closes.
-constexpr int kLingerFrames = 180;
-
-}  // namespace
-
 ReplayPlayer::ReplayPlayer(GameApp& app, const eng::Replay& replay, ReplayGate::Origin origin)
     : app_(app), replay_(replay), gate_(origin), replayer_(replay), runner_(app, quiet_, quiet_) {
     app_.setReplayClipboard([this] { return replayer_.nextClipboardAnswer(); });

@@ -23,6 +23,9 @@ class GameApp;
 // drawing, up to where the replay says watching starts, then shows the rest at the game's pace.
 class ReplayPlayer {
 public:
+    // Frames the end of a watched replay stays on screen, unless a press ends it sooner.
+    static constexpr int kLingerFrames = 180;
+
     // A replay in memory, its events with it; it has passed validate().
     ReplayPlayer(GameApp& app, const eng::Replay& replay, ReplayGate::Origin origin = ReplayGate::Origin::Outside);
     // A replay file read as it plays (see open()): `replay` is its header and end.
@@ -45,6 +48,8 @@ public:
     const std::string& startError() const { return startError_; }
 
     bool done() const;
+    // The replay's frame from which it is worth watching (what comes before runs undrawn).
+    uint64_t replayWatchFrom() const { return replay_.watchFrom.value_or(0); }
     // The next frame; once done, the commands given after the last frame, once.
     void stepFrame();
 

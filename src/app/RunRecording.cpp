@@ -1,8 +1,12 @@
 #include "src/app/RunRecording.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "engine/backend/ReplayReader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/prefs/AtomicFile.h"
@@ -212,6 +216,7 @@ void RunRecording::keepTrackBeside(const std::filesystem::path& replayFile) {
 }
 
 void RunRecording::writeText(const std::filesystem::path& file, std::function<std::string()> text) {
+    ++filesWritten_;
     if (writeInPlace_) {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
@@ -237,12 +242,36 @@ std::filesystem::path RunRecording::dailyRunFile(const std::filesystem::path& da
     return dataDir / "replays" / ("daily-" + DailySeed::format(day) + ".replay");
 }
 
+namespace {
+
+void namesUnder(const eng::GameObject& o, std::vector<std::string>& out) {
+    for (const eng::GameObject* c : o.children()) {
+        out.push_back(c->name);
+        namesUnder(*c, out);
+    }
+}
+
+// What the platform's own screens hold (the share sheet's last text, a list as it was last
+// opened) comes from before the run, which its replay does not hold.
+void dropPlatformScreens(GameApp& app, json& ui) {
+    const eng::GameObject* root = app.engine().find("NativeScreens");
+    if (!root || !ui.is_object()) return;
+    std::vector<std::string> names;
+    namesUnder(*root, names);
+    for (auto& [key, entries] : ui.items())
+        if (entries.is_object())
+            for (const std::string& n : names) entries.erase(n);
+}
+
+}  // namespace
+
 json RunRecording::runState(GameApp& app) {
     json s = StateDump::build(app.engine());
     // The pace and ghost come from other runs' files, which a replay does not hold.
     s.erase("log");
     s.erase("track");
     s.erase("platform");
+    if (auto ui = s.find("ui"); ui != s.end()) dropPlatformScreens(app, *ui);
     json& prefs = s["prefs"];
     for (auto it = prefs.begin(); it != prefs.end();) {
         if (RunStart::RunReads(it.key())) ++it;

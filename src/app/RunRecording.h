@@ -67,6 +67,8 @@ public:
     int runsRecorded() const { return runsRecorded_; }
     // Whether a run is being recorded now.
     bool inRun() const { return inRun_; }
+    // Replays and tracks handed out to be written so far (the page keeps them once this moves).
+    uint64_t filesWritten() const { return filesWritten_; }
     // The run tracks (RunTracks): the track of the run under way, the kept bests, pace and ghost.
     RunTracks& tracks() { return tracks_; }
     // Writes the last run's track beside a replay kept of it (<name>.track), away from the frame:
@@ -105,6 +107,7 @@ private:
     std::unique_ptr<eng::Replay> lastRun_;
     nlohmann::json lastRunState_;
     int runsRecorded_ = 0;
+    uint64_t filesWritten_ = 0;
     std::unique_ptr<eng::FileWriter> writer_;  // made with the first kept run
     // The score of each mode and speed's kept replay, by mode (one entry a mode row); -1 where
     // none reads.

@@ -27,7 +27,7 @@ class RunStart {
 public:
     // The rules version: raised whenever a change to the game may change how a run plays, so a
     // kept replay of older rules is told apart. One constant for the whole game.
-    static constexpr int kRulesVersion = 3;
+    static constexpr int kRulesVersion = 4;
 
     // "classic", "tiktok", "inverse", "escape", "mode4"; -1 for a name that is none of them.
     static const char* ModeName(int mode);

@@ -168,6 +168,11 @@ void buildNativeScreens(eng::Engine& e, const GameConfig& config) {
     if (eng::GameObject* window = root.findChild("LeaderboardsWindow"))
         overlay.nameKey = &RoundKey(*window, root, "LeaderboardsNameBtn", {0, 1}, {46, -46}, 56, "Retry", "ChooseName");
     if (eng::GameObject* key = overlay.nameKey.get()) key->setActive(false);
+    // The best run's key at the window's lower right corner, beside the page keys.
+    if (eng::GameObject* window = root.findChild("LeaderboardsWindow")) {
+        overlay.watchKey = &RoundKey(*window, root, "LeaderboardsWatchBtn", {1, 0}, {-46, 46}, 56, "Play", "WatchBestRun");
+        overlay.watchKey.get()->setActive(false);
+    }
     BuildShare(root, overlay);
     BuildSignInNote(root, overlay);
     e.keepAcrossLoads(&root);

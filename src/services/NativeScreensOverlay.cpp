@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/platform/ScriptedAdScreen.h"
 #include "engine/platform/Services.h"
 #include "engine/prefs/PrefStore.h"
@@ -26,6 +27,7 @@ const eng::CallTable* NativeScreensOverlay::calls() const {
         eng::call<&NativeScreensOverlay::NextPage>("NextPage"),
         eng::call<&NativeScreensOverlay::PreviousPage>("PreviousPage"),
         eng::call<&NativeScreensOverlay::ChooseName>("ChooseName"),
+        eng::call<&NativeScreensOverlay::WatchBestRun>("WatchBestRun"),
     };
     return &table;
 }
@@ -150,6 +152,24 @@ void NativeScreensOverlay::ChooseName() {
     if (ScoreClient* sc = ScoreClient::instance) sc->ChooseNextName();
 }
 
+std::string NativeScreensOverlay::ChosenBestRun() {
+    return BestRunFile ? BestRunFile(play::CurrentMode(), play::IsFastMode()) : std::string();
+}
+
+bool NativeScreensOverlay::HasBestRun() const {
+    return !ChosenBestRun().empty() &&
+           gameObject().engine().prefs().getInt(PlayerData::HighScoreKey(play::CurrentMode(), play::IsFastMode()), 0) > 0;
+}
+
+void NativeScreensOverlay::WatchBestRun() {
+    const std::string file = ChosenBestRun();
+    if (file.empty()) return;
+    eng::log().info("Replays: watching " + std::filesystem::path(file).filename().string());
+    // What plays it finds out whether the file is there (a best from before runs were kept has
+    // none); scripts and replays take the request and do nothing.
+    if (!gameObject().engine().services().watchReplay(file)) Note("No replay of this run is kept", noteSeconds);
+}
+
 NativeListView* NativeScreensOverlay::OpenList() {
     if (open_ == Screen::Achievements) return &achievements;
     if (open_ == Screen::Leaderboards) return &leaderboards;
@@ -164,6 +184,8 @@ void NativeScreensOverlay::Show(Screen s) {
     set(achievements.screen.get(), s == Screen::Achievements);
     set(leaderboards.screen.get(), s == Screen::Leaderboards);
     set(nameKey.get(), s == Screen::Leaderboards && ScoreClient::instance);
+    // With a best of the chosen mode and speed, whose run is kept beside it.
+    set(watchKey.get(), s == Screen::Leaderboards && gameObject().engine().services().canWatchReplays() && HasBestRun());
     set(shareScreen.get(), s == Screen::Share);
 }
 

@@ -39,6 +39,11 @@ public:
     eng::ObjectRef signInNote;
     // The leaderboards' key for another display name, shown with a score server.
     eng::ObjectRef nameKey;
+    // The leaderboards' key that plays the best run of the chosen mode and speed, shown with a
+    // best to play and something to play it in.
+    eng::ObjectRef watchKey;
+    // Where the kept best run of a mode and speed is (the program's recording hands it in).
+    static inline std::function<std::string(int mode, bool fast)> BestRunFile;
     eng::Ref<eng::Text> signInText;
     // Unscaled seconds a sign-in answer stays on the note; a sign-in that has not been answered
     // keeps its note up to kSignInWait.
@@ -76,6 +81,12 @@ public:
     void PreviousPage();
     // The name key: asks the score server for the next suggested name.
     void ChooseName();
+    // The watch key: plays the chosen mode and speed's best run.
+    void WatchBestRun();
+    // That run's file (it may not be there); empty without a program to keep runs.
+    static std::string ChosenBestRun();
+    // The chosen mode and speed have a best score (whose run the recording keeps).
+    bool HasBestRun() const;
 
     Screen Open() const { return open_; }
 

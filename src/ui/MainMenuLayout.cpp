@@ -124,8 +124,9 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     // and the achievements, one above the other.
     const float footerAway = -300, settingsX = 240;
     // Open, it stands at 300 and its two moving buttons 190 above their anchors: music at 320,
-    // the rest 78 apart up to 632, all clear of the speed toggle below and the title above.
-    const float drawerButton = 64, drawerStep = 78;
+    // the rest 84 apart up to 656, all clear of the speed toggle below and the title above; 84
+    // keeps a finger's press area (80) of each clear of the next.
+    const float drawerButton = 64, drawerStep = 84;
     const Color drawerDisc = kSurfaceDrawer;
     auto& drawer = widgets::node(menu, "settingsDrawer", kBottom, {settingsX, UIController::footerPosY}, {96, 340});
     drawer.addComponent<eng::CanvasGroup>(0.0f);

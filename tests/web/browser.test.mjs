@@ -3,9 +3,9 @@
 //   node --test tests/web/browser.test.mjs      (make web-test builds and runs it)
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {spawn} from 'node:child_process';
+import {spawn, spawnSync} from 'node:child_process';
 import net from 'node:net';
-import {mkdtempSync, rmSync, mkdirSync, writeFileSync, existsSync} from 'node:fs';
+import {mkdtempSync, rmSync, mkdirSync, writeFileSync, readFileSync, existsSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -36,6 +36,7 @@ async function until(what, check, seconds, p = page) {
   const end = Date.now() + seconds * 1000;
   let last;
   while (Date.now() < end) {
+    // A page that loads again (a replay to watch, its end) has no state for a moment.
     last = await p.evaluate(() => (window.twirqs ? window.twirqs.state() : null)).catch(() => null);
     if (last && check(last)) return last;
     await new Promise((r) => setTimeout(r, 50));
@@ -197,6 +198,272 @@ test('the game fills the page at every phone shape: bars nowhere, the bars of co
     void s;
   }
   await page.setViewport({width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+});
+
+// The state once the controls stop moving (panels swell open, drawers rise, the footer slides in).
+async function settled() {
+  let last = '', now;
+  const end = Date.now() + 5000;
+  while (Date.now() < end) {
+    await new Promise((r) => setTimeout(r, 250));
+    now = await state();
+    const boxes = JSON.stringify(now.ui.box);
+    if (boxes === last) break;
+    last = boxes;
+  }
+  return now;
+}
+
+// Taps the middle of a control's box (CSS px), as a finger would, once it stands still.
+async function tapControl(name) {
+  const b = (await settled()).ui.box[name];
+  assert.ok(b && b[2] > 0 && b[3] > 0, `${name} is shown`);
+  await page.touchscreen.tap(b[0] + b[2] / 2, b[1] + b[3] / 2);
+}
+
+// Once the controls stand still, checks each shown control a press can reach: at least 44 by 44 CSS px, on the screen, and no two press
+// areas over each other.
+async function checkTouchSizes(where, w, h) {
+  const now = await settled();
+  const shown = Object.entries(now.ui.box).filter(([n, b]) => b[2] > 0 && b[3] > 0 && now.ui.clickable[n]);
+  assert.ok(shown.length > 0, `${where}: controls shown`);
+  for (const [n, b] of shown)
+    assert.ok(b[2] >= 44 - 0.05 && b[3] >= 44 - 0.05, `${where} at ${w}x${h}: ${n} is ${b[2].toFixed(1)}x${b[3].toFixed(1)} CSS px`);
+  const reached = shown.filter(([n]) => now.ui.reach[n]);
+  const apart = (a, b) => a[0] + a[2] <= b[0] + 0.5 || b[0] + b[2] <= a[0] + 0.5 || a[1] + a[3] <= b[1] + 0.5 || b[1] + b[3] <= a[1] + 0.5;
+  for (let i = 0; i < reached.length; ++i)
+    for (let j = i + 1; j < reached.length; ++j)
+      assert.ok(apart(reached[i][1], reached[j][1]), `${where} at ${w}x${h}: ${reached[i][0]} and ${reached[j][0]} overlap`);
+}
+
+test('every control a finger presses is at least 44 CSS px on every screen, at every upright shape', async () => {
+  await page.goto(base + 'manifest.webmanifest', {waitUntil: 'load'});
+  await page.evaluate(() => localStorage.setItem('twirqs/prefs.json', JSON.stringify(
+    {version: 1, values: {keyIsFirstTimeLaunch: 1, lifeTimePlays: 12, currency: 100, TryFastMenuShown: 1}})));
+  await page.goto(base + '?seed=5', {waitUntil: 'load'});
+  const open = async (what, check) => until(what, check, 10);
+  for (const [w, h] of [[390, 844], [360, 640], [412, 915], [768, 1024]]) {
+    await page.setViewport({width: w, height: h, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+    await until(`the menu at ${w}x${h}`, (s) => s.screen.window[0] === w && s.screen.window[1] === h && s.ui.canStartGame === true &&
+                (s.ui.box.modesBtn || [0, 0, 0, 0])[1] + (s.ui.box.modesBtn || [0, 0, 0, 0])[3] <= h, 60);
+    await checkTouchSizes('the menu', w, h);
+
+    await tapControl('settingsBtn');
+    await open('the drawer', (s) => s.ui.clickable.SoundBtn === true);
+    await checkTouchSizes('the settings drawer', w, h);
+    await tapControl('ShowAchievements');
+    await open('the achievements', (s) => s.ui.shown.AchievementsCloseBtn === true);
+    await checkTouchSizes('the achievements', w, h);
+    await tapControl('AchievementsCloseBtn');
+    await open('the achievements closed', (s) => s.ui.shown.AchievementsCloseBtn !== true);
+    await tapControl('settingsBtn');
+    await open('the drawer closed', (s) => s.ui.shown.SoundBtn !== true);
+
+    await tapControl('modesBtn');
+    await open('the modes panel', (s) => s.ui.clickable.LoadGameMode_0 === true);
+    await checkTouchSizes('the modes panel', w, h);
+    await tapControl('GameModeBtn');
+    await open('the modes panel closed', (s) => s.ui.shown.gameModeUI !== true);
+
+    await tapControl('shopBtn');
+    await open('the themes', (s) => s.ui.clickable.SelectTheme_1 === true);
+    await checkTouchSizes('the themes', w, h);
+    await tapControl('SelectTheme_1');
+    await open('the coin shop', (s) => s.ui.shown.CoinsShop === true);
+    await checkTouchSizes('the coin shop', w, h);
+    await tapControl('ClosePanel');
+    await open('the coin shop closed', (s) => s.ui.shown.CoinsShop !== true);
+    await tapControl('ShopBtn');
+    await open('the themes closed', (s) => s.ui.shown.ShopUI !== true);
+
+    await tapControl('leaderboardsBtn');
+    await open('the boards', (s) => s.ui.shown.LeaderboardsCloseBtn === true);
+    await checkTouchSizes('the boards', w, h);
+    await tapControl('LeaderboardsCloseBtn');
+    await open('the boards closed', (s) => s.ui.shown.LeaderboardsCloseBtn !== true);
+
+    await tapControl('shareBtn');
+    await open('the share sheet', (s) => s.ui.shown.ShareCloseBtn === true);
+    await checkTouchSizes('the share sheet', w, h);
+    await tapControl('ShareCloseBtn');
+    await open('the share sheet closed', (s) => s.ui.shown.ShareCloseBtn !== true);
+
+    // A mode's rule card before its first run (the back key leaves it for next time).
+    await tapControl('modesBtn');
+    await open('the modes panel', (s) => s.ui.clickable.LoadGameMode_1 === true);
+    await tapControl('LoadGameMode_1');
+    await open('tik-tok on the menu', (s) => s.level && s.level.controller === 'LevelController1' && s.ui.canStartGame === true);
+    await tap(0.5, 0.55);
+    await open('the rule card', (s) => s.ui.shown.ruleCardBtn === true);
+    await checkTouchSizes('the rule card', w, h);
+    await page.keyboard.press('Escape');
+    await open('the rule card gone', (s) => s.ui.shown.ruleCardBtn !== true && s.ui.canStartGame === true);
+
+    // The lesson (HOW TO PLAY with the classic mode chosen), then the run it goes on into, to
+    // its end.
+    await tapControl('modesBtn');
+    await open('the modes panel', (s) => s.ui.clickable.LoadGameMode_0 === true);
+    await tapControl('LoadGameMode_0');
+    await open('classic on the menu', (s) => s.game.mode === 0 && s.ui.canStartGame === true);
+    await tapControl('modesBtn');
+    await open('the modes panel', (s) => s.ui.clickable.HowToPlayBtn === true);
+    await tapControl('HowToPlayBtn');
+    await until('the lesson', (s) => s.tutorial && s.tutorial.phase === 'Taps' && s.ui.shown.tutSkipBtn === true, 15);
+    await checkTouchSizes('the lesson', w, h);
+    await tapControl('tutSkipBtn');
+    await until('the run over', (s) => s.game.state === 'MainMenu' && s.ui.canStartGame === true, 90);
+    await checkTouchSizes('the menu after a run', w, h);
+  }
+  await page.setViewport({width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+});
+
+const watching = () => page.evaluate(() => (window.twirqs && window.twirqs.watching ? window.twirqs.watching() : null));
+
+// Until the replay the page plays has ended: how it ended, and the state then.
+
+async function untilWatched(what, seconds) {
+  const end = Date.now() + seconds * 1000;
+  let last = null;
+  while (Date.now() < end) {
+    last = await page.evaluate(() => (window.twirqs && window.twirqs.watching
+                                       ? {...window.twirqs.watching(), state: window.twirqs.state()} : null)).catch(() => null);
+    if (last && last.ended) return last;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  assert.fail(`${what}: the replay did not end within ${seconds} s: ${JSON.stringify(last && {...last, state: undefined})}`);
+}
+
+// Shares go to a stand-in clipboard (no share sheet in a headless browser).
+async function catchShares() {
+  await page.evaluate(() => {
+    window.twirqsShared = [];
+    Object.defineProperty(navigator, 'share', {value: undefined, configurable: true});
+    Object.defineProperty(navigator, 'clipboard', {value: {writeText: (t) => { window.twirqsShared.push(t); return Promise.resolve(); }},
+                                                  configurable: true});
+  });
+}
+
+async function shareNow() {
+  await tapControl('shareBtn');
+  await until('the share sheet', (s) => s.ui.shown.ShareCloseBtn === true, 10);
+  const shared = await page.evaluate(() => window.twirqsShared.splice(0));
+  await tapControl('ShareCloseBtn');
+  await until('the share sheet closed', (s) => s.ui.shown.ShareCloseBtn !== true, 10);
+  assert.equal(shared.length, 1);
+  return shared[0];
+}
+
+test('runs recorded in the page play there to the same end: a best run from the leaderboards screen, a run from its shared link', async () => {
+  await page.goto(base + 'manifest.webmanifest', {waitUntil: 'load'});
+  await page.evaluate(() => {
+    Object.keys(localStorage).filter((k) => k.startsWith('twirqs/')).forEach((k) => localStorage.removeItem(k));
+    localStorage.setItem('twirqs/prefs.json', JSON.stringify({version: 1, values: {keyIsFirstTimeLaunch: 1, lifeTimePlays: 12}}));
+  });
+  await page.goto(base + '?seed=11', {waitUntil: 'load'});
+  await until('the menu', (s) => s.ui.canStartGame === true, 30);
+  // A run of the player's own, let go: its share carries its link.
+  await tap();
+  await until('a run', (s) => s.game.state === 'Playing', 5);
+  await until('the first run over', (s) => s.game.isGameStarted === false && s.ui.canStartGame === true, 120);
+  await catchShares();
+  const first = await shareNow();
+  const linked = /#run=[A-Za-z0-9_-]+/.exec(first);
+  assert.ok(linked && first.includes(base + linked[0]), first);
+
+  await tap();
+  await until('a run', (s) => s.game.state === 'Playing', 5);
+  await page.evaluate(() => window.twirqs.autoplay(true));
+  await until('points scored', (s) => s.player.currentScore >= 3, 90);
+  await page.evaluate(() => window.twirqs.autoplay(false));
+  const ended = await until('the run over', (s) => s.game.isGameStarted === false && s.ui.canStartGame === true, 120);
+  const kept = await page.evaluate(() => localStorage.getItem('twirqs/replays/best-classic-normal.replay'));
+  assert.ok(kept && kept.startsWith('twirqs-replay'), 'the best run is in the browser\'s storage');
+
+  // The built-in player's run makes no link; the share carries the page's address alone.
+  const second = await shareNow();
+  assert.ok(second.includes(base) && !second.includes('#run='), second);
+
+  // A reload: the replays folder comes back from the storage with the rest.
+  await page.reload({waitUntil: 'load'});
+  await until('the menu after the reload', (s) => s.ui.canStartGame === true && s.player.highScore === ended.player.highScore, 30);
+  await tapControl('leaderboardsBtn');
+  await until('the boards with the best run\'s key', (s) => s.ui.clickable.LeaderboardsWatchBtn === true, 10);
+  await tapControl('LeaderboardsWatchBtn');
+  const w = await untilWatched('the best run', 120);
+  assert.equal(w.same, true, `the best run went another way: ${w.differences}`);
+  assert.equal(w.state.player.currentScore, ended.player.highScore);
+  // Its end stays a moment, then the game comes back as it was.
+  await until('the game again', (s) => s.ui.canStartGame === true && s.player.highScore === ended.player.highScore &&
+              s.game.state === 'MainMenu', 30);
+  assert.equal((await watching()).watching, false);
+
+  // The first run's shared link.
+  await page.goto(base + 'manifest.webmanifest', {waitUntil: 'load'});
+  await page.goto(base + linked[0], {waitUntil: 'load'});
+  const l = await untilWatched('the shared run', 120);
+  assert.equal(l.same, true, `the shared run went another way: ${l.differences}`);
+});
+
+// The native build's command line, for a run of the player's own: the built-in player's taps of a
+// session, played again as a script's own taps (the same frames), so the run is not marked as the
+// built-in player's.
+function nativeRunLink() {
+  const bin = path.join(root, 'build/release/twirqs');
+  if (!existsSync(bin)) return null;
+  const work = mkdtempSync(path.join(tmpdir(), 'twirqs-link-'));
+  try {
+    const head = 'pref int keyIsFirstTimeLaunch 1\npref int lifeTimePlays 12\nboot\n';
+    writeFileSync(path.join(work, 'auto.twq'), head + 'until ui.canStartGame == true max 10\ntap\nuntil game.state == "Playing" max 2\n' +
+                  'autoplay on\nuntil player.currentScore >= 4 max 60\nautoplay off\nuntil game.isGameStarted == false max 60\n');
+    const run = (args) => spawnSync(bin, args, {encoding: 'utf8', maxBuffer: 64 << 20});
+    let r = run(['--headless', '--script', path.join(work, 'auto.twq'), '--fresh-data', '--data-dir', path.join(work, 'a'),
+                 '--record', path.join(work, 'auto.replay')]);
+    assert.equal(r.status, 0, r.stderr);
+    let script = head, at = 0;
+    for (const line of readFileSync(path.join(work, 'auto.replay'), 'utf8').split('\n')) {
+      const m = /^(\d+) in (dh|u) (\S+) (\S+)$/.exec(line);
+      if (!m) continue;
+      const frame = Number(m[1]);
+      if (frame - at - 1 > 0) script += `frames ${frame - at - 1}\n`;
+      script += `${m[2] === 'dh' ? 'down' : 'up'} ${m[3]} ${m[4]}\n`;
+      at = frame;
+    }
+    script += 'until game.isGameStarted == false max 60\n';
+    writeFileSync(path.join(work, 'own.twq'), script);
+    r = run(['--headless', '--script', path.join(work, 'own.twq'), '--fresh-data', '--data-dir', path.join(work, 'b')]);
+    assert.equal(r.status, 0, r.stderr);
+    const kept = path.join(work, 'b/replays/best-classic-normal.replay');
+    r = run(['--share-link', kept]);
+    assert.equal(r.status, 0, r.stderr);
+    const link = r.stdout.trim();
+    r = run(['--headless', '--replay', 'https://example.com/' + link]);
+    assert.equal(r.status, 0, r.stderr);
+    const end = JSON.parse(r.stdout.trim().split('\n').pop());
+    return {link, score: end.player.currentScore};
+  } finally {
+    rmSync(work, {recursive: true, force: true});
+  }
+}
+
+test('a run link made by the native build plays in the page to the same end; a damaged one is refused in one line', async (t) => {
+  const made = nativeRunLink();
+  if (!made) return t.skip('no native build to make a link with');
+  assert.ok(made.link.startsWith('#run=') && made.score > 0);
+  await page.goto(base + 'manifest.webmanifest', {waitUntil: 'load'});
+  await page.goto(base + made.link, {waitUntil: 'load'});
+  const w = await untilWatched('the linked run', 120);
+  assert.equal(w.same, true, `the linked run went another way: ${w.differences}`);
+  assert.equal(w.state.player.currentScore, made.score);
+  await until('the game after the link', (s) => s.ui.canStartGame === true && s.game.state === 'MainMenu', 30);
+  assert.equal(await page.evaluate(() => location.hash), '', 'the link is gone from the address');
+
+  await page.goto(base + 'manifest.webmanifest', {waitUntil: 'load'});
+  await page.goto(base + '#run=AAAAbroken', {waitUntil: 'load'});
+  await until('the game in place of the damaged link', (s) => s.ui.canStartGame === true, 30);
+  const line = await page.evaluate(() => window.twirqs.line());
+  assert.match(line, /^This run's link cannot be played: .+/);
+  assert.ok(!line.includes('\n'), 'one line');
+  assert.equal((await watching()).watching, false);
 });
 
 test('a damaged stored file is kept aside whole, and only the newest few are kept', async () => {

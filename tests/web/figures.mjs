@@ -1,6 +1,7 @@
 // Figures of the browser build for the notes (measured, not tested): the .wasm size, the time from
-// page load to the first drawn frame in headless Chromium, and the CPU the page takes while the
-// menu idles.   node tests/web/figures.mjs      (make web-figures)
+// page load to the first drawn frame in headless Chromium (first load, and a reload served by the
+// service worker), the page's main-thread time per frame at the idle menu and in a run, and the
+// CPU the page takes while the menu idles.   node tests/web/figures.mjs      (make web-figures)
 import {spawn} from 'node:child_process';
 import {mkdtempSync, rmSync, statSync, readFileSync, readdirSync} from 'node:fs';
 import {cpus, loadavg, tmpdir} from 'node:os';
@@ -67,6 +68,7 @@ async function firstFrame(page) {
 // browser has drawn with WebGL before.
 const runs = Math.max(1, Number(process.env.TWIRQS_FIGURE_RUNS || 7));
 const cold = [], warm = [], menuFrame = [], runFrame = [];
+let runsConfirmed = 0;
 const loadBefore = loadavg()[0];
 let idle = null;
 for (let run = 0; run < runs; ++run) {
@@ -80,8 +82,18 @@ for (let run = 0; run < runs; ++run) {
   await returningPlayer(page);
   await page.goto(base + '?seed=1', {waitUntil: 'load'});
   cold.push(await firstFrame(page));
+  // The reload is measured once the service worker has this build's files and controls the
+  // page, and it says whether the game's files then came from it.
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
+  });
   await page.reload({waitUntil: 'load'});
-  warm.push(await firstFrame(page));
+  warm.push({...(await firstFrame(page)), ...(await page.evaluate(() => {
+    const files = performance.getEntriesByType('resource').filter((e) => /twirqs\.(js|wasm)$/.test(e.name));
+    return {fromCache: !!navigator.serviceWorker.controller && files.length >= 2 && files.every((e) => e.workerStart > 0)};
+  }))});
   if (run === 0) {
     // The menu up and settled, then ten seconds of nothing.
     const end = Date.now() + 30000;
@@ -126,10 +138,35 @@ for (let run = 0; run < runs; ++run) {
     }
     await sleep(1500);
     menuFrame.push(await perFrame());
-    await page.mouse.click(200, 300);
-    await page.evaluate(() => window.twirqs.autoplay(true));
-    await sleep(1500);
-    runFrame.push(await perFrame());
+    // A run the built-in player plays, under way before the sample and still at its end (a
+    // sample over a run that ended counts for nothing; another run is started).
+    const running = () => page.evaluate(() => {
+      const s = window.twirqs.state();
+      return s.game.state === 'Playing' && s.game.isGameStarted === true && s.game.ballMoving === true ? s.frame : -1;
+    });
+    let sample = NaN;
+    for (let attempt = 0; attempt < 3 && Number.isNaN(sample); ++attempt) {
+      const started = Date.now() + 30000;
+      while (!(await page.evaluate(() => window.twirqs.state().ui.canStartGame))) {
+        if (Date.now() > started) throw new Error('the menu did not come back within 30 s');
+        await sleep(100);
+      }
+      await page.mouse.click(200, 300);
+      await page.evaluate(() => window.twirqs.autoplay(true));
+      const end = Date.now() + 10000;
+      while ((await running()) < 0) {
+        if (Date.now() > end) throw new Error('no run under way within 10 s of the tap');
+        await sleep(50);
+      }
+      await sleep(1000);
+      const f0 = await running();
+      const t = await perFrame();
+      const f1 = await running();
+      if (f0 >= 0 && f1 > f0) sample = t;
+      else await page.evaluate(() => window.twirqs.autoplay(false));
+    }
+    runsConfirmed += Number.isNaN(sample) ? 0 : 1;
+    runFrame.push(sample);
   }
   await browser.close();
   rmSync(profile, {recursive: true, force: true});
@@ -153,8 +190,11 @@ console.log(`page load to first drawn frame, ${runs} runs, fresh browser and pro
 console.log(`  first load (cold browser): ${summary(cold.map((x) => x.frame))}: ${ms(cold.map((x) => x.frame))} ms` +
             ` (.wasm fetched at ${ms(cold.map((x) => x.wasm))} ms, compiled and started at ${ms(cold.map((x) => x.runtime))} ms)`);
 console.log(`  reload (warm browser):     ${summary(warm.map((x) => x.frame))}: ${ms(warm.map((x) => x.frame))} ms` +
-            ` (compiled and started at ${ms(warm.map((x) => x.runtime))} ms)`);
+            ` (compiled and started at ${ms(warm.map((x) => x.runtime))} ms; the script and .wasm served by the` +
+            ` service worker in ${warm.filter((x) => x.fromCache).length} of ${runs})`);
 const msSummary = (xs) => `median ${median(xs).toFixed(2)} ms, ${Math.min(...xs).toFixed(2)}-${Math.max(...xs).toFixed(2)} ms`;
-console.log(`page main-thread time per drawn frame, ${runs} runs: idle menu ${msSummary(menuFrame)}; in a run ${msSummary(runFrame)}`);
+const confirmed = runFrame.filter((x) => !Number.isNaN(x));
+console.log(`page main-thread time per drawn frame, ${runs} runs: idle menu ${msSummary(menuFrame)}; in a run ` +
+            (confirmed.length ? msSummary(confirmed) : 'no sample') + ` (a run under way from start to end of the sample in ${runsConfirmed} of ${runs})`);
 console.log(`menu idle, 10 s: page main thread busy ${pct(idle.mainThread)} (script ${pct(idle.script)}), ` +
             `all Chromium processes ${pct(idle.allProcesses)} of one core (software WebGL)`);

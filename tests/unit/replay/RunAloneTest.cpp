@@ -120,6 +120,18 @@ autoplay off
 until game.isGameStarted == false max 40
 )";
 
+// The share sheet and the boards opened on the menu before a run: what they show then is not
+// the run's.
+constexpr const char* kShareAndBoards = R"(until ui.canStartGame == true max 10
+click shareBtn
+wait 0.5
+click ShareCloseBtn
+click leaderboardsBtn
+wait 0.5
+click LeaderboardsCloseBtn
+wait 0.5
+)";
+
 std::string run(int seconds) {
     std::string s = kRunOf;
     s.replace(s.find("%SECONDS%"), 9, std::to_string(seconds));
@@ -138,8 +150,8 @@ TEST(Replay_RunAlone, EveryRunOfASessionPlaysAloneToTheSameEnd) {
         "pref int keyIsFirstTimeLaunch 1\npref int currency 40\npref int TryFastMenuShown 1\npref int RuleCardSeen_classic 1\n"
         "pref int RuleCardSeen_tiktok 1\npref int RuleCardSeen_inverse 1\npref int RuleCardSeen_escape 1\n"
         "boot\n" +
-        run(6) + "\nwait 3\n" + run(12) + "\n" + mode(3) + run(8) + "\nwait 7\n" + run(4) + "\n" + mode(1) + run(9) + "\n" +
-        mode(2) + run(7) + "\n" + run(3) + "\n" + mode(0) + kContinued + "\n" +
+        run(6) + "\nwait 3\n" + kShareAndBoards + run(12) + "\n" + mode(3) + run(8) + "\nwait 7\n" + run(4) + "\n" + mode(1) +
+        run(9) + "\n" + mode(2) + run(7) + "\n" + run(3) + "\n" + mode(0) + kContinued + "\n" +
         "until ui.canStartGame == true max 10\nwait 2\nclick FastModeBtn\nwait 1\n" + run(10) + "\n";
     std::vector<KeptRun> runs = recordSession(dir, session);
     ASSERT_EQ(runs.size(), 9u);

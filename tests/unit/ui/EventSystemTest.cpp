@@ -72,6 +72,51 @@ TEST_F(Ui_Input, HitTestFindsTheTopmostElementThatTakesThePointer) {
     EXPECT_EQ(hitName(at(0, 0)), "Front");
 }
 
+// A button drawn smaller than a finger takes presses a finger's width around its middle, as drawn
+// on the screen; one shrinking away takes no more than it shows, and what is drawn over the grown
+// area keeps it.
+TEST_F(Ui_Input, ASmallButtonTakesAFingersWidthAroundIt) {
+    int clicks = 0;
+    auto& small = ui.button("Small", {0, 0}, {40, 40}, &clicks);
+    ASSERT_EQ(small.touchSize.x, Button::kFingerSize);
+    struct Case {
+        const char* what;
+        Vec3 scale;
+        float dx;
+        const char* hit;
+    };
+    const Case cases[] = {
+        {"inside its picture", {1, 1, 1}, 15, "Small"},
+        {"outside the picture, inside a finger's width", {1, 1, 1}, 35, "Small"},
+        {"beyond a finger's width", {1, 1, 1}, 45, ""},
+        {"drawn twice as large: its picture", {2, 2, 1}, 38, "Small"},
+        {"drawn twice as large: no more than its picture", {2, 2, 1}, 42, ""},
+        {"shrinking away: half a finger", {0.5f, 0.5f, 1}, 15, "Small"},
+        {"shrinking away: not a finger's width", {0.5f, 0.5f, 1}, 25, ""},
+        {"scaled to nothing", {0, 0, 1}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        small.gameObject().transform.localScale = c.scale;
+        EXPECT_EQ(hitName(at(c.dx, 0)), c.hit) << c.what;
+    }
+    small.gameObject().transform.localScale = {1, 1, 1};
+    small.touchSize = {0, 0};
+    EXPECT_EQ(hitName(at(35, 0)), "") << "no touch size: just its rectangle";
+    small.touchSize = {Button::kFingerSize, Button::kFingerSize};
+
+    // A neighbour 90 away: the gap between the two press areas takes nothing, and a click in a
+    // press area reaches its own button (layouts keep press areas apart; where two overlap, the
+    // one drawn later takes the press).
+    int nextClicks = 0;
+    ui.button("Next", {90, 0}, {40, 40}, &nextClicks);
+    EXPECT_EQ(hitName(at(45, 0)), "");
+    EXPECT_EQ(hitName(at(55, 0)), "Next");
+    click(at(35, 0));
+    click(at(55, 0));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(nextClicks, 1);
+}
+
 TEST_F(Ui_Input, CanvasesStackBySortOrderThenCreation) {
     ui.image("Low", {0, 0}, {100, 100});
     UiScene top(engine, 5);

@@ -15,10 +15,12 @@ class GameController;
 class LevelBase;
 class RateUsController;
 
-// The few things of the main scene that the rings, the modes and the balls reach for, with a safe
-// answer when the main scene is not there (a mode scene built alone, in tests or tools). Defined in
-// src/game/PlayServices.cpp: the game controller's folder, which may include every subsystem, gives
-// the answers, so the folders below it ask without including it.
+// What the subsystems of a run reach for in the main scene (the game controller, the interface,
+// the audio, the game services), each with a safe answer when the main scene is not there (a mode
+// scene built alone, in tests or tools). Defined in src/game/PlayServices.cpp: the game
+// controller's folder, which may include every subsystem, gives the answers, so the rings, balls,
+// modes, player's data, services, themes, tutorial, gift, adverts and the interface ask without
+// including it.
 namespace play {
 
 // GameController::_instance->SpeedDivider, or the normal speed's 1.3 without a game controller.
@@ -52,21 +54,21 @@ const std::vector<eng::Color>& PublishedPalette();
 // The game controller of the scene object "Controllers", or null.
 eng::Ref<GameController> FindGameController(eng::Engine& e);
 
-// The run as the game controller holds it: currentGameModeIndex (`none` without a game controller),
-// isFastMode, isGameStarted (false without one), totalTimeSpentInGame (0), the bound mode controller
-// (null).
+// The run as the game controller holds it: whether there is one, currentGameModeIndex (`none`
+// without a game controller), isFastMode, isGameStarted, runStartPending (false without one),
+// totalTimeSpentInGame (0), the bound mode controller (null).
 bool HasGameController();
 int CurrentMode(int none = 0);
 bool IsFastMode();
 bool IsGameStarted();
 bool RunStartPending();
 int TimeSpentInGame();
+LevelBase* BoundMode();
 // GameController::isPaused; whether CurrentGameState is MainMenu (false without a game controller)
 // or another state (false without one too).
 bool IsPaused();
 bool InMenuState();
 bool InRunState();
-LevelBase* BoundMode();
 // What the subsystems ask of the game controller; each does nothing (or answers false) without one.
 void LoadGameMode(int mode);
 // The coins go to `gc` when a component was given one, else to the scene's game controller.

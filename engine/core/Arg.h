@@ -23,4 +23,7 @@ struct Arg {
     constexpr Arg(bool v) : kind(ArgKind::Bool), b(v) {}
 };
 
+// No argument: what a call by name without one passes, with nothing made for it at each call.
+inline constexpr Arg kNoArg{};
+
 }  // namespace eng

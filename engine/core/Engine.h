@@ -106,7 +106,7 @@ public:
     }
 
     // A message by name to an object (see GameObject::sendMessage); a null object is no receiver.
-    bool sendMessage(GameObject* to, Name op, const Arg& arg = {}, bool requireReceiver = true);
+    bool sendMessage(GameObject* to, Name op, const Arg& arg = kNoArg, bool requireReceiver = true);
 
     // One frame, in the order of the design.
     void frame(const FrameInput& in);

@@ -116,7 +116,10 @@ namespace {
 }
 }  // namespace
 
-bool GameObject::sendMessageSlow(Name op, const Arg& arg, bool requireReceiver) {
+bool GameObject::sendMessageSlow(uint64_t hash, std::string_view text, const Arg& arg, bool requireReceiver) {
+    Name op;
+    op.hash = hash;
+    op.text = text;
     if (destroyed_ || !activeInHierarchy()) {
         if (requireReceiver) noReceiver(op);
         return false;

@@ -87,7 +87,7 @@ public:
 
     // A message by operation name to every component that has the operation. With a receiver
     // required, nobody answering writes one error line to the log. Returns whether anyone answered.
-    bool sendMessage(Name op, const Arg& arg = {}, bool requireReceiver = true) {
+    bool sendMessage(Name op, const Arg& arg = kNoArg, bool requireReceiver = true) {
         // The common case, a repeated message with one plain receiver on an object in play, is a
         // compare and a call; everything else takes the full walk. A stale cache never matches
         // (its argument kind is none of the kinds).
@@ -95,7 +95,8 @@ public:
             fastRun_(*fastComponent_, arg);
             return true;
         }
-        return sendMessageSlow(op, arg, requireReceiver);
+        // The name goes as plain values, so the short way puts nothing in memory for the long one.
+        return sendMessageSlow(op.hash, op.text, arg, requireReceiver);
     }
 
 private:
@@ -115,7 +116,7 @@ private:
     // A component of this kind came, went or was switched on or off here.
     void componentsChanged(ComponentKind k);
     GameObject* findDescendant(std::string_view childName) const;
-    bool sendMessageSlow(Name op, const Arg& arg, bool requireReceiver);
+    bool sendMessageSlow(uint64_t hash, std::string_view text, const Arg& arg, bool requireReceiver);
     void refreshActive(bool wasActive);
 
     Engine* engine_ = nullptr;

@@ -12,6 +12,7 @@
 #include "src/services/AchievementController.h"
 #include "src/startup/AudioController.h"
 #include "src/themes/ThemeController.h"
+#include "src/tutorial/TutorialController.h"
 #include "src/tutorial/TutorialManager.h"
 #include "src/ui/RateUsController.h"
 #include "src/ui/UIController.h"
@@ -295,6 +296,16 @@ void ReportScore(GameController* gc, int scoreOffset, int colorIndex) {
 void ReportMultiplier(GameController* gc, int multiplier) {
     if (gc) gc->UpdateMultiplier(multiplier);
 }
+
+void ReportTutorialScore(GameController* gc, int scoreOffset) {
+    if (gc) gc->UpdateTutorialScore(scoreOffset);
+}
+
+void UpdateTutorial() {
+    if (TutorialController::instance) TutorialController::instance->UpdateTutorial();
+}
+
+float CharacterSpeed() { return GameController::CHARACTER_SPEED; }
 
 bool ChooseDeathEnding(eng::Engine& e, GameController* gc, float offerDelay) {
     constexpr float kEndingDelay = 1.3f;

@@ -1,9 +1,7 @@
 #include "src/modes/LevelController0.h"
 
-#include "src/game/GameController.h"
 #include "src/modes/RingModeOf.inl"
 #include "src/modes/SpawnClock.h"
-#include "src/tutorial/TutorialController.h"
 
 template class ClosingRingsOf<LevelController0, Ring, Character0>;
 template class RingModeOf<LevelController0, Ring, Character0>;
@@ -55,7 +53,7 @@ void LevelController0::OnFrontColorChosen(Ring& front, eng::Color color) {
 }
 
 void LevelController0::OnMatch(eng::Color color) {
-    if (TutorialController::instance) TutorialController::instance->UpdateTutorial();
+    play::UpdateTutorial();
     Core::OnMatch(color);
 }
 
@@ -74,7 +72,7 @@ void LevelController0::UpdateScore(int scoreOffset, eng::Color color) {
         Core::UpdateScore(scoreOffset, color);
         return;
     }
-    if (GameController* gc = gameController.get()) gc->UpdateTutorialScore(scoreOffset);
+    play::ReportTutorialScore(gameController.get(), scoreOffset);
     play::PlayEffect("scoreSound", 1.0f);
 }
 
@@ -85,7 +83,7 @@ void LevelController0::SpeedIncreaser() {
 }
 
 void LevelController0::SpeedReset() {
-    if (auto* b = _character0.get()) b->degreesPerSecond = GameController::CHARACTER_SPEED;
+    if (auto* b = _character0.get()) b->degreesPerSecond = play::CharacterSpeed();
 }
 
 // ---- Death and unload ----

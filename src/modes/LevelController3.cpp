@@ -91,7 +91,7 @@ void LevelController3::SpawnRing() {
 
 // ---- Shapes ----
 
-void LevelController3::RemoveRing(Ring3& shape) {
+void LevelController3::RemoveShape(RingBase& shape) {
     auto it = std::find_if(ringsList.begin(), ringsList.end(), [&](const eng::Ref<Ring3>& r) { return r.get() == &shape; });
     if (it != ringsList.end()) ringsList.erase(it);
     shape.CleanUp();

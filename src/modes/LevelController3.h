@@ -50,7 +50,7 @@ public:
     int GetShapeIndex();
     using Core::RemoveRing;
     // This shape goes (the one that has shrunk away), wherever it stands in the list.
-    void RemoveRing(Ring3& shape);
+    void RemoveShape(RingBase& shape) override;
     void UpdateRingSpeed(float scale);
     void StopInvoke();
     void ResumeInvoke();

@@ -4,7 +4,6 @@
 
 #include "engine/log/Log.h"
 #include "src/modes/RingModeOf.inl"
-#include "src/tutorial/TutorialController.h"
 
 template class ClosingRingsOf<LevelController4, Ring, Character4>;
 template class RingModeOf<LevelController4, Ring, Character4>;
@@ -81,7 +80,7 @@ void LevelController4::CharCollision(RingPiece& rp, eng::Color charColor) {
     eng::log().info("Col 1" + ColorText(charColor) + "  " + ColorText(rp.color));
     if (rp.color == charColor) {
         eng::log().info("Col 4");
-        if (TutorialController::instance) TutorialController::instance->UpdateTutorial();
+        play::UpdateTutorial();
         RemoveRing();
         UpdateScore(scoreMultiplier, charColor);
         return;

@@ -45,6 +45,9 @@ public:
     virtual void ResetToContinue() {}
     // Removes the front ring (called by name by a ring that has shrunk away).
     virtual void RemoveRing() {}
+    // Removes this ring, wherever it stands in the list: a shape of escape that has shrunk away
+    // leaves by itself. Nothing for a mode whose rings leave only from the front.
+    virtual void RemoveShape(RingBase& shape) { (void)shape; }
 
     // "GameStart", "SpeedIncreaser", "SpeedReset", "UpdateCharSprite", "ResumeGame",
     // "ChangeBallColor", "Reset", "ResetToContinue", "CleanUp", "GameEnd", "UpdateCharColor",

@@ -145,6 +145,11 @@ void PostScore(int board, bool fast, int score);
 // What a mode controller tells its game controller (each does nothing without one).
 void ReportScore(GameController* gc, int scoreOffset, int colorIndex);
 void ReportMultiplier(GameController* gc, int multiplier);
+// The lesson's score and steps, told by the modes the lesson plays (nothing without a game
+// controller or a lesson), and the ball's turning speed in degrees a frame.
+void ReportTutorialScore(GameController* gc, int scoreOffset);
+void UpdateTutorial();
+float CharacterSpeed();
 // The end of a death sequence, chosen as every mode chooses it: the save-me offer 1.3 s on when
 // the network is there, the run has started, fewer than two continues were taken and a rewarded
 // video is ready (or in development mode); otherwise the run ends 1.3 s on. True when the offer

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
-#include "src/modes/LevelController3.h"
+#include "src/play/LevelBase.h"
 #include "src/play/PlayServices.h"
 
 const eng::CallTable* Ring3::calls() const {
@@ -24,7 +24,7 @@ void Ring3::awake() { FindController(); }
 
 void Ring3::FindController() {
     eng::GameObject* obj = gameObject().engine().find("LevelController");
-    levelController = obj ? obj->getComponent<LevelController3>() : nullptr;
+    levelController = obj ? LevelBase::Named(*obj, "LevelController3") : nullptr;
 }
 
 eng::Color Ring3::ShownColor() const {
@@ -42,7 +42,7 @@ void Ring3::StartScaling() { invokeRepeating("UpdateScale", 0, kTickPeriod * pla
 
 void Ring3::UpdateScale() {
     if (!play::CanTakeInput()) return;
-    LevelController3* lc = levelController.get();
+    LevelBase* lc = levelController.get();
     // A shape that belongs to no controller has nobody to score for: it waits.
     if (!lc || lc->gameEnd) return;
     const float step = scaleSpeed / play::SpeedDivider();
@@ -52,7 +52,7 @@ void Ring3::UpdateScale() {
         eng::killTweens(gameObject());
         lc->UpdateScore(1, ShownColor());
         // This shape goes, whichever stands first in the list.
-        lc->RemoveRing(*this);
+        lc->RemoveShape(*this);
     }
 }
 

@@ -6,17 +6,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "src/rings/RingBase.h"
 
-class LevelController3;
+class LevelBase;
 
 // A shape of the escape mode: one colour, one picture, closing in on the ball by a fixed step per
 // tick. Its solid parts end the run on contact; its trigger zones (the gaps) speed up the front
 // shape when the ball enters them. A shape that shrinks away scores one point and removes itself.
 class Ring3 : public RingOf<Ring3> {
 public:
-    eng::Ref<eng::SpriteRenderer> spr;  // its colour is the shape's colour
-    eng::Ref<LevelController3> levelController;
-    float scaleSpeed = DEFAULT_SPEED;  // scale per tick, before division by the speed divider
-    int shape = 0;                     // which of the mode's kinds it is (0 to 5)
+    eng::Ref<eng::SpriteRenderer> spr;    // its colour is the shape's colour
+    eng::Ref<LevelBase> levelController;  // the escape controller, found by its class name
+    float scaleSpeed = DEFAULT_SPEED;     // scale per tick, before division by the speed divider
+    int shape = 0;                        // which of the mode's kinds it is (0 to 5)
 
     static inline float DEFAULT_SPEED = 0.002f;
     static constexpr float kEnteredSpeed = 0.009f;  // the step once the ball is in a gap

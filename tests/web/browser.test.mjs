@@ -546,9 +546,14 @@ test('offline: after one visit a reload with the network off starts the game and
   }
 });
 
-// Presses the interface element of that name with a real tap where the game has it.
+// Presses the interface element of that name with a real tap where the game has it, once it takes
+// the pointer (the menu's buttons come in after a run a little after a tap could start one).
 async function press(name) {
-  const at = await page.evaluate((n) => window.twirqs.where(n), name);
+  let at = null;
+  for (const end = Date.now() + 10000; !at && Date.now() < end;) {
+    at = await page.evaluate((n) => window.twirqs.where(n), name);
+    if (!at) await new Promise((r) => setTimeout(r, 100));
+  }
   assert.ok(at, `${name} takes the pointer`);
   const box = await (await page.$('#canvas')).boundingBox();
   await page.touchscreen.tap(box.x + at[0], box.y + at[1]);

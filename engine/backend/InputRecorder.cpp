@@ -25,6 +25,7 @@ void InputRecorder::setHeader(const Replay& header) {
     replay_.seed = header.seed;
     replay_.settings = header.settings;
     replay_.prefs = header.prefs;
+    replay_.autoplay = header.autoplay;
 }
 
 void InputRecorder::restart(const Replay& header) {

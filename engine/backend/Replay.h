@@ -45,7 +45,8 @@ struct ReplayEvent {
 //     seed 42
 //     run MODE SPEED                   optional: the replay holds one run, from its own start
 //     daily YYYY-MM-DD                 optional: that run is the day's daily run
-//     autoplay                         optional: the built-in player played (part of) it
+//     autoplay                         optional: the built-in player played (part of) the
+//                                      run; in a whole session, it plays from the first frame
 //     start FRAME TIME UNSCALED PHASE  with run: the engine's clocks at the run's first frame
 //     set KEY VALUE                    the app's own settings (any number)
 //     prefs {"currency":140}           the stored settings at the first frame

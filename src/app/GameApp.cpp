@@ -28,6 +28,7 @@
 #include "src/scenes/SceneCatalog.h"
 #include "src/scores/ScoreClient.h"
 #include "src/services/NativeScreensOverlay.h"
+#include "src/share/RunPath.h"
 #include "src/sounds/SoundBank.h"
 #include "src/startup/AudioController.h"
 #include "src/ui/UIController.h"
@@ -151,6 +152,7 @@ GameApp::GameApp(const AppOptions& options, const eng::Replay* replay) : options
     art::registerGameArt(e.sprites());
     SceneCatalog::Register(e, config_);
     autoplay_ = options.autoplay && !replaying_;
+    builtInPlayer_ = replay ? replay->autoplay : options.autoplay;
     GameController::deferRunStarts = true;
     NativeScreensOverlay::BestRunFile = [dir = dataDir_](int mode, bool fast) {
         return mode >= 0 && mode < 5 ? RunRecording::bestRunFile(dir, mode, fast).string() : std::string();
@@ -219,6 +221,12 @@ int GameApp::finishRecording(int code) {
     return code;
 }
 
+void GameApp::setAutoplay(bool on) {
+    builtInPlayer_ = on;
+    autoplay_ = on && !replaying_;
+    if (recording_) recording_->builtInPlayer(engine_->frameCount(), on);
+}
+
 void GameApp::injectAutoplay(eng::FrameInput& in) {
     // The built-in player presses and releases on the next frame, as a quick tap would.
     eng::Vec2 button;
@@ -282,6 +290,8 @@ void GameApp::step(eng::FrameInput in) {
     // The input as the frame gets it, the built-in player's taps included, is what a replay needs.
     if (recording_) recording_->input(frame, in);
     engine_->frame(in);
+    // The run under way is the built-in player's once it has played any of it.
+    if (builtInPlayer_ && RunPath::instance) RunPath::instance->BuiltInPlayerPlayed();
     // Once the start-up scene has made way for the main one, what it and the building of the
     // scenes freed goes back to the system.
     if (!trimmed_ && engine_->scenes().isLoaded("MainScene") && !engine_->scenes().isLoaded("StartUp")) {

@@ -47,8 +47,14 @@ public:
     bool booted() const { return booted_; }
     // One frame; with autoplay on, the built-in player's taps are added to the input.
     void step(eng::FrameInput in);
-    void setAutoplay(bool on) { autoplay_ = on; }
+    // The built-in player takes over or gives back; the session's recording keeps when. In a
+    // replay its taps are already in the input: the replay only learns who played.
+    void setAutoplay(bool on);
+    // Whether the built-in player adds its taps to the input.
     bool autoplay() const { return autoplay_; }
+    // Whether the built-in player plays now: it taps, or in a replay, it tapped when recorded
+    // (the replay's `autoplay` line, a script's switches). Its runs are not the player's own.
+    bool builtInPlayerPlays() const { return builtInPlayer_; }
 
     // The seed of the one random generator; a new seed after boot is recorded as such.
     uint64_t seed() const { return seed_; }
@@ -111,6 +117,7 @@ private:
     std::unique_ptr<eng::AudioDevice> audioDevice_;
     bool booted_ = false;
     bool autoplay_ = false;
+    bool builtInPlayer_ = false;
     bool autoplayHeld_ = false;
     bool autoStartHeld_ = false;
     uint64_t seed_ = 0;

@@ -26,6 +26,7 @@
 #include "src/app/ReplayPlayer.h"
 #include "src/app/RunRecording.h"
 #include "src/scores/ScoreClient.h"
+#include "src/share/RunPath.h"
 
 namespace twq {
 
@@ -113,6 +114,7 @@ int GameApp::runWeb(ReplayPlayer* watching) {
     // is not theirs to share.
     auto lastRunLink = [this] {
         const eng::Replay* run = recording_ ? recording_->lastRun() : nullptr;
+        if (RunPath::instance && RunPath::instance->LastRun().builtInPlayer) return std::string();
         return run && run->isRun() && !run->autoplay ? eng::ReplayLink::pack(*run) : std::string();
     };
     engine_->services().setClipboard(

@@ -11,8 +11,8 @@ namespace twq {
 // and stored settings at the start, the frames' input, app and clock events and clipboard
 // answers, and the end to check; anything else is refused before a frame plays. The recording of
 // a scenario script also holds the script's commands that change the game's surroundings
-// (network, services, adverts, links, stored settings, messages by name); only a replay taken as
-// one (--script-commands) plays them.
+// (network, services, adverts, links, stored settings, messages by name, the built-in player
+// switched on and off); only a replay taken as one (--script-commands) plays them.
 //
 // The `set` lines and the end's fields are tables (ReplayGate.cpp): a new header line is a row.
 class ReplayGate {

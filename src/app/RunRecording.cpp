@@ -57,6 +57,8 @@ void RunRecording::begin(GameApp& app) {
         header.seed = app.seed();
         header.settings = settingsOf(app);
         header.prefs = e.prefs().entries();
+        // Played by the built-in player from launch (--autoplay); a script switches it later.
+        header.autoplay = app.builtInPlayerPlays();
         session_.setHeader(header);
     }
     for (int m = 0; m < int(best_.size()); ++m)
@@ -125,7 +127,7 @@ void RunRecording::runStarting(GameApp& app, uint64_t frame, uint64_t seed, std:
     }
     inRun_ = true;
     runStart_ = frame;
-    runAutoplay_ = app.autoplay();
+    runAutoplay_ = app.builtInPlayerPlays();
     runsEnded_ = gc ? gc->runsEnded : 0;
 }
 
@@ -156,7 +158,7 @@ void RunRecording::afterFrame(GameApp& app, uint64_t frame) {
     if (wholeSession_) session_.clockRead(frame, utc);
     if (!inRun_) return;
     run_.clockRead(frame - runStart_, utc);
-    if (app.autoplay()) runAutoplay_ = true;
+    if (app.builtInPlayerPlays()) runAutoplay_ = true;
     GameController* gc = GameController::_instance;
     if (!gc) {
         inRun_ = false;  // the game went away under the run (a tutorial restart): nothing to keep
@@ -173,6 +175,12 @@ void RunRecording::clipboard(uint64_t frame, bool copied) {
 void RunRecording::command(uint64_t frame, std::string text) {
     if (inRun_ && frame >= runStart_) run_.command(frame - runStart_, text);
     if (wholeSession_) session_.command(frame, std::move(text));
+}
+
+void RunRecording::builtInPlayer(uint64_t frame, bool on) {
+    // Only the session holds it: a run's replay says it once, at its top.
+    if (wholeSession_) session_.command(frame, on ? "autoplay on" : "autoplay off");
+    if (on && inRun_) runAutoplay_ = true;
 }
 
 void RunRecording::screen(uint64_t frame, const float shape[6]) {

@@ -52,6 +52,9 @@ public:
     void afterFrame(GameApp& app, uint64_t frame);
     void clipboard(uint64_t frame, bool copied);
     void command(uint64_t frame, std::string text);
+    // The built-in player takes over or gives back from this frame on: the session keeps it as
+    // its script's `autoplay` command; a run it plays any of is marked as its (`autoplay`).
+    void builtInPlayer(uint64_t frame, bool on);
     // The screen's shape from this frame on (window size and insets, as GameApp::setScreen has it).
     void screen(uint64_t frame, const float shape[6]);
 

@@ -102,8 +102,8 @@ bool ScenarioRunner::apply(const ScenarioCommand& c) {
 
 bool ScenarioRunner::execute(const ScenarioCommand& c) {
     // A recording keeps what the frames cannot show it; the seed and the stored settings before
-    // boot are part of what it starts from.
-    if (changesSurroundings(c.verb) && c.verb != "seed" && (c.verb != "pref" || app_.booted()))
+    // boot are part of what it starts from. The seed and the built-in player record themselves.
+    if (changesSurroundings(c.verb) && c.verb != "seed" && c.verb != "autoplay" && (c.verb != "pref" || app_.booted()))
         app_.recordCommand(c.verb + c.rest);
     const auto& a = c.args;
     eng::Engine& e = app_.engine();

@@ -21,7 +21,8 @@ public:
     void screenshotAt(std::string path, double seconds);
 
     // The commands that change the game's surroundings rather than play it (network, game
-    // services, adverts, the game's pages, stored settings, the seed, messages by name): a
+    // services, adverts, the game's pages, stored settings, the seed, messages by name, the
+    // built-in player switched on or off): a
     // recording keeps them, and a replay plays them back through apply() and, after each of its
     // frames, afterFrame(), as the runner does after its own.
     static bool changesSurroundings(const std::string& verb);

@@ -177,7 +177,7 @@ std::string checkCommand(const ScenarioCommand& c) {
 
 bool ScenarioScript::changesSurroundings(const std::string& verb) {
     return verb == "network" || verb == "services" || verb == "ads" || verb == "ad" || verb == "pref" || verb == "seed" ||
-           verb == "call" || verb == "link" || verb == "links";
+           verb == "call" || verb == "link" || verb == "links" || verb == "autoplay";
 }
 
 bool ScenarioScript::wholeNumber(const std::string& word, long long lo, long long hi, long long& out) {

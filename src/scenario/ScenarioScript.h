@@ -24,8 +24,9 @@ public:
     const std::vector<ScenarioCommand>& commands() const { return commands_; }
 
     // The verbs that change the game's surroundings rather than play it (network, game services,
-    // adverts, the game's pages, stored settings, the seed, messages by name): a recording keeps
-    // them as commands (see ScenarioRunner).
+    // adverts, the game's pages, stored settings, the seed, messages by name, who plays: the
+    // built-in player's taps are in the frames, but not whose they were): a recording keeps them
+    // as commands (see ScenarioRunner).
     static bool changesSurroundings(const std::string& verb);
 
     // Numbers as a script writes them. A number is taken only when the whole word is one and

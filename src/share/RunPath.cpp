@@ -43,12 +43,17 @@ void RunPath::onDestroy() {
 void RunPath::update() {
     const bool playing = play::IsGameStarted() && !play::IsTutorialMode();
     if (playing && !playing_) {
+        // A continue goes on with its score: only a run from nothing is another run as to who
+        // played it.
+        if (!PlayerData::instance || PlayerData::instance->currentScore == 0) last_.builtInPlayer = false;
+        runOpen_ = true;
         last_.angles.clear();
         last_.mode = play::CurrentMode();
         last_.fast = play::IsFastMode();
         last_.daily = DailyRun::instance ? DailyRun::instance->RunDay() : std::nullopt;
     }
     playing_ = playing;
+    if (!playing && play::InMenuState()) runOpen_ = false;
     if (!playing) return;
     if (PlayerData::instance) last_.score = PlayerData::instance->currentScore;
     LevelBase* lc = play::BoundMode();

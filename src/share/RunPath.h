@@ -18,6 +18,8 @@ public:
         int mode = 0;
         bool fast = false;
         std::optional<twq::DailySeed::Date> daily;  // the day of a daily run
+        // The built-in player played some of it: not the player's own run to boast of.
+        bool builtInPlayer = false;
     };
 
     const char* typeName() const override { return "RunPath"; }
@@ -35,10 +37,16 @@ public:
     // store in memory; the page, which keeps the picture for the share), so the share is the
     // same everywhere.
     std::filesystem::path WriteCard() const;
+    // The built-in player played in this frame (told after each frame it is on): the run under
+    // way, from its start to the menu, is its.
+    void BuiltInPlayerPlayed() {
+        if (runOpen_) last_.builtInPlayer = true;
+    }
 
     static inline RunPath* instance = nullptr;
 
 private:
     Run last_;
     bool playing_ = false;
+    bool runOpen_ = false;  // from a run's first frame of play until the menu is back
 };

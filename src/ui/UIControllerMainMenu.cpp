@@ -484,10 +484,14 @@ void UIController::ShowAccessSwitches() {
 
 void UIController::ShareBtn() {
     // After a run its card goes with the text, so the text names the score the card and the
-    // menu's "Score" line show; before any run, the best.
-    std::filesystem::path card = RunPath::instance ? RunPath::instance->WriteCard() : std::filesystem::path{};
+    // menu's "Score" line show; before any run, the best. A run the built-in player played is
+    // not the player's to boast of: the share then only invites to the game, with no card (and
+    // the page adds no link to it).
+    const RunPath* path = RunPath::instance;
+    const bool notTheirs = path && path->LastRun().builtInPlayer;
+    std::filesystem::path card = path && !notTheirs ? path->WriteCard() : std::filesystem::path{};
     int best = PlayerData::instance ? PlayerData::instance->highScore : 0;
-    int score = card.empty() || !runEndedThisLaunch ? best : lastRunScore;
+    int score = notTheirs ? 0 : card.empty() || !runEndedThisLaunch ? best : lastRunScore;
     std::string text = score != 0 ? "OMG, I scored " + std::to_string(score) + " in TWIRQS!\nBet you can't beat my score!\n"
                                   : std::string("OMG, I just found this amazing game! Check it out:\n");
     // Without a store address set, the text goes without one (and without its line break).

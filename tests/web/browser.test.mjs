@@ -379,9 +379,12 @@ test('runs recorded in the page play there to the same end: a best run from the 
   const kept = await page.evaluate(() => localStorage.getItem('twirqs/replays/best-classic-normal.replay'));
   assert.ok(kept && kept.startsWith('twirqs-replay'), 'the best run is in the browser\'s storage');
 
-  // The built-in player's run makes no link; the share carries the page's address alone.
+  // The built-in player's run is not the player's own: the share carries the page's address
+  // alone, with the game's invitation and no card.
   const second = await shareNow();
   assert.ok(second.includes(base) && !second.includes('#run='), second);
+  assert.ok(second.startsWith('OMG, I just found this amazing game!'), second);
+  assert.equal((await state()).platform.shares.at(-1).picture, undefined, 'no card goes with the built-in player\'s run');
 
   // A reload: the replays folder comes back from the storage with the rest.
   await page.reload({waitUntil: 'load'});
@@ -568,14 +571,10 @@ function pngSize(bytes) {
 }
 
 test('after a run, share sends the run\'s card: a PNG with the text, or downloaded where the sheet takes no files', async () => {
-  await until('the menu', (s) => s.ui.canStartGame === true, 60);
-  await tap();
-  await until('a run', (s) => s.game.state === 'Playing', 5);
-  await page.evaluate(() => window.twirqs.autoplay(true));
-  await until('points scored', (s) => s.player.currentScore >= 2, 90);
-  await page.evaluate(() => window.twirqs.autoplay(false));
-  await until('the run over', (s) => s.game.isGameStarted === false, 120);
-  await until('the menu after the run', (s) => s.ui.canStartGame === true, 60);
+  // A run of the player's own taps: only such a run's card and score are shared.
+  await playClassicTo(page, 2);
+  const scored = Number(/\d+/.exec((await state()).ui.text.lastScoreText));
+  assert.ok(scored >= 2, `the run scored ${scored}`);
 
   // The two kinds of browser: a share sheet that takes files, and one with no sheet at all. Each
   // is put in place before the press; what the page hands over is caught.
@@ -608,11 +607,11 @@ test('after a run, share sends the run\'s card: a PNG with the text, or download
       if (!got) await new Promise((r) => setTimeout(r, 100));
     }
     assert.ok(got, `${way.name}: a picture went with the share`);
-    assert.match(got.name, /^twirqs-classic-\d+\.png$/, way.name);
+    assert.equal(got.name, `twirqs-classic-${scored}.png`, way.name);
     assert.equal(got.type, 'image/png', way.name);
     assert.deepEqual(pngSize(got.bytes), [960, 1440], `${way.name}: the card's size`);
     writeFileSync(path.join(outDir, 'share-card.png'), Buffer.from(got.bytes));
-    if (way.sheet) assert.match(got.text, /I scored \d+ in TWIRQS/);
+    if (way.sheet) assert.ok(got.text.includes(`I scored ${scored} in TWIRQS`), got.text);
     const s = await state();
     assert.equal(s.platform.shares.at(-1).picture.replace(/^.*\//, ''), got.name, `${way.name}: the card of the share`);
     await press('ShareCloseBtn');

@@ -62,9 +62,10 @@ TEST(Replay_Run, AnAutoplayedRunReplaysToTheSameEnd) {
     std::ofstream(dir / "data" / "prefs.json") << R"({"version":1,"values":{"keyIsFirstTimeLaunch":1}})";
     GameRun rec = game("--headless --autoplay --frames 2400 --data-dir " + (dir / "data").string() + " --record " + file, dir);
     ASSERT_EQ(rec.code, 0) << rec.err;
-    // The built-in player tapped, and scored.
+    // The built-in player tapped, and scored; the recording says it played from the start.
     std::string text = readFile(file);
     EXPECT_NE(text.find(" in dh "), std::string::npos);
+    EXPECT_NE(text.find("\nautoplay\n"), std::string::npos);
     json recorded = lastLine(rec.out);
     ASSERT_FALSE(recorded.is_discarded()) << rec.out;
     EXPECT_GT(recorded["player"]["currentScore"].get<int>(), 0);

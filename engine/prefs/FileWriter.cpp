@@ -22,11 +22,19 @@ void FileWriter::write(std::filesystem::path file, MakeText make) {
     {
         std::lock_guard lock(mutex_);
         for (Job& j : jobs_)
-            if (j.file == file) {
+            if (!j.work && j.file == file) {
                 j.make = std::move(make);
                 return;
             }
         jobs_.push_back({std::move(file), std::move(make)});
+    }
+    wake_.notify_all();
+}
+
+void FileWriter::run(std::function<void()> work) {
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back({{}, {}, std::move(work)});
     }
     wake_.notify_all();
 }
@@ -46,13 +54,17 @@ void FileWriter::loop() {
         busy_ = true;
         lock.unlock();
 
-        std::string text = job.make ? job.make() : std::string();
-        std::filesystem::path dir = job.file.parent_path();
-        std::error_code ec;
-        if (!dir.empty()) std::filesystem::create_directories(dir, ec);
-        std::string error;
-        if (ec) log().error("Cannot make the folder " + dir.string() + ": " + ec.message());
-        else if (!writeFileAtomically(dir.empty() ? "." : dir, job.file, text, error)) log().error(error);
+        if (job.work) {
+            job.work();
+        } else {
+            std::string text = job.make ? job.make() : std::string();
+            std::filesystem::path dir = job.file.parent_path();
+            std::error_code ec;
+            if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+            std::string error;
+            if (ec) log().error("Cannot make the folder " + dir.string() + ": " + ec.message());
+            else if (!writeFileAtomically(dir.empty() ? "." : dir, job.file, text, error)) log().error(error);
+        }
 
         lock.lock();
         busy_ = false;

@@ -24,6 +24,9 @@ public:
 
     // Creates the file's directory when needed.
     void write(std::filesystem::path file, MakeText make);
+    // Other work on the files (removing old ones, say), done on the same thread after the jobs
+    // handed over before it.
+    void run(std::function<void()> work);
     // Waits until every job handed over so far is written.
     void drain();
 
@@ -31,6 +34,7 @@ private:
     struct Job {
         std::filesystem::path file;
         MakeText make;
+        std::function<void()> work;  // in place of a write
     };
     void loop();
 

@@ -1,5 +1,6 @@
 #include "src/app/RunRecording.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "src/app/GameApp.h"
 #include "src/app/RunStart.h"
 #include "src/characters/CharBase.h"
+#include "src/config/GameConfig.h"
 #include "src/daily/DailyRun.h"
 #include "src/game/GameController.h"
 #include "src/play/LevelBase.h"
@@ -63,6 +65,7 @@ void RunRecording::begin(GameApp& app) {
     }
     for (int m = 0; m < int(best_.size()); ++m)
         for (int f = 0; f < 2; ++f) best_[size_t(m)][size_t(f)] = keptScore(bestRunFile(dataDir_, m, f == 1));
+    keptDailyEntries_ = app.config().daily.keptEntries;
     tracks_.load(&RunRecording::bestRunFile);
     // The last daily entry's track, for the practice runs of its day; only that one is of use, so
     // older days' tracks go (a day's replay stays: it is the day's entry).
@@ -203,6 +206,7 @@ void RunRecording::runEnded(GameApp& app, uint64_t frame) {
             tracks_.keepDailyEntry(DailySeed::dayNumber(day->year, day->month, day->day),
                                    keepTrackBeside(dailyRunFile(dataDir_, *day)));
             eng::log().info("Daily entry kept: " + dailyRunFile(dataDir_, *day).filename().string());
+            keepNewestDailyEntries(dailyRunFile(dataDir_, *day));
             auto scored = replay->check.find("score");
             int score = scored != replay->check.end() && scored->is_number_integer() ? scored->get<int>() : 0;
             if (ScoreClient::instance && !replay->autoplay)
@@ -253,6 +257,46 @@ void RunRecording::writeText(const std::filesystem::path& file, std::function<st
         if (!writer_) writer_ = std::make_unique<eng::FileWriter>();
         writer_->write(file, std::move(text));
     }
+}
+
+void RunRecording::keepNewestDailyEntries(const std::filesystem::path& own) {
+    auto prune = [own, keep = keptDailyEntries_] {
+        const std::vector<std::filesystem::path> old = dailyRunsBeyond(own.parent_path(), keep, own);
+        std::error_code ec;
+        for (const auto& f : old) {
+            std::filesystem::remove(f, ec);
+            std::filesystem::remove(RunTrack::besideReplay(f), ec);
+        }
+        if (!old.empty())
+            eng::log().info("Daily entries: " + std::to_string(old.size()) + " older replays removed; the newest " +
+                            std::to_string(keep) + " are kept");
+    };
+    // After the entry's own replay is written (the writer keeps the order).
+    if (writeInPlace_) {
+        prune();
+        return;
+    }
+    if (!writer_) writer_ = std::make_unique<eng::FileWriter>();
+    writer_->run(std::move(prune));
+}
+
+std::vector<std::filesystem::path> RunRecording::dailyRunsBeyond(const std::filesystem::path& replaysDir, int keep,
+                                                                 const std::filesystem::path& own) {
+    std::vector<std::pair<std::string, std::filesystem::path>> days;  // YYYY-MM-DD sorts as the days do
+    std::error_code ec;
+    for (const auto& f : std::filesystem::directory_iterator(replaysDir, ec)) {
+        const std::string name = f.path().filename().string();
+        constexpr std::string_view kPrefix = "daily-", kSuffix = ".replay";
+        if (name.size() != kPrefix.size() + 10 + kSuffix.size() || name.rfind(kPrefix, 0) != 0 || f.path().extension() != kSuffix)
+            continue;
+        const std::string date = name.substr(kPrefix.size(), 10);
+        auto day = DailySeed::parse(date);
+        if (day && DailySeed::format(*day) == date && f.path() != own) days.emplace_back(date, f.path());
+    }
+    std::sort(days.begin(), days.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::filesystem::path> beyond;
+    for (size_t i = size_t(std::max(keep - 1, 0)); i < days.size(); ++i) beyond.push_back(days[i].second);
+    return beyond;
 }
 
 eng::Replay RunRecording::finish(GameApp& app) const { return session_.finish(app.engine().frameCount(), check(app)); }

@@ -85,6 +85,10 @@ public:
     static std::filesystem::path bestRunFile(const std::filesystem::path& dataDir, int mode, bool fast);
     // replays/daily-2027-01-02.replay: the day's entry.
     static std::filesystem::path dailyRunFile(const std::filesystem::path& dataDir, const DailySeed::Date& day);
+    // The days' entries' replays in a replays folder past the newest `keep` of them, `own` (the
+    // day's, just kept) always one of those kept. Only names dailyRunFile gives, of a real date.
+    static std::vector<std::filesystem::path> dailyRunsBeyond(const std::filesystem::path& replaysDir, int keep,
+                                                              const std::filesystem::path& own);
     // The score at the end of a kept replay, or -1 when there is none that reads.
     static int keptScore(const std::filesystem::path& file);
     // What a replay must reproduce at its end: frame, score, coins, the game's state, the ball's
@@ -100,6 +104,9 @@ private:
     void runEnded(GameApp& app, uint64_t frame);
     void write(const std::filesystem::path& file, std::shared_ptr<eng::Replay> replay);
     void writeText(const std::filesystem::path& file, std::function<std::string()> text);
+    // Only the newest days' entries keep their replays (game.json's daily.keptEntries): older
+    // ones go, with their tracks, after the one just kept is written.
+    void keepNewestDailyEntries(const std::filesystem::path& own);
     void trackFrame(GameApp& app);
 
     std::filesystem::path dataDir_;
@@ -118,6 +125,7 @@ private:
     bool inRun_ = false;
     bool runAutoplay_ = false;
     bool runDailyEntry_ = false;
+    int keptDailyEntries_ = 30;
     uint64_t runStart_ = 0;
     int runsEnded_ = 0;
     RunTracks tracks_;

@@ -325,6 +325,14 @@ GameConfig GameConfig::FromJsonText(const std::string& text, const std::string& 
             if (WholeIn(*it, 0, 1000000, v)) *f.out = v;
             else eng::log().warning(source + ": daily." + f.key + " is not a count of coins; using " + std::to_string(*f.out));
         }
+        // At least the day's own; ten years at most.
+        if (auto it = d->find("keptEntries"); it != d->end()) {
+            int v = 0;
+            if (WholeIn(*it, 1, 3650, v)) c.daily.keptEntries = v;
+            else
+                eng::log().warning(source + ": daily.keptEntries is not a number of days' entries from 1 to 3650; using " +
+                                   std::to_string(c.daily.keptEntries));
+        }
     }
 
     if (auto ch = j.find("characters"); ch != j.end() && ch->is_array()) {

@@ -90,10 +90,12 @@ struct GameConfig {
 
     // The daily run's coin reward for the day's entry: base on the first day of a streak, step
     // more for each day the streak has grown, never more than cap.
+    // Only the newest keptEntries days' entries keep their replays.
     struct Daily {
         int rewardBase = 10;
         int rewardStep = 5;
         int rewardCap = 50;
+        int keptEntries = 30;
     } daily;
 
     // A larger game.json is refused unread.

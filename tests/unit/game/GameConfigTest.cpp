@@ -192,6 +192,11 @@ TEST(Game_Config, PricesCountsAndIdsOutOfReasonKeepTheBuiltInValues) {
         {R"({"achievements": {"playedAllModes": "two words"}})", "achievements.playedAllModes",
          [&](const GameConfig& g) { return g.playedAllModesId == d.playedAllModesId; }},
         {R"({"ads": {"advertLength": 1e300}})", "", [&](const GameConfig& g) { return g.advertLength == d.advertLength; }},
+        // The day's own entry is always kept, so fewer than one cannot be.
+        {R"({"daily": {"keptEntries": 0}})", "daily.keptEntries",
+         [&](const GameConfig& g) { return g.daily.keptEntries == d.daily.keptEntries; }},
+        {R"({"daily": {"keptEntries": 1e9}})", "daily.keptEntries",
+         [&](const GameConfig& g) { return g.daily.keptEntries == d.daily.keptEntries; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

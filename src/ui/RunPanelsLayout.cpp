@@ -5,6 +5,7 @@
 #include "src/ui/UIController.h"
 #include "src/uikit/GModeUI.h"
 #include "src/uikit/MenuKit.h"
+#include "src/uikit/WideLayout.h"
 
 using namespace menukit;
 
@@ -18,6 +19,9 @@ void RunPanelsLayout::Build(UIController& ui, GameObject& canvas) {
     saveMe.addComponent<eng::CanvasGroup>();
     saveMe.addComponent<GModeUI>();
     Bind(ui.SaveMeMenu, saveMe, false);
+    // A wide screen is 640 units tall: the card at its middle keeps inside it and its safe area.
+    auto& wide = WideLayout::On(canvas);
+    wide.move(saveMe, {0, 0});
     auto& saveTitle = widgets::node(saveMe, "Title", kTop, {0, -50 / kPanelScale}, {400 / kPanelScale, 50 / kPanelScale});
     widgets::label(saveTitle, "CONTINUE?", 36 / kPanelScale, kInk);
     const float ring = 230 / kPanelScale;

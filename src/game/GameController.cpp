@@ -21,6 +21,7 @@
 #include "src/rewards/NotificationController.h"
 #include "src/rings/RingBase.h"
 #include "src/services/AchievementController.h"
+#include "src/share/RunPath.h"
 #include "src/startup/AudioController.h"
 #include "src/themes/DayNightController.h"
 #include "src/tutorial/TutorialManager.h"
@@ -284,6 +285,7 @@ void GameController::UpdateScore(int scoreOffset, int colorIndex) {
     PlayerData* p = PlayerData::instance;
     if (!p) return;
     bool raised = p->UpdateScore(scoreOffset, colorIndex);
+    bestRaisedThisRun = bestRaisedThisRun || raised;
     if (ui) ui->UpdateScore(p->currentScore, raised ? p->highScore : -1, -1);
     p->NoOfTwirqsPassed = StoredKeys::SaturatingAdd(p->NoOfTwirqsPassed, 1);
     StoredKeys::Write(StoredKeys::NoOfTwirqsPassed, p->NoOfTwirqsPassed);
@@ -316,6 +318,14 @@ void GameController::GameEnd() {
     eng::engine().sendMessage(LevelObject(levelController), "SpeedReset");
     isGameStarted = false;
     ++runsEnded;
+    // Whose the best is goes with it: one the built-in player set is not the player's to boast
+    // of at a later share (the key is written only where it says something).
+    if (pd && bestRaisedThisRun) {
+        const std::string key = PlayerData::BuiltInPlayersBestKey(currentGameModeIndex, isFastMode);
+        const bool builtIn = RunPath::instance && RunPath::instance->LastRun().builtInPlayer;
+        if (builtIn || StoredKeys::ReadInt(key) != 0) StoredKeys::Write(key, builtIn ? 1 : 0);
+    }
+    bestRaisedThisRun = false;
     if (pd) pd->GameOver(currentGameModeIndex);
     if (DailyRun::instance) DailyRun::instance->RunEnded();
     if (ModeCatalog::Row(currentGameModeIndex).menuCentre != MenuCentre::hand && CharactersUI::_instance)
@@ -336,6 +346,7 @@ void GameController::ResetToMainMenu() {
     }
     if (pd) pd->Clear();
     isGameStarted = false;
+    bestRaisedThisRun = false;  // a run left without its end
     CallOnLevel(levelController, "Reset");
     BALL_MOVING = true;
     RespawnDone = 0;

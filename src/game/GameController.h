@@ -70,6 +70,8 @@ public:
     bool runStartPending = false;
     // Runs that ended (GameEnd) since this controller was made.
     int runsEnded = 0;
+    // The run under way has raised the best score (a continue goes on with it).
+    bool bestRaisedThisRun = false;
     // Set by the app that hosts the game and starts pending runs; without one (tests of parts),
     // a request starts the run at once.
     static inline bool deferRunStarts = false;

@@ -68,3 +68,7 @@ std::string PlayerData::HighScoreKey(int modeIndex, bool fastMode) {
 }
 
 std::string PlayerData::HighScoreKey(int modeIndex) { return HighScoreKey(modeIndex, play::IsFastMode()); }
+
+std::string PlayerData::BuiltInPlayersBestKey(int modeIndex, bool fastMode) {
+    return std::string(StoredKeys::BuiltInPlayersBestPrefix) + HighScoreKey(modeIndex, fastMode);
+}

@@ -41,4 +41,6 @@ public:
     static std::string HighScoreKey(int modeIndex, bool fastMode);
     // The best-score key of the mode at the speed chosen now (GameController::_instance->isFastMode).
     static std::string HighScoreKey(int modeIndex);
+    // "builtInPlayersBest_" and the best-score key: 1 while that best is the built-in player's.
+    static std::string BuiltInPlayersBestKey(int modeIndex, bool fastMode);
 };

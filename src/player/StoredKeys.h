@@ -40,6 +40,8 @@ public:
     static constexpr std::string_view KEY_Vibration = "KEY_Vibration";
     // With a mode's record name: 1 once that mode's rule card was seen.
     static constexpr std::string_view RuleCardSeenPrefix = "RuleCardSeen_";
+    // With a best score's key: 1 while that best is one the built-in player set.
+    static constexpr std::string_view BuiltInPlayersBestPrefix = "builtInPlayersBest_";
 
     // A count, score or balance: 0 or more. A negative stored value reads as def (logged).
     static int ReadCount(std::string_view key, int def = 0);

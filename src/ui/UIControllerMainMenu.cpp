@@ -491,6 +491,8 @@ void UIController::ShareBtn() {
     const bool notTheirs = path && path->LastRun().builtInPlayer;
     std::filesystem::path card = path && !notTheirs ? path->WriteCard() : std::filesystem::path{};
     int best = PlayerData::instance ? PlayerData::instance->highScore : 0;
+    // Nor is a best it set, shared before a run of this launch.
+    if (StoredKeys::ReadInt(PlayerData::BuiltInPlayersBestKey(play::CurrentMode(), play::IsFastMode())) != 0) best = 0;
     int score = notTheirs ? 0 : card.empty() || !runEndedThisLaunch ? best : lastRunScore;
     std::string text = score != 0 ? "OMG, I scored " + std::to_string(score) + " in TWIRQS!\nBet you can't beat my score!\n"
                                   : std::string("OMG, I just found this amazing game! Check it out:\n");

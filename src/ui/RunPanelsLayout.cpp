@@ -41,6 +41,8 @@ void RunPanelsLayout::Build(UIController& ui, GameObject& canvas) {
     // A card of its own, over the save-me offer's place, so it reads over the offer too.
     auto& pauseCard = widgets::node(pause, "PauseCard", kCentre, {0, -60}, {440, 520});
     widgets::picture(pauseCard, Ui("Panel"), kInk).preserveAspect = false;
+    // Wide, the card stands in the middle of the screen's 640 units of height.
+    Wide(pauseCard, kCentre, {0, 0}, true);
     auto& pauseTitle = widgets::node(pauseCard, "Title", kTop, {0, -80}, {360, 60});
     widgets::label(pauseTitle, "PAUSED", 44, kWhite);
     auto& ready = RoundButton(pauseCard, "ReadyBtn", kCentre, {0, -5}, 130, "Play", kOrange, kInk);

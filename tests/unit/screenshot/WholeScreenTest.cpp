@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "ShotRun.h"
 #include "engine/ui/InterfaceDump.h"
@@ -39,7 +40,7 @@ TEST(Screenshot_WholeScreen, TheMenuFillsDesktopWindowsOfEveryShape) {
     struct Size {
         int w, h;
     };
-    for (Size size : {Size{540, 810}, Size{1080, 1920}, Size{1280, 720}}) {
+    for (Size size : {Size{540, 810}, Size{1080, 1920}, Size{1280, 720}, Size{844, 390}, Size{1024, 768}}) {
         SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
         shot::ShotRun run({{"lifeTimePlays", 12}});
         run.app().setScreen(eng::ScreenShape::of(float(size.w), float(size.h)));
@@ -63,15 +64,24 @@ TEST(Screenshot_WholeScreen, TheMenuFillsDesktopWindowsOfEveryShape) {
             Box b = boxOf(boxes[name]);
             EXPECT_LT(b.y, h * 0.06f) << name << " at the top edge";
         }
-        // The top bar's last button at the right edge, the footer's first near the left one
-        // (in a wide window, where it stays round the middle, at least left of it).
+        // The top bar's last button at the right edge, the footer's first near the left one and
+        // its last near the right one (in a wide window a pair in each lower corner, beside the
+        // play field, and the modes button over the left pair).
         Box night = boxOf(boxes["NightBtn"]);
         EXPECT_GT(night.x + night.w, w * 0.93f);
         Box first = boxOf(boxes["leaderboardsBtn"]);
-        EXPECT_LT(first.x, w * (w > h ? 0.4f : 0.1f));
+        EXPECT_LT(first.x, w * 0.1f);
+        Box last = boxOf(boxes["settingsBtn"]);
+        EXPECT_GT(last.x + last.w, w * 0.9f);
+        const bool wide = w > h;
         for (const char* name : footer) {
             ASSERT_TRUE(boxes.contains(name)) << name;
             Box b = boxOf(boxes[name]);
+            if (wide && std::string(name) == "modesBtn") {
+                EXPECT_GT(b.y, h * 0.5f) << "the modes button in the lower half";
+                EXPECT_LT(b.x + b.w, first.x + first.w * 2.5f) << "the modes button over the left pair";
+                continue;
+            }
             EXPECT_GT(b.y + b.h, h * 0.9f) << name << " at the bottom edge";
         }
         // Every shown control inside the window, none over another.

@@ -31,8 +31,9 @@ bool FrameLoop::iterate(FrameHost& host, const StepFn& step, const DrawFn& draw)
     if (stopped_) return false;
     double t0 = host.seconds();
     if (!started_) {
+        // The first step is due at once, so the window shows a picture without waiting a step.
         started_ = true;
-        last_ = t0;
+        last_ = t0 - FrameStepper::kStep;
     }
     host.pumpEvents();
 

@@ -12,6 +12,7 @@
 #include "src/art/ArtPaths.h"
 #include "src/config/GameConfig.h"
 #include "src/services/NativeScreensOverlay.h"
+#include "src/uikit/WideLayout.h"
 
 namespace {
 
@@ -23,6 +24,12 @@ namespace widgets = eng::widgets;
 // Above every canvas of the game, below the advert overlay (1000).
 constexpr int kSortOrder = 900;
 constexpr int kRowsPerPage = 8;
+
+// On a wide screen (640 units tall) a list window is wide and low: the page of rows on the left,
+// the icon, the title and the keys in a column on the right.
+constexpr Vec2 kWideWindow{900, 580};
+constexpr float kWideRowsX = -kWideWindow.x / 2 + 28 + 244, kWideSideX = 258;
+constexpr float kWideFirstRow = -(kWideWindow.y - (kRowsPerPage - 1) * 62.0f - 54) / 2 - 27;
 
 constexpr Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopRight{1, 1};
 constexpr Vec2 kLeft{0, 0.5f}, kRight{1, 0.5f};
@@ -65,17 +72,26 @@ GameObject& Backdrop(GameObject& root, const char* name) {
 // goal with a value, a line for an empty list and page keys. `singular` names the rows' objects.
 void BuildList(GameObject& root, NativeListView& view, const std::string& plural, const std::string& singular, const char* icon,
                Color iconColor, const char* title, const char* emptyLine, bool marks) {
+    auto& wide = WideLayout::On(root);
     auto& screen = Backdrop(root, (plural + "Screen").c_str());
     auto& window = widgets::node(screen, plural + "Window", kCentre, {0, 0}, {560, 760});
-    widgets::picture(window, art::paths::ui("Panel"), kWhite, true).preserveAspect = false;
+    auto& card = widgets::picture(window, art::paths::ui("Panel"), kWhite, true);
+    card.preserveAspect = false;
+    wide.place(window, {0, 0}, kWideWindow);
+    wide.addPicture(card, art::paths::ui("PanelWide"));
 
-    widgets::picture(widgets::node(window, plural + "Icon", kTop, {0, -62}, {64, 64}), art::paths::icon(icon), iconColor);
-    widgets::label(widgets::node(window, plural + "Title", kTop, {0, -122}, {440, 48}), title, 34, kInk);
+    auto& iconObject = widgets::node(window, plural + "Icon", kTop, {0, -62}, {64, 64});
+    widgets::picture(iconObject, art::paths::icon(icon), iconColor);
+    wide.move(iconObject, {kWideSideX, -100});
+    auto& titleObject = widgets::node(window, plural + "Title", kTop, {0, -122}, {440, 48});
+    widgets::label(titleObject, title, 34, kInk);
+    wide.place(titleObject, {kWideSideX, -160}, {360, 48});
     RoundKey(window, root, plural + "CloseBtn", kTopRight, {-46, -46}, 56, "Close", "Close");
 
     for (int i = 0; i < kRowsPerPage; ++i) {
         const std::string n = "_" + std::to_string(i);
         auto& row = widgets::node(window, singular + "Row" + n, kTop, {0, -192.0f - 62.0f * float(i)}, {488, 54});
+        wide.move(row, {kWideRowsX, kWideFirstRow - 62.0f * float(i)});
         NativeListView::Row r;
         r.ground = &widgets::picture(row, "", kRow);
         const bool goals = marks;
@@ -99,7 +115,9 @@ void BuildList(GameObject& root, NativeListView& view, const std::string& plural
 
     auto& empty = widgets::node(window, plural + "Empty", kCentre, {0, 20}, {480, 60});
     widgets::label(empty, emptyLine, 24, kInkSoft);
+    wide.move(empty, {kWideRowsX, 20});
     auto& pager = widgets::node(window, plural + "Pager", kBottom, {0, 58}, {340, 64});
+    wide.move(pager, {kWideSideX, 90});
     RoundKey(pager, root, plural + "PrevBtn", kLeft, {32, 0}, 56, "Back", "PreviousPage");
     RoundKey(pager, root, plural + "NextBtn", kRight, {-32, 0}, 56, "Back", "NextPage", 180);
     view.pageLabel = &widgets::label(widgets::node(pager, plural + "Page", kCentre, {0, 0}, {180, 48}), "", 24, kInkSoft);
@@ -165,13 +183,19 @@ void buildNativeScreens(eng::Engine& e, const GameConfig& config) {
     BuildList(root, overlay.leaderboards, "Leaderboards", "Leaderboard", "Leaderboards", kBlue, "Leaderboards",
               "No leaderboards yet", false);
     // With a score server, the key for another display name, across from the close key.
-    if (eng::GameObject* window = root.findChild("LeaderboardsWindow"))
-        overlay.nameKey = &RoundKey(*window, root, "LeaderboardsNameBtn", {0, 1}, {46, -46}, 56, "Retry", "ChooseName");
-    if (eng::GameObject* key = overlay.nameKey.get()) key->setActive(false);
-    // The best run's key at the window's lower right corner, beside the page keys.
+    // On a wide screen both keys stand side by side in the column beside the rows, over the page
+    // keys.
+    auto& wide = WideLayout::On(root);
     if (eng::GameObject* window = root.findChild("LeaderboardsWindow")) {
-        overlay.watchKey = &RoundKey(*window, root, "LeaderboardsWatchBtn", {1, 0}, {-46, 46}, 56, "Play", "WatchBestRun");
-        overlay.watchKey.get()->setActive(false);
+        auto& name = RoundKey(*window, root, "LeaderboardsNameBtn", {0, 1}, {46, -46}, 56, "Retry", "ChooseName");
+        wide.place(name, kCentre, {kWideSideX - 60, -40}, {56, 56});
+        name.setActive(false);
+        overlay.nameKey = &name;
+        // The best run's key at the window's lower right corner, beside the page keys.
+        auto& watch = RoundKey(*window, root, "LeaderboardsWatchBtn", {1, 0}, {-46, 46}, 56, "Play", "WatchBestRun");
+        wide.place(watch, kCentre, {kWideSideX + 60, -40}, {56, 56});
+        watch.setActive(false);
+        overlay.watchKey = &watch;
     }
     BuildShare(root, overlay);
     BuildSignInNote(root, overlay);

@@ -5,6 +5,7 @@
 #include "src/ui/UIController.h"
 #include "src/uikit/GModeUI.h"
 #include "src/uikit/MenuKit.h"
+#include "src/uikit/WideLayout.h"
 
 using namespace menukit;
 
@@ -18,6 +19,9 @@ void RunPanelsLayout::Build(UIController& ui, GameObject& canvas) {
     saveMe.addComponent<eng::CanvasGroup>();
     saveMe.addComponent<GModeUI>();
     Bind(ui.SaveMeMenu, saveMe, false);
+    // A wide screen is 640 units tall: the card at its middle keeps inside it and its safe area.
+    auto& wide = WideLayout::On(canvas);
+    wide.move(saveMe, {0, 0});
     auto& saveTitle = widgets::node(saveMe, "Title", kTop, {0, -50 / kPanelScale}, {400 / kPanelScale, 50 / kPanelScale});
     widgets::label(saveTitle, "CONTINUE?", 36 / kPanelScale, kInk);
     const float ring = 230 / kPanelScale;
@@ -41,8 +45,7 @@ void RunPanelsLayout::Build(UIController& ui, GameObject& canvas) {
     // A card of its own, over the save-me offer's place, so it reads over the offer too.
     auto& pauseCard = widgets::node(pause, "PauseCard", kCentre, {0, -60}, {440, 520});
     widgets::picture(pauseCard, Ui("Panel"), kInk).preserveAspect = false;
-    // Wide, the card stands in the middle of the screen's 640 units of height.
-    Wide(pauseCard, kCentre, {0, 0}, true);
+    wide.move(pauseCard, {0, 0});
     auto& pauseTitle = widgets::node(pauseCard, "Title", kTop, {0, -80}, {360, 60});
     widgets::label(pauseTitle, "PAUSED", 44, kWhite);
     auto& ready = RoundButton(pauseCard, "ReadyBtn", kCentre, {0, -5}, 130, "Play", kOrange, kInk);

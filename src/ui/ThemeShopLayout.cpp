@@ -13,12 +13,15 @@
 #include "src/ui/UIController.h"
 #include "src/uikit/GModeUI.h"
 #include "src/uikit/MenuKit.h"
+#include "src/uikit/WideLayout.h"
 
 using namespace menukit;
 
 namespace {
 constexpr float kCardW = 130, kCardH = 170;  // as seen, at the panel's resting scale
 constexpr int kPerRow = 3;
+// A wide screen has the room for twice as many a row (and not the height for a second row).
+constexpr int kPerRowWide = 6;
 }  // namespace
 
 std::vector<eng::Ref<Themes>> ThemeShopLayout::Build(UIController& ui, GameObject& canvas, const GameConfig& config) {
@@ -27,15 +30,24 @@ std::vector<eng::Ref<Themes>> ThemeShopLayout::Build(UIController& ui, GameObjec
     const int rows = count <= kPerRow ? 1 : (count + kPerRow - 1) / kPerRow;
     const float cardsH = rows * (kCardH + 16);
     auto& shop = Panel(canvas, "ShopUI", {500, 230 + cardsH}, "THEMES");
+    const int rowsWide = count <= kPerRowWide ? 1 : (count + kPerRowWide - 1) / kPerRowWide;
+    const float cardsHWide = rowsWide * (kCardH + 16);
+    const float shopWWide = std::max(500.0f, float(std::min(count, kPerRowWide)) * (kCardW + 14) + 26);
+    auto& wide = WideLayout::On(canvas);
+    if (rowsWide != rows || shopWWide != 500)
+        wide.place(shop, {0, 0}, {shopWWide / kPanelScale, (230 + cardsHWide) / kPanelScale});
     ui.ShopUI = shop.parent()->getComponent<GModeUI>();
     CloseButton(shop, "ShopBtn").getComponent<eng::Button>()->bindCall(&target, "ShopBtn", 0);
     const float coinsY = (230 + cardsH) / 2 - 110;
     auto& shopCoins = widgets::node(shop, "ThemecurrencyText", kCentre, {-80 / kPanelScale, coinsY / kPanelScale},
                                     {240 / kPanelScale, 46 / kPanelScale}, kLeftMiddle);
     CoinGlyph(widgets::label(shopCoins, "^ 0", 30 / kPanelScale, kInk, eng::TextAlign::Left));
+    if (rowsWide != rows) wide.move(shopCoins, {-80 / kPanelScale, ((230 + cardsHWide) / 2 - 110) / kPanelScale});
     Bind(ui.ThemecurrencyText, shopCoins);
 
     auto& holder = widgets::node(shop, "ThemeCards", kCentre, {0, -50 / kPanelScale}, {460 / kPanelScale, cardsH / kPanelScale});
+    if (rowsWide != rows || shopWWide != 500)
+        wide.place(holder, {0, -50 / kPanelScale}, {(shopWWide - 40) / kPanelScale, cardsHWide / kPanelScale});
     std::vector<eng::Ref<Themes>> cards;
     if (count == 0) Note(holder, "ThemesEmpty", {0, 0}, {400, 80}, "New themes are on their way.", 24);
     const float u = 1 / kPanelScale;
@@ -45,6 +57,11 @@ std::vector<eng::Ref<Themes>> ThemeShopLayout::Build(UIController& ui, GameObjec
         int inRow = std::min(kPerRow, count - row * kPerRow);
         Vec2 at{(col - (inRow - 1) / 2.0f) * (kCardW + 14) * u, ((rows - 1) / 2.0f - row) * (kCardH + 16) * u};
         auto& card = widgets::node(holder, "SelectTheme_" + std::to_string(i), kCentre, at, {kCardW * u, kCardH * u});
+        if (rowsWide != rows) {
+            const int rowW = i / kPerRowWide, colW = i % kPerRowWide;
+            const int inRowW = std::min(kPerRowWide, count - rowW * kPerRowWide);
+            wide.move(card, {(colW - (inRowW - 1) / 2.0f) * (kCardW + 14) * u, ((rowsWide - 1) / 2.0f - rowW) * (kCardH + 16) * u});
+        }
         widgets::picture(card, Ui("RoundedSquare"), kSurfaceDrawer, true).preserveAspect = false;
         Clicks(card).bindCall(&card, "SelectTheme", i);
         auto& themes = card.addComponent<Themes>();

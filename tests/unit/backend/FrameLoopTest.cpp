@@ -113,6 +113,25 @@ TEST(Backend_FrameLoop, VsyncAskedButNotHonouredFallsBackToSleeping) {
     EXPECT_GT(host.slept, 8);
 }
 
+TEST(Backend_FrameLoop, TheFirstPassStepsAndDrawsAtOnce) {
+    for (bool vsync : {false, true}) {
+        SCOPED_TRACE(vsync);
+        FakeHost host;
+        host.vsyncOn = vsync;
+        FrameLoop loop;
+        int steps = 0, draws = 0, sleepsAtFirstDraw = -1;
+        loop.iterate(
+            host, [&](const FrameInput&) { ++steps; },
+            [&] {
+                if (draws++ == 0) sleepsAtFirstDraw = host.sleeps;
+                host.draw();
+            });
+        EXPECT_EQ(steps, 1);
+        EXPECT_EQ(draws, 1);
+        EXPECT_EQ(sleepsAtFirstDraw, 0);
+    }
+}
+
 TEST(Backend_FrameLoop, SlowMachineDropsTimeInsteadOfSpiralling) {
     FakeHost host;
     host.drawSeconds = 0.2;  // five images a second

@@ -17,13 +17,14 @@ void RectTransform::stretch(float left, float bottom, float right, float top) {
     anchoredPosition = {lerp(left, -right, pivot.x), lerp(bottom, -top, pivot.y)};
 }
 
-void RectTransform::placeWide(Vec2 anchor, Vec2 at, bool fixed, float scale) {
+void RectTransform::placeWide(Vec2 anchor, Vec2 at, bool fixed, float scale, bool withWorld) {
     hasWide = true;
     wide.anchorMin = wide.anchorMax = anchor;
     wide.pivot = pivot;
     wide.follow = fixed ? Vec2{0, 0} : Vec2{1, 1};
     wide.offset = fixed ? at : at - anchoredPosition;
     wide.scale = scale;
+    wide.withWorld = withWorld;
 }
 
 RectTransform::Placement RectTransform::placement(bool wideScreen) const {

@@ -40,13 +40,16 @@ public:
         Vec2 follow{1, 1};  // how much of the anchored position moves it, per axis (1 or 0)
         Vec2 offset{0, 0};
         float scale = 1;  // for what is not a control (a control keeps its size)
+        // Drawn at the world's zoom too (ScreenShape::worldZoom): what stands round the world's
+        // middle, at the world's size.
+        bool withWorld = false;
     };
     // Unset: the rectangle sits the same on every screen.
     bool hasWide = false;
     Placement wide;
     // Sets the wide placement: anchored at one point (pivot kept), at `at` there if `fixed`, else
     // moved from the anchored position it has now to `at` and following it afterwards.
-    void placeWide(Vec2 anchor, Vec2 at, bool fixed = false, float scale = 1);
+    void placeWide(Vec2 anchor, Vec2 at, bool fixed = false, float scale = 1, bool withWorld = false);
 
     const char* typeName() const override { return "RectTransform"; }
     ComponentKind kind() const override { return ComponentKind::RectTransform; }

@@ -55,7 +55,9 @@ UiFrame UiFrame::layout(GameObject& o, const UiFrame& parent) {
     bool covers = false;
     if (parent.reference)
         if (Canvas* c = o.getComponent<Canvas>(); c && c->enabled()) covers = true;
-    const RectTransform::Placement p = rt->placement(rt->hasWide && o.engine().screen().isWide());
+    const ScreenShape& shape = o.engine().screen();
+    const RectTransform::Placement p = rt->placement(rt->hasWide && shape.isWide());
+    const float drawn = p.withWorld ? p.scale * shape.worldZoom() : p.scale;
     const bool spanX = covers || (p.anchorMin.x == 0 && p.anchorMax.x == 1);
     const bool spanY = covers || (p.anchorMin.y == 0 && p.anchorMax.y == 1);
     // Without insets to keep clear of, the safe part is the parent frame itself (a laid-out
@@ -70,7 +72,7 @@ UiFrame UiFrame::layout(GameObject& o, const UiFrame& parent) {
     UiFrame f;
     f.size = size;
     f.pivot = p.pivot;
-    f.matrix = parent.matrix * Affine2::trs(localPos, t.localRotation, {t.localScale.x * p.scale, t.localScale.y * p.scale});
+    f.matrix = parent.matrix * Affine2::trs(localPos, t.localRotation, {t.localScale.x * drawn, t.localScale.y * drawn});
     f.origin = parent.origin + localPos;
     f.reference = false;
     // What of the safe area's insets reaches into this rectangle, along the axes it spans.

@@ -27,6 +27,8 @@ void PlayDisplayLayout::Build(UIController& ui, GameObject& canvas) {
     // the hand's reach.
     auto& dial = widgets::node(canvas, "centerImageForTickTok", kCentre, {0, 0}, {140, 140});
     widgets::picture(dial, Ui("TikTokDial"), kDial);
+    // Wide, at the world's size round the hand, under the score lines.
+    Wide(dial, kCentre, {0, 0}, true, 1, true);
     Bind(ui.centerImageForTickTok, dial);
     dial.transform.localScale = {0, 0, 0};
 

@@ -18,9 +18,10 @@ constexpr Color kRight{0.40f, 0.73f, 0.42f, 1};
 constexpr Color kWrong{0.94f, 0.33f, 0.31f, 1};
 
 // Wide (landscape), the message stays over the ball's orbit, which the world's smaller drawing
-// brings nearer the middle; the praise goes under it, the demonstration and "Got it" to the
+// brings nearer the middle (its longest card, five lines, comes while the ball stands still), and
+// inside the top edge; the praise goes under the orbit, the demonstration and "Got it" to the
 // sides of the play field.
-constexpr float kWideMessageFromTop = -110;
+constexpr float kWideMessageFromTop = -125;
 constexpr float kWidePraiseHeight = 90;
 constexpr float kWideSideX = 170;
 

@@ -70,8 +70,9 @@ void ClosingState(GameObject& panel);
 void Bind(UIWidget& w, GameObject& o, bool active = true);
 // Where `o` sits on a wide (landscape) screen, anchored at `anchor` of its parent: at `at` from
 // where it stands now, so what slides it goes on sliding it there; `fixed`, at `at` whatever its
-// anchored position (see RectTransform::placeWide). Only what is not a control takes a scale.
-void Wide(GameObject& o, Vec2 anchor, Vec2 at, bool fixed = false, float scale = 1);
+// anchored position (see RectTransform::placeWide). Only what is not a control takes a scale, or
+// the world's size (`withWorld`).
+void Wide(GameObject& o, Vec2 anchor, Vec2 at, bool fixed = false, float scale = 1, bool withWorld = false);
 // A full-screen panel: a dimming layer that takes every tap, and a card in the middle. Returns
 // the card; the panel's object is the card's parent.
 GameObject& Panel(GameObject& canvas, const char* name, Vec2 cardSize, const char* title, std::string card = {});

@@ -317,6 +317,65 @@ test('every control a finger presses is at least 44 CSS px on every screen, at e
   await page.setViewport({width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
 });
 
+// A phone on its side: the panels take their wide arrangement and every control keeps its upright
+// size (the menu's own screens in landscape are walked with the rest of the interface).
+test('on a phone on its side every panel fits and its controls are at least 44 CSS px', async () => {
+  await page.goto(base + 'manifest.webmanifest', {waitUntil: 'load'});
+  await page.evaluate(() => localStorage.setItem('twirqs/prefs.json', JSON.stringify(
+    {version: 1, values: {keyIsFirstTimeLaunch: 1, lifeTimePlays: 12, currency: 100, TryFastMenuShown: 1}})));
+  await page.goto(base + '?seed=5', {waitUntil: 'load'});
+  const open = async (what, check) => until(what, check, 10);
+  const [w, h] = [844, 390];
+  await page.setViewport({width: w, height: h, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+  await until(`the menu at ${w}x${h}`, (s) => s.screen.window[0] === w && s.screen.window[1] === h && s.ui.canStartGame === true &&
+              (s.ui.box.modesBtn || [0, 0, 0, 0])[1] + (s.ui.box.modesBtn || [0, 0, 0, 0])[3] <= h, 60);
+
+  await tapControl('settingsBtn');
+  await open('the drawer', (s) => s.ui.clickable.SoundBtn === true);
+  await checkTouchSizes('the settings drawer', w, h);
+  await tapControl('ShowAchievements');
+  await open('the achievements', (s) => s.ui.shown.AchievementsCloseBtn === true);
+  await checkTouchSizes('the achievements', w, h);
+  await tapControl('AchievementsNextBtn');
+  await open('the achievements\' second page', (s) => String(s.ui.text.AchievementsPage).startsWith('2 / '));
+  await tapControl('AchievementsCloseBtn');
+  await open('the achievements closed', (s) => s.ui.shown.AchievementsCloseBtn !== true);
+  await tapControl('settingsBtn');
+  await open('the drawer closed', (s) => s.ui.shown.SoundBtn !== true);
+
+  await tapControl('modesBtn');
+  await open('the modes panel', (s) => s.ui.clickable.LoadGameMode_0 === true && s.ui.clickable.HowToPlayBtn === true);
+  await checkTouchSizes('the modes panel', w, h);
+  await page.screenshot({path: path.join(outDir, `modes-${w}x${h}.png`)});
+  await tapControl('GameModeBtn');
+  await open('the modes panel closed', (s) => s.ui.shown.gameModeUI !== true);
+
+  await tapControl('shopBtn');
+  await open('the themes', (s) => s.ui.clickable.SelectTheme_1 === true);
+  await checkTouchSizes('the themes', w, h);
+  await tapControl('SelectTheme_1');
+  await open('the coin shop', (s) => s.ui.shown.CoinsShop === true);
+  await checkTouchSizes('the coin shop', w, h);
+  await tapControl('ClosePanel');
+  await open('the coin shop closed', (s) => s.ui.shown.CoinsShop !== true);
+  await tapControl('ShopBtn');
+  await open('the themes closed', (s) => s.ui.shown.ShopUI !== true);
+
+  await tapControl('leaderboardsBtn');
+  await open('the boards', (s) => s.ui.shown.LeaderboardsCloseBtn === true);
+  await checkTouchSizes('the boards', w, h);
+  await page.screenshot({path: path.join(outDir, `boards-${w}x${h}.png`)});
+  await tapControl('LeaderboardsCloseBtn');
+  await open('the boards closed', (s) => s.ui.shown.LeaderboardsCloseBtn !== true);
+
+  await tapControl('shareBtn');
+  await open('the share sheet', (s) => s.ui.shown.ShareCloseBtn === true);
+  await checkTouchSizes('the share sheet', w, h);
+  await tapControl('ShareCloseBtn');
+  await open('the share sheet closed', (s) => s.ui.shown.ShareCloseBtn !== true);
+  await page.setViewport({width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+});
+
 const watching = () => page.evaluate(() => (window.twirqs && window.twirqs.watching ? window.twirqs.watching() : null));
 
 // Until the replay the page plays has ended: how it ended, and the state then.

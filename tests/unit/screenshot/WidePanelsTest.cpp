@@ -45,6 +45,9 @@ struct Panel {
 };
 
 const Panel kPanels[] = {
+    // With the store's and the social page's addresses the drawer holds all five rows.
+    {"the settings drawer", "click settingsBtn\nwait 1", "LikePageBtn"},
+    {"the drawer closed", "click settingsBtn\nwait 1", "settingsBtn"},
     // The machine opens no page: the player is told so. (The drawer's buttons, by name: the drawer
     // is a row of buttons of its own.)
     {"the message dialog", "call Canvas LikePageBtn", "DialogOk", "dialogGo"},
@@ -59,7 +62,10 @@ const Panel kPanels[] = {
     {"the no-video note", "click ShareCloseBtn\nwait 0.5\ncall Canvas RewardedBtnMode 1", "RewardedBtnMode",
      "RewardedNotAvailable"},
     {"the prompt", "click RewardedBtnMode\nwait 1\ncall Canvas PromptPanelMenu 1", "BtnCool", "PromptPanel", "promptBG"},
-    {"the continue offer", R"(click BtnCool
+    // The walkthrough of the fast speed: its note over the speed toggle, its card clear of both.
+    {"the try-fast card", "click BtnCool\nwait 1\ncall Canvas TryFastMenuE\nuntil ui.clickable.TryFastCancel == true max 5",
+     "TryFastCancel", "btnCoolTryFast"},
+    {"the continue offer", R"(click TryFastCancel
 wait 1
 ads all rewarded ready
 tap
@@ -70,7 +76,8 @@ autoplay off
 until ball.isDead == true max 60
 until ui.active.SaveMeMenu == true max 2)",
      "CancelBtn", "Canvas", "SaveMeMenu"},
-    {"the pause menu", "click SaveMeBtn\nad finish", "ReadyBtn", "PauseMenu", "PauseCard"},
+    {"the advert", "click SaveMeBtn", "AdvertCloseBtn"},
+    {"the pause menu", "ad finish", "ReadyBtn", "PauseMenu", "PauseCard"},
 };
 
 }  // namespace

@@ -86,8 +86,9 @@ TEST(Screenshot_WidePanels, EveryPanelFitsAWideScreenWithFingerSizedControls) {
     struct Shape {
         float w, h, top, right, bottom, left;
     };
-    // A phone on its side with its notch and home indicator, and a desktop window.
-    for (Shape s : {Shape{844, 390, 0, 47, 21, 47}, Shape{1280, 720, 0, 0, 0, 0}}) {
+    // A phone on its side with its notch and home indicator, a desktop window, and a window of 3:2,
+    // the narrowest wide screen (960 by 640 units).
+    for (Shape s : {Shape{844, 390, 0, 47, 21, 47}, Shape{1280, 720, 0, 0, 0, 0}, Shape{1440, 960, 0, 0, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
         TestDir dir;
         twq::AppOptions o;

@@ -63,7 +63,12 @@ const Panel kPanels[] = {
      "RewardedNotAvailable"},
     {"the prompt", "click RewardedBtnMode\nwait 1\ncall Canvas PromptPanelMenu 1", "BtnCool", "PromptPanel", "promptBG"},
     // The walkthrough of the fast speed: its note over the speed toggle, its card clear of both.
-    {"the try-fast card", "click BtnCool\nwait 1\ncall Canvas TryFastMenuE\nuntil ui.clickable.TryFastCancel == true max 5",
+    // Asked for the fourth time, with somewhere to rate the game.
+    {"the rate prompt",
+     "click BtnCool\nwait 1\nnetwork on\ncall RateUsController ShowRateUI\ncall RateUsController ShowRateUI\n"
+     "call RateUsController ShowRateUI\ncall RateUsController ShowRateUI",
+     "CancelButton", "RateUsController", "RateUsPanel"},
+    {"the try-fast card", "click CancelButton\nwait 1\ncall Canvas TryFastMenuE\nuntil ui.clickable.TryFastCancel == true max 5",
      "TryFastCancel", "btnCoolTryFast"},
     {"the continue offer", R"(click TryFastCancel
 wait 1

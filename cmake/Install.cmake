@@ -4,6 +4,7 @@
 set(TWIRQS_APP_ID org.twirqs.Twirqs)
 
 install(TARGETS twirqs RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS twirqs_http LIBRARY DESTINATION ${TWIRQS_HTTP_MODULE_DIR})
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/data/game.json DESTINATION ${CMAKE_INSTALL_DATADIR}/twirqs)
 
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/packaging/twirqs.desktop.in

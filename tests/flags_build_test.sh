@@ -20,7 +20,10 @@ cmake -S "$root" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTWIRQS_W
 cmake --build "$work/build" -j "$jobs" --target twirqs >/dev/null
 game=$work/build/twirqs
 echo "flags build: $flags"
-if nm "$game" | grep -q set_fast_math; then echo "FAIL: the -ffast-math start-up code is linked in"; exit 1; fi
+# Nor in the HTTP module the game loads (it would set the same for the whole process).
+for f in "$game" "$work/build/twirqs-http.so"; do
+  if nm "$f" | grep -q set_fast_math; then echo "FAIL: the -ffast-math start-up code is linked into $f"; exit 1; fi
+done
 if objdump -d --no-show-raw-insn "$game" | grep -qE '\svfn?m(add|sub)'; then
   echo "FAIL: fused multiply-adds in the game"; exit 1
 fi

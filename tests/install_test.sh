@@ -49,6 +49,23 @@ quitLine=$(tail -n 2 <<<"$out" | sed -n 1p)
 echo "$quitLine"
 grep -q '"quit":true' <<<"$quitLine"
 
+# The HTTP client is a module of its own: the binary does not load it (nor TLS) at launch, and with
+# a score server set the installed game finds it in the prefix.
+if readelf -d "$prefix/bin/twirqs" | grep -E 'NEEDED.*(httplib|libssl|libcrypto)'; then
+  echo "the binary loads the HTTP client at launch"; exit 1
+fi
+mkdir -p "$work/served"
+sed 's|"scores": {"server": ""}|"scores": {"server": "http://127.0.0.1:9"}|' "$prefix/share/twirqs/game.json" >"$work/served/game.json"
+grep -q '127.0.0.1:9' "$work/served/game.json"
+cat >"$work/served.twq" <<SCRIPT
+pref int keyIsFirstTimeLaunch 1
+boot
+until ui.canStartGame == true max 10
+app quit
+SCRIPT
+served=$(hidden "$prefix/bin/twirqs" --headless --script "$work/served.twq" --data-dir "$work/served-data" --game-data "$work/served")
+if grep -q 'HTTP: no client' <<<"$served"; then echo "the installed game has no HTTP client"; exit 1; fi
+
 # --game-data still points the installed game elsewhere.
 mkdir -p "$work/other"
 cp "$prefix/share/twirqs/game.json" "$work/other/game.json"

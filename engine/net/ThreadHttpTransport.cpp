@@ -1,14 +1,19 @@
-// The desktop's HttpTransport: one thread does the requests in order with cpp-httplib (TLS through
-// OpenSSL, the system's certificates), and hands the answers back to poll().
-#include <httplib.h>
+// The desktop's HttpTransport: one thread does the requests in order with the HTTP module
+// (twirqs-http.so: cpp-httplib, TLS through OpenSSL), which it loads at its first request, and
+// hands the answers back to poll().
+#include <dlfcn.h>
 
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "engine/log/Log.h"
+#include "engine/net/HttpModule.h"
 #include "engine/net/HttpTransport.h"
 
 namespace eng {
@@ -17,7 +22,7 @@ namespace {
 
 class ThreadHttpTransport final : public HttpTransport {
 public:
-    ThreadHttpTransport() : thread_([this] { loop(); }) {}
+    ThreadHttpTransport() : thread_([this] { loop(); }) { modulePath(); }
     ~ThreadHttpTransport() override {
         {
             std::lock_guard lock(mutex_);
@@ -58,25 +63,53 @@ private:
         Done done;
     };
 
+    // The module installed beside the binary, else the one of the build tree; empty when there is
+    // none. Looked for when the transport is made, so a missing module is told at once.
+    static const std::filesystem::path& modulePath() {
+        static const std::filesystem::path found = [] {
+            std::vector<std::filesystem::path> candidates;
+            std::error_code ec;
+            auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+            if (!ec) candidates.push_back((exe.parent_path() / TWIRQS_HTTP_MODULE_FROM_BINARY).lexically_normal());
+            candidates.emplace_back(TWIRQS_HTTP_MODULE_BUILT);
+            for (const auto& path : candidates)
+                if (std::filesystem::is_regular_file(path, ec)) return path;
+            log().error("HTTP: no client, every request goes unanswered (twirqs-http.so not found beside the game)");
+            return std::filesystem::path();
+        }();
+        return found;
+    }
+
+    // Loaded at the first request, on the transport's thread, and kept for the process (the
+    // libraries' own state may outlive a transport).
+    static HttpModulePerform loadModule() {
+        static const HttpModulePerform perform = []() -> HttpModulePerform {
+            const std::filesystem::path& path = modulePath();
+            if (path.empty()) return nullptr;
+            void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (!module) {
+                const char* error = dlerror();
+                log().error("HTTP: no client, every request goes unanswered (" + std::string(error ? error : path.string()) + ")");
+                return nullptr;
+            }
+            auto f = reinterpret_cast<HttpModulePerform>(dlsym(module, kHttpModulePerform));
+            if (!f)
+                log().error("HTTP: no client, every request goes unanswered (" + path.string() + " has no " + kHttpModulePerform +
+                            ")");
+            return f;
+        }();
+        return perform;
+    }
+
     static HttpAnswer perform(const Request& r) {
-        // scheme://host[:port] and the path after it.
-        auto start = r.url.find("://");
-        if (start == std::string::npos) return {};
-        auto slash = r.url.find('/', start + 3);
-        std::string origin = slash == std::string::npos ? r.url : r.url.substr(0, slash);
-        std::string path = slash == std::string::npos ? "/" : r.url.substr(slash);
-        httplib::Client c(origin);
-        if (!c.is_valid()) return {};
-        c.set_connection_timeout(5, 0);
-        c.set_read_timeout(15, 0);
-        c.set_write_timeout(15, 0);
-        httplib::Headers h;
-        if (!r.bearer.empty()) h.emplace("Authorization", "Bearer " + r.bearer);
-        httplib::Result res = r.method == "POST"  ? c.Post(path, h, r.body, "application/json")
-                              : r.method == "PUT" ? c.Put(path, h, r.body, "application/json")
-                                                  : c.Get(path, h);
-        if (!res) return {};
-        return {res->status, res->body};
+        HttpModulePerform f = loadModule();
+        if (!f) return {};
+        HttpModuleRequest call{r.method.c_str(), r.url.c_str(), r.bearer.c_str(), r.body.data(), r.body.size()};
+        HttpAnswer answer;
+        answer.status = f(
+            &call, [](void* body, const char* data, std::size_t size) { static_cast<std::string*>(body)->append(data, size); },
+            &answer.body);
+        return answer;
     }
 
     void loop() {

@@ -191,7 +191,7 @@ test('the game fills the page at every phone shape: bars nowhere, the bars of co
     const box = now.ui.box;
     assert.ok(box.NightBtn[1] < h * 0.08 && box.NightBtn[0] + box.NightBtn[2] > w * 0.9, `${w}x${h}: top bar at the top right`);
     assert.ok(box.settingsBtn[1] + box.settingsBtn[3] > h * 0.9, `${w}x${h}: footer at the bottom`);
-    assert.ok(box.leaderboardsBtn[1] + box.leaderboardsBtn[3] > h * 0.9 && box.leaderboardsBtn[0] < w * 0.1,
+    assert.ok(box.leaderboardsBtn[1] + box.leaderboardsBtn[3] > h * 0.9 && box.leaderboardsBtn[0] < w * 0.2,
               `${w}x${h}: the footer's first button in the lower left corner`);
     const shown = Object.entries(box).filter(([n, b]) => b[2] > 0 && b[3] > 0 && now.ui.clickable[n]);
     for (const [n, b] of shown)

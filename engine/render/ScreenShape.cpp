@@ -32,10 +32,10 @@ ScreenShape ScreenShape::of(float w, float h, float top, float right, float bott
     s.insetRight = inset(right, w);
     const float cw = DrawList::kCanvasWidth, ch = DrawList::kCanvasHeight;
     // Upright, the reference fits whole and the screen grows along the other side. A wide
-    // screen takes the scale it would have held upright (controls keep their size), unless the
-    // interface would then not fit its height.
+    // screen takes the scale it would have held upright (its height across the reference's
+    // width, its width along the height): controls keep their size.
     float scale = std::min(w / cw, h / ch);
-    if (w > h) scale = std::min({h / cw, w / ch, h / kMinHeight});
+    if (w > h) scale = std::min(h / kWideHeight, w / ch);
     s.scale = scale;
     // The side that fits exactly is the reference's own, without rounding.
     s.width = scale == w / cw ? cw : w / scale;

@@ -5,9 +5,16 @@
 // more at the sides. The interface lays out on the whole screen (anchors at its edges) and keeps
 // its controls inside the safe area (clear of a notch or a home indicator).
 //
+// Upright (no wider than tall) the reference fits whole: the screen is 640 units wide or more and
+// 960 tall or more. A wide (landscape) window keeps the scale the same window has held upright,
+// so every control keeps its size: the screen is kWideHeight (640) units tall or more and 960 wide
+// or more, and always less than 960 tall (`isWide`). On a phone on its side that is 640 units of
+// height (844x390: 1385 by 640), on a 1280x720 desktop window 1138 by 640, on a 1024x768 tablet
+// on its side 960 by 720. The interface takes its wide arrangement there (RectTransform::wide).
+//
 // The world is drawn at the reference canvas's 96 units a world unit about the canvas's centre
-// while the screen is at least the reference's size; a short (landscape) screen shows the whole
-// play field at its full height instead, smaller (`worldZoom`).
+// while the screen is at least the reference's size; a wide screen shows the whole play field at
+// its full height instead, smaller (`worldZoom`: the screen's height over 960), centred.
 //
 // It is part of what a run reads (the layout decides what a tap hits), so a window that changes
 // shape is recorded and replayed like its input.
@@ -26,9 +33,9 @@ struct ScreenShape {
     // The safe area on the canvas, inside the screen.
     float safeX = 0, safeY = 0, safeWidth = 640, safeHeight = 960;
 
-    // In landscape the controls keep the size they have when the same screen is held upright,
-    // as far as the interface then still fits this many canvas units in height.
-    static constexpr float kMinHeight = 900;
+    // The least height a wide screen gets, in canvas units: a window wider than 1.5 times its
+    // height gets exactly this (scale: the window's height over it).
+    static constexpr float kWideHeight = 640;
     // Past this many window units a side, a screen is not believed (the shape stays usable).
     static constexpr float kMaxSide = 100000;
 
@@ -38,8 +45,11 @@ struct ScreenShape {
     static ScreenShape of(float windowWidth, float windowHeight, float insetTop = 0, float insetRight = 0, float insetBottom = 0,
                           float insetLeft = 0);
 
-    // The world's drawn size against the reference canvas's (1 unless the screen is short).
+    // The world's drawn size against the reference canvas's (1 unless the screen is wide).
     float worldZoom() const;
+    // Wider than tall: the interface takes its wide arrangement (less than 960 units of height,
+    // at least 960 of width, the play field in a column at the middle, room at its sides).
+    bool isWide() const { return windowWidth > windowHeight; }
     bool isReference() const {
         return x == 0 && y == 0 && width == 640 && height == 960 && safeWidth == 640 && safeHeight == 960;
     }

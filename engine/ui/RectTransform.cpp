@@ -17,17 +17,40 @@ void RectTransform::stretch(float left, float bottom, float right, float top) {
     anchoredPosition = {lerp(left, -right, pivot.x), lerp(bottom, -top, pivot.y)};
 }
 
-void RectTransform::place(const UiFrame& parent, bool coversCanvas, Vec2& size, Vec2& localPos) {
+void RectTransform::placeWide(Vec2 anchor, Vec2 at, bool fixed, float scale, bool withWorld) {
+    hasWide = true;
+    wide.anchorMin = wide.anchorMax = anchor;
+    wide.pivot = pivot;
+    wide.follow = fixed ? Vec2{0, 0} : Vec2{1, 1};
+    wide.offset = fixed ? at : at - anchoredPosition;
+    wide.scale = scale;
+    wide.withWorld = withWorld;
+}
+
+RectTransform::Placement RectTransform::placement(bool wideScreen) const {
+    if (wideScreen && hasWide) return wide;
+    Placement p;
+    p.anchorMin = anchorMin;
+    p.anchorMax = anchorMax;
+    p.pivot = pivot;
+    return p;
+}
+
+void RectTransform::place(const UiFrame& parent, const Placement& p, bool coversCanvas, Vec2& size, Vec2& localPos) {
     Vec2 local = transform().localPosition.xy();
     if (coversCanvas) {
         size = parent.size;
-        localPos = mul(pivot, parent.size) - mul(parent.pivot, parent.size);
+        localPos = mul(p.pivot, parent.size) - mul(parent.pivot, parent.size);
     } else {
-        size = mul(anchorMax - anchorMin, parent.size) + sizeDelta;
-        Vec2 ref = mul(lerp2(anchorMin, anchorMax, pivot) - parent.pivot, parent.size) + parent.shift;
-        // Someone moved the transform (a position tween or shake): the anchored position follows.
-        if (!(local == syncedLocal_) && anchoredPosition == syncedAnchored_) anchoredPosition = local - ref;
-        localPos = ref + anchoredPosition;
+        size = mul(p.anchorMax - p.anchorMin, parent.size) + sizeDelta;
+        Vec2 ref = mul(lerp2(p.anchorMin, p.anchorMax, p.pivot) - parent.pivot, parent.size) + parent.shift + p.offset;
+        // Someone moved the transform (a position tween or shake): the anchored position follows,
+        // along the axes it moves the rectangle on.
+        if (!(local == syncedLocal_) && anchoredPosition == syncedAnchored_) {
+            if (p.follow.x != 0) anchoredPosition.x = (local.x - ref.x) / p.follow.x;
+            if (p.follow.y != 0) anchoredPosition.y = (local.y - ref.y) / p.follow.y;
+        }
+        localPos = ref + mul(anchoredPosition, p.follow);
     }
     if (!(local == localPos)) {
         transform().localPosition.x = localPos.x;

@@ -12,6 +12,12 @@
 // is read (every frame's hit test and drawing, and the queries below): a changed local position
 // with an unchanged anchored position moves the anchored position; otherwise the anchored
 // position wins.
+//
+// A rectangle may sit elsewhere on a wide (landscape) screen, ScreenShape::isWide: `wide` gives its
+// anchors and pivot there, where its anchored position takes it (`follow` of it per axis, plus
+// `offset`) and a scale on what is drawn. Code that moves the anchored position or the transform
+// (slides, tweens) goes on working on either screen; an axis that does not follow keeps the wide
+// place whatever the code sets. Upright, `wide` changes nothing.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
@@ -26,6 +32,24 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition{0, 0};
     Vec2 sizeDelta{100, 100};
+
+    struct Placement {
+        Vec2 anchorMin{0.5f, 0.5f};
+        Vec2 anchorMax{0.5f, 0.5f};
+        Vec2 pivot{0.5f, 0.5f};
+        Vec2 follow{1, 1};  // how much of the anchored position moves it, per axis (1 or 0)
+        Vec2 offset{0, 0};
+        float scale = 1;  // for what is not a control (a control keeps its size)
+        // Drawn at the world's zoom too (ScreenShape::worldZoom): what stands round the world's
+        // middle, at the world's size.
+        bool withWorld = false;
+    };
+    // Unset: the rectangle sits the same on every screen.
+    bool hasWide = false;
+    Placement wide;
+    // Sets the wide placement: anchored at one point (pivot kept), at `at` there if `fixed`, else
+    // moved from the anchored position it has now to `at` and following it afterwards.
+    void placeWide(Vec2 anchor, Vec2 at, bool fixed = false, float scale = 1, bool withWorld = false);
 
     const char* typeName() const override { return "RectTransform"; }
     ComponentKind kind() const override { return ComponentKind::RectTransform; }
@@ -57,7 +81,9 @@ private:
     friend struct UiFrame;
     // Size and local position in a parent of the given frame; reconciles the anchored position
     // with the transform first.
-    void place(const UiFrame& parent, bool coversCanvas, Vec2& size, Vec2& localPos);
+    void place(const UiFrame& parent, const Placement& p, bool coversCanvas, Vec2& size, Vec2& localPos);
+    // What the rectangle sits by on this screen: its own fields, or the wide placement.
+    Placement placement(bool wideScreen) const;
 
     Vec2 syncedAnchored_{0, 0};
     Vec2 syncedLocal_{0, 0};

@@ -55,21 +55,24 @@ UiFrame UiFrame::layout(GameObject& o, const UiFrame& parent) {
     bool covers = false;
     if (parent.reference)
         if (Canvas* c = o.getComponent<Canvas>(); c && c->enabled()) covers = true;
-    const bool spanX = covers || (rt->anchorMin.x == 0 && rt->anchorMax.x == 1);
-    const bool spanY = covers || (rt->anchorMin.y == 0 && rt->anchorMax.y == 1);
+    const ScreenShape& shape = o.engine().screen();
+    const RectTransform::Placement p = rt->placement(rt->hasWide && shape.isWide());
+    const float drawn = p.withWorld ? p.scale * shape.worldZoom() : p.scale;
+    const bool spanX = covers || (p.anchorMin.x == 0 && p.anchorMax.x == 1);
+    const bool spanY = covers || (p.anchorMin.y == 0 && p.anchorMax.y == 1);
     // Without insets to keep clear of, the safe part is the parent frame itself (a laid-out
     // frame has no shift of its own): no copy.
     const bool keepsInsetX = !spanX && (parent.insetLeft > 0 || parent.insetRight > 0);
     const bool keepsInsetY = !spanY && (parent.insetBottom > 0 || parent.insetTop > 0);
     Vec2 size, localPos;
     if (keepsInsetX || keepsInsetY || parent.shift.x != 0 || parent.shift.y != 0)
-        rt->place(safePart(parent, spanX, spanY), covers, size, localPos);
-    else rt->place(parent, covers, size, localPos);
+        rt->place(safePart(parent, spanX, spanY), p, covers, size, localPos);
+    else rt->place(parent, p, covers, size, localPos);
     const Transform& t = o.transform;
     UiFrame f;
     f.size = size;
-    f.pivot = rt->pivot;
-    f.matrix = parent.matrix * Affine2::trs(localPos, t.localRotation, {t.localScale.x, t.localScale.y});
+    f.pivot = p.pivot;
+    f.matrix = parent.matrix * Affine2::trs(localPos, t.localRotation, {t.localScale.x * drawn, t.localScale.y * drawn});
     f.origin = parent.origin + localPos;
     f.reference = false;
     // What of the safe area's insets reaches into this rectangle, along the axes it spans.

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/log/Printable.h"
+#include "engine/render/ScreenShape.h"
 #include "src/app/RunStart.h"
 #include "src/daily/DailySeed.h"
 #include "src/scenario/ScenarioScript.h"
@@ -79,9 +80,11 @@ constexpr size_t kMaxStoredTextBytes = 16u << 10;
 }  // namespace
 
 bool ReplayGate::header(const eng::Replay& replay, std::string& error) const {
-    if (replay.rules && *replay.rules != RunStart::kRulesVersion) {
+    const bool uprightSame = replay.rules && *replay.rules == RunStart::kUprightSameRules && !turnedWide_;
+    if (replay.rules && *replay.rules != RunStart::kRulesVersion && !uprightSame) {
         error = "the replay was played under rules " + std::to_string(*replay.rules) + "; this twirqs plays rules " +
                 std::to_string(RunStart::kRulesVersion);
+        if (*replay.rules == RunStart::kUprightSameRules) error += " on a wide screen";
         return false;
     }
     if (replay.isRun()) {
@@ -158,6 +161,11 @@ bool ReplayGate::header(const eng::Replay& replay, std::string& error) const {
 }
 
 bool ReplayGate::event(const eng::ReplayEvent& e, std::string& why) const {
+    if (e.kind == eng::ReplayEvent::Kind::Screen) {
+        const float* s = e.screen;
+        if (eng::ScreenShape::of(s[0], s[1], s[2], s[3], s[4], s[5]).isWide()) turnedWide_ = true;
+        return true;
+    }
     if (e.kind != eng::ReplayEvent::Kind::Command) return true;
     if (origin_ == Origin::Outside) {
         why = "a replay holds no commands ('" + eng::printable(e.text, 40) +
@@ -174,7 +182,6 @@ bool ReplayGate::event(const eng::ReplayEvent& e, std::string& why) const {
 }
 
 bool ReplayGate::whole(const eng::Replay& replay, std::string& error) const {
-    if (!header(replay, error)) return false;
     for (const eng::ReplayEvent& e : replay.events) {
         std::string why;
         if (!event(e, why)) {
@@ -182,7 +189,7 @@ bool ReplayGate::whole(const eng::Replay& replay, std::string& error) const {
             return false;
         }
     }
-    return true;
+    return header(replay, error);
 }
 
 }  // namespace twq

@@ -22,7 +22,8 @@ public:
     explicit ReplayGate(Origin origin = Origin::Outside) : origin_(origin) {}
 
     // The header and the end: each setting known, once, with a value it takes; the end's check
-    // has every field, each of its kind.
+    // has every field, each of its kind. Asked after the events (a replay of the rules before the
+    // wide arrangement passes only if none of them turned the screen wide).
     bool header(const eng::Replay& replay, std::string& error) const;
     // One event, as it is read (the reader puts the line in front of `why`).
     bool event(const eng::ReplayEvent& e, std::string& why) const;
@@ -33,6 +34,8 @@ public:
 
 private:
     Origin origin_;
+    // Whether an event so far has turned the screen wide.
+    mutable bool turnedWide_ = false;
 };
 
 }  // namespace twq

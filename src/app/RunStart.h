@@ -27,7 +27,10 @@ class RunStart {
 public:
     // The rules version: raised whenever a change to the game may change how a run plays, so a
     // kept replay of older rules is told apart. One constant for the whole game.
-    static constexpr int kRulesVersion = 4;
+    static constexpr int kRulesVersion = 5;
+    // The rules before the wide screen's own arrangement (5): a replay of them that never turns
+    // wide plays the same under these, so it is still played.
+    static constexpr int kUprightSameRules = 4;
 
     // "classic", "tiktok", "inverse", "escape", "mode4"; -1 for a name that is none of them.
     static const char* ModeName(int mode);

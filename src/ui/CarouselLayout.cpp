@@ -19,6 +19,11 @@ constexpr float kCardSize = 112;
 constexpr float kSlotStep = 122;
 // Under the title, between the score lines and the tap hint.
 constexpr float kRowFromTop = -410;
+// Wide (landscape), where the world is drawn smaller: the row at the same place against the ball's
+// orbit, smaller too (the cards are swiped, not pressed), and PLAY under the orbit.
+constexpr float kWideRowHeight = 0.5f + 70.0f / 960;
+constexpr float kWideRowScale = 0.8f;
+constexpr float kWidePlayHeight = 165;
 
 // The slots run from two left of the centre to far off the right edge, so that a card wrapping
 // round from one end to the other travels more than 700 and jumps.
@@ -27,6 +32,7 @@ Vec2 Slot(int position, int centre) { return {float(position - centre) * kSlotSt
 
 CarouselLayout::Parts CarouselLayout::Build(UIController& ui, GameObject& canvas, const GameConfig& config) {
     auto& row = widgets::node(canvas, "CharactersUI", kTop, {0, kRowFromTop}, {640, 150});
+    Wide(row, {0.5f, kWideRowHeight}, {0, 0}, true, kWideRowScale);
     // The group lets the open settings drawer dim the row behind its switch names.
     row.addComponent<eng::CanvasGroup>(1.0f);
     auto& carousel = row.addComponent<CharactersUI>();
@@ -71,6 +77,7 @@ CarouselLayout::Parts CarouselLayout::Build(UIController& ui, GameObject& canvas
     // centre, less the ball's half) so that neither the ball nor its trail passes over it.
     auto& unlock = PillButton(canvas, "btn_CharUnlock", {0, -60}, {168, 56}, "PLAY", kOrange);
     unlock.addComponent<eng::CanvasGroup>(1.0f);
+    Wide(unlock, kBottom, {0, kWidePlayHeight}, true);
     auto& unlockButton = *unlock.getComponent<eng::Button>();
     unlockButton.bindCall(&row, "UnlockChar");
     unlockButton.setEnabled(false);

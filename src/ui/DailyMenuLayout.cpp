@@ -10,6 +10,8 @@ using namespace menukit;
 void DailyMenuLayout::Build(DailyRun& daily, eng::GameObject& menu) {
     // Between the PLAY button and the tap hint, and under the coins: clear of everything.
     auto& day = widgets::node(menu, "dailyText", kCentre, {0, -124}, {460, 36});
+    // Wide, under PLAY where the back key's line also shows.
+    Wide(day, kBottom, {0, 100}, true);
     auto& dayLabel = widgets::label(day, "", 26, kOrangeInk);
     Rim(dayLabel, 3);
     daily.menuLine = &dayLabel;

@@ -9,6 +9,20 @@
 
 using namespace menukit;
 
+namespace {
+// The wide (landscape) arrangement, in units from the screen's edges: the toggle and the score
+// lines at the top of the play field, the carousel and PLAY round the ball's orbit (drawn smaller
+// with the world), the lines and the hint under it, the footer's buttons in the lower corners.
+constexpr float kWideToggleFromTop = -135;
+constexpr float kWideScoreFromTop = -200;
+constexpr float kWideBadgeX = 150;
+constexpr float kWideLineHeight = 100;
+constexpr float kWideHintHeight = 50;
+constexpr float kWideFooterOuter = 60, kWideFooterInner = 160;
+constexpr float kWideModesX = 110, kWideModesRise = 130;
+constexpr float kWideModesNameHeight = 333;
+}  // namespace
+
 GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     // The menu's buttons sit in a group the game controller switches off during a run.
     auto& menu = widgets::fill(canvas, "MainMenuCanvas");
@@ -70,20 +84,27 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     auto& last = widgets::node(menu, "lastScoreText", kTop, {0, -312}, {420, 50});
     Rim(widgets::label(last, "Score 0", 34, {kInkSoft.r, kInkSoft.g, kInkSoft.b, 0}), 3);
     Bind(ui.lastScoreText, last);
+    // Wide, the play field is a column at the middle, 640 units tall at least: the score lines
+    // under the speed toggle, over the carousel.
+    for (GameObject* line : {&best, &last}) Wide(*line, kTop, {0, kWideScoreFromTop}, true);
     // The first back press on the bare menu says what a second one does, between PLAY and the hint.
     auto& quit = widgets::node(menu, "quitHint", kBottom, {0, 347}, {460, 36});
     Rim(widgets::label(quit, "Press back again to quit", 24, kInk), 3);
     Bind(ui.quitHint, quit, false);
+    Wide(quit, kBottom, {0, kWideLineHeight}, true);
     // The chosen mode, named over the modes button; the speed's mark beside it when fast.
     auto& modeName = widgets::node(menu, "modeNameText", kBottom, {0, 193}, {200, 30});
     Rim(widgets::label(modeName, "CLASSIC", 22, kInk), 2);
     Bind(ui.modeNameText, modeName, false);
+    Wide(modeName, kBottomLeft, {kWideModesX, kWideModesNameHeight}, true);
     auto& fastMark = widgets::node(modeName, "modeFastMark", kCentre, {74, 0}, {26, 26});
     widgets::picture(fastMark, Icon("FastSpeed"), kOrangeInk);
     Bind(ui.modeFastMark, fastMark, false);
     auto& badge = widgets::node(menu, "newRecordText", kTop, {0, -362}, {320, 46});
     Rim(widgets::label(badge, "NEW RECORD!", 32, kOrangeInk), 3);
     Bind(ui.newRecordText, badge, false);
+    // Wide, beside the score lines, left of the play field.
+    Wide(badge, kTopLeft, {kWideBadgeX, kWideScoreFromTop}, true);
 
     // The speed toggle: a track with the two speeds at its ends and a knob under the chosen one.
     // The two stacked buttons cover the track; the one shown switches to the other speed.
@@ -95,6 +116,7 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     auto& track = widgets::node(speed, "modeBG", kBottom, trackAt, trackSize);
     widgets::picture(track, Ui("ToggleTrack"), kTrack).preserveAspect = false;
     track.addComponent<GModeUI>();
+    Wide(track, kTop, {0, kWideToggleFromTop}, true);
     Bind(ui.modeBG, track);
     track.transform.localScale = {0, 0, 0};
     auto& knob = widgets::node(track, "selectionBtn", kCentre, {-170, 0}, {60, 40});
@@ -104,6 +126,7 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     knob.transform.localScale = {0, 0, 0};
     auto speedButton = [&](UIWidget& field, const char* name, bool fastChosen) -> GameObject& {
         auto& b = widgets::node(speed, name, kBottom, trackAt, trackSize);
+        Wide(b, kTop, {0, kWideToggleFromTop}, true);
         widgets::picture(b, "", kClear, true);
         Clicks(b).bindCall(&target, "OnClick_ChangeMode");
         b.addComponent<GModeUI>();
@@ -129,6 +152,8 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     const float drawerButton = 64, drawerStep = 84;
     const Color drawerDisc = kSurfaceDrawer;
     auto& drawer = widgets::node(menu, "settingsDrawer", kBottom, {settingsX, UIController::footerPosY}, {96, 340});
+    // Wide, it rises out of the settings button in the lower right corner.
+    Wide(drawer, kBottomRight, {-kWideFooterInner, UIController::footerPosY});
     drawer.addComponent<eng::CanvasGroup>(0.0f);
     FadeStates(drawer, true);
     Bind(ui.settingsDrawer, drawer, false);
@@ -197,21 +222,27 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
         const char* icon;
         const char* op;
         int arg;  // -1: none
+        Vec2 wideAnchor;
+        float wideX;
     };
+    // Wide, the footer parts in two: a pair in each lower corner, beside the play field.
     const FooterButton footer[] = {
-        {&ui.leaderboardsBtn, "leaderboardsBtn", -240, "Leaderboards", "ShowLeaderboards", -1},
-        {&ui.shopBtn, "shopBtn", -120, "Shop", "ShopBtn", 1},
-        {&ui.shareBtn, "shareBtn", 120, "Share", "ShareBtn", -1},
-        {&ui.settingsBtn, "settingsBtn", settingsX, "Settings", "SettingsBtn", -1},
+        {&ui.leaderboardsBtn, "leaderboardsBtn", -240, "Leaderboards", "ShowLeaderboards", -1, kBottomLeft, kWideFooterOuter},
+        {&ui.shopBtn, "shopBtn", -120, "Shop", "ShopBtn", 1, kBottomLeft, kWideFooterInner},
+        {&ui.shareBtn, "shareBtn", 120, "Share", "ShareBtn", -1, kBottomRight, -kWideFooterInner},
+        {&ui.settingsBtn, "settingsBtn", settingsX, "Settings", "SettingsBtn", -1, kBottomRight, -kWideFooterOuter},
     };
     for (const auto& f : footer) {
         auto& b = RoundButton(menu, f.name, kBottom, {f.x, footerAway}, 88, f.icon);
         if (f.arg >= 0) b.getComponent<eng::Button>()->bindCall(&target, f.op, f.arg);
         else b.getComponent<eng::Button>()->bindCall(&target, f.op);
+        Wide(b, f.wideAnchor, {f.wideX, footerAway});
         Bind(*f.field, b);
     }
+    // Wide, the modes button stands over the left pair, its mode's name over it.
     auto& modes = RoundButton(menu, "modesBtn", kBottom, {0, footerAway}, 112, "Modes", kOrange, kInk);
     modes.getComponent<eng::Button>()->bindCall(&target, "GameModeBtn", 1);
+    Wide(modes, kBottomLeft, {kWideModesX, footerAway + kWideModesRise});
     Bind(ui.modesBtn, modes);
 
     // The tap-to-start hint: it lets the tap through to the game.
@@ -220,6 +251,7 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     Bind(ui.OntapCanvas, tap);
     auto& hint = widgets::node(tap, "tts", kBottom, {0, 290}, {440, 60});
     Rim(widgets::label(hint, "TAP TO PLAY", 28, {kInk.r, kInk.g, kInk.b, 0}), 3);
+    Wide(hint, kBottom, {0, kWideHintHeight}, true);
     Bind(ui.tts, hint, false);
 
     return gift;

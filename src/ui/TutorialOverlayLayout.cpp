@@ -17,6 +17,14 @@ constexpr Color kSkip = kInkSoft;
 constexpr Color kRight{0.40f, 0.73f, 0.42f, 1};
 constexpr Color kWrong{0.94f, 0.33f, 0.31f, 1};
 
+// Wide (landscape), the message stays over the ball's orbit, which the world's smaller drawing
+// brings nearer the middle (its longest card, five lines, comes while the ball stands still), and
+// inside the top edge; the praise goes under the orbit, the demonstration and "Got it" to the
+// sides of the play field.
+constexpr float kWideMessageFromTop = -125;
+constexpr float kWidePraiseHeight = 90;
+constexpr float kWideSideX = 170;
+
 // A pill button anywhere on the screen (the kit's sit in the centre of their card).
 GameObject& Pill(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size, const char* text, Color fill,
                  Color ink = kWhite) {
@@ -70,6 +78,7 @@ void TutorialOverlayLayout::Build(TutorialManager& manager, TutorialController& 
     // lines that fit the screen.
     auto& message = widgets::node(root, "_messageText", kTop, {0, -210}, {560, 180});
     widgets::label(message, "", 32, {kInk.r, kInk.g, kInk.b, 0});
+    Wide(message, kTop, {0, kWideMessageFromTop}, true);
     // A light card under the lines keeps them readable over the rings that pass behind them.
     auto& backdrop = widgets::node(message, "messageBackdrop", kCentre, {0, 0}, {520, 100});
     widgets::picture(backdrop, Ui("Pill"), {0.98f, 0.98f, 0.99f, 0.94f}).preserveAspect = false;
@@ -82,9 +91,11 @@ void TutorialOverlayLayout::Build(TutorialManager& manager, TutorialController& 
 
     auto& praise = widgets::node(root, "_appraisalText", kCentre, {0, -260}, {420, 90});
     widgets::label(praise, "", 60, kPraise);
+    Wide(praise, kBottom, {0, kWidePraiseHeight}, true);
     manager._appraisalText.Bind(praise);
 
     auto& demo = widgets::node(root, "TutorialDemo", kCentre, {0, -190}, {300, 150});
+    Wide(demo, kLeftMiddle, {kWideSideX, 0}, true);
     auto& handler = demo.addComponent<ToturialHandler>();
     handler.RightAnimator = &DemoHalf(demo, "Right", kGo, kGo, "Check", kRight);
     handler.WrongAnimator = &DemoHalf(demo, "Wrong", kGo, kWrong, "Close", kWrong);
@@ -92,6 +103,7 @@ void TutorialOverlayLayout::Build(TutorialManager& manager, TutorialController& 
     manager.demo.Bind(demo);
 
     auto& gotIt = Pill(root, "gotItBtn", kCentre, {0, -330}, {280, 96}, "Got it", kGo, kInk);
+    Wide(gotIt, kRightMiddle, {-kWideSideX, 0}, true);
     gotIt.getComponent<eng::Button>()->bindCall(&target, "GotItButton");
     auto& beat = gotIt.addComponent<eng::Animator>();
     Pulse(beat, "Pulse", 1.2f, 1.08f);

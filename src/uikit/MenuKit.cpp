@@ -82,6 +82,10 @@ void Bind(UIWidget& w, GameObject& o, bool active) {
     o.setActive(active);
 }
 
+void Wide(GameObject& o, Vec2 anchor, Vec2 at, bool fixed, float scale, bool withWorld) {
+    if (auto* rt = o.getComponent<eng::RectTransform>()) rt->placeWide(anchor, at, fixed, scale, withWorld);
+}
+
 // A full-screen panel: a dimming layer that takes every tap, and a card in the middle. Returns
 // the card; the panel's object is the card's parent.
 GameObject& Panel(GameObject& canvas, const char* name, Vec2 cardSize, const char* title, std::string card) {

@@ -20,7 +20,7 @@ using eng::Vec2;
 namespace widgets = eng::widgets;
 
 inline constexpr Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1};
-inline constexpr Vec2 kLeftMiddle{0, 0.5f};
+inline constexpr Vec2 kLeftMiddle{0, 0.5f}, kRightMiddle{1, 0.5f}, kBottomLeft{0, 0}, kBottomRight{1, 0};
 
 // One soft palette for the day look: dark slate ink, white surfaces, the logo's orange and blue.
 // Every ink stands out from what it is drawn on by at least 4.5:1; on the accent fills the ink is
@@ -68,6 +68,11 @@ eng::Animator& FadeStates(GameObject& o, bool switchesActive);
 // just inside the 0.4 s before it is switched off. The next Show swells it from there.
 void ClosingState(GameObject& panel);
 void Bind(UIWidget& w, GameObject& o, bool active = true);
+// Where `o` sits on a wide (landscape) screen, anchored at `anchor` of its parent: at `at` from
+// where it stands now, so what slides it goes on sliding it there; `fixed`, at `at` whatever its
+// anchored position (see RectTransform::placeWide). Only what is not a control takes a scale, or
+// the world's size (`withWorld`).
+void Wide(GameObject& o, Vec2 anchor, Vec2 at, bool fixed = false, float scale = 1, bool withWorld = false);
 // A full-screen panel: a dimming layer that takes every tap, and a card in the middle. Returns
 // the card; the panel's object is the card's parent.
 GameObject& Panel(GameObject& canvas, const char* name, Vec2 cardSize, const char* title, std::string card = {});

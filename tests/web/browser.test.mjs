@@ -176,9 +176,11 @@ test('the game fills the page at every phone shape: bars nowhere, the bars of co
   const shapes = [[390, 844], [360, 640], [412, 915], [768, 1024], [844, 390]];
   for (const [w, h] of shapes) {
     await page.setViewport({width: w, height: h, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+    // The footer's last button: at the bottom on every shape (wide, the footer parts into the lower
+    // corners).
     const s = await until(`the menu at ${w}x${h}`, (s) => s.screen.window[0] === w && s.screen.window[1] === h &&
-                          s.ui.canStartGame === true && (s.ui.box.modesBtn || [0, 0, 0, 0])[1] > h * 0.7 &&
-                          (s.ui.box.modesBtn || [0, 0, 0, 0])[1] + s.ui.box.modesBtn[3] <= h, 60);
+                          s.ui.canStartGame === true && (s.ui.box.settingsBtn || [0, 0, 0, 0])[1] > h * 0.7 &&
+                          (s.ui.box.settingsBtn || [0, 0, 0, 0])[1] + s.ui.box.settingsBtn[3] <= h, 60);
     // Let the footer finish sliding in.
     await new Promise((r) => setTimeout(r, 800));
     const now = await state();
@@ -188,7 +190,9 @@ test('the game fills the page at every phone shape: bars nowhere, the bars of co
     assert.ok(ink.bottom > 0.01, `${w}x${h}: the footer at the bottom (${ink.bottom})`);
     const box = now.ui.box;
     assert.ok(box.NightBtn[1] < h * 0.08 && box.NightBtn[0] + box.NightBtn[2] > w * 0.9, `${w}x${h}: top bar at the top right`);
-    assert.ok(box.modesBtn[1] + box.modesBtn[3] > h * 0.9, `${w}x${h}: footer at the bottom`);
+    assert.ok(box.settingsBtn[1] + box.settingsBtn[3] > h * 0.9, `${w}x${h}: footer at the bottom`);
+    assert.ok(box.leaderboardsBtn[1] + box.leaderboardsBtn[3] > h * 0.9 && box.leaderboardsBtn[0] < w * 0.2,
+              `${w}x${h}: the footer's first button in the lower left corner`);
     const shown = Object.entries(box).filter(([n, b]) => b[2] > 0 && b[3] > 0 && now.ui.clickable[n]);
     for (const [n, b] of shown)
       assert.ok(b[0] >= -0.5 && b[1] >= -0.5 && b[0] + b[2] <= w + 0.5 && b[1] + b[3] <= h + 0.5, `${w}x${h}: ${n} on the screen`);
@@ -314,6 +318,52 @@ test('every control a finger presses is at least 44 CSS px on every screen, at e
     await until('the run over', (s) => s.game.state === 'MainMenu' && s.ui.canStartGame === true, 90);
     await checkTouchSizes('the menu after a run', w, h);
   }
+  await page.setViewport({width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+});
+
+// On its side a phone keeps every control at its upright size: the menu, a mode's rule card, the
+// lesson and the menu after its run. (The panels' steps walk the same way, each screen's own.)
+test('every control a finger presses is at least 44 CSS px on a phone on its side', async () => {
+  await page.goto(base + 'manifest.webmanifest', {waitUntil: 'load'});
+  await page.evaluate(() => {
+    Object.keys(localStorage).filter((k) => k.startsWith('twirqs/')).forEach((k) => localStorage.removeItem(k));
+    localStorage.setItem('twirqs/prefs.json', JSON.stringify(
+      {version: 1, values: {keyIsFirstTimeLaunch: 1, lifeTimePlays: 12, currency: 100, TryFastMenuShown: 1}}));
+  });
+  await page.goto(base + '?seed=5', {waitUntil: 'load'});
+  const open = async (what, check) => until(what, check, 10);
+  const [w, h] = [844, 390];
+  await page.setViewport({width: w, height: h, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+  await until(`the menu at ${w}x${h}`, (s) => s.screen.window[0] === w && s.screen.window[1] === h && s.ui.canStartGame === true &&
+              s.screen.view[3] === 640 && (s.ui.box.settingsBtn || [0, 0, 0, 0])[1] + (s.ui.box.settingsBtn || [0, 0, 0, 0])[3] <= h,
+              60);
+  await checkTouchSizes('the menu', w, h);
+
+  // A mode's rule card before its first run (the back key leaves it for next time).
+  await tapControl('modesBtn');
+  await open('the modes panel', (s) => s.ui.clickable.LoadGameMode_1 === true);
+  await tapControl('LoadGameMode_1');
+  await open('tik-tok on the menu', (s) => s.level && s.level.controller === 'LevelController1' && s.ui.canStartGame === true);
+  await tap(0.5, 0.5);
+  await open('the rule card', (s) => s.ui.shown.ruleCardBtn === true);
+  await checkTouchSizes('the rule card', w, h);
+  await page.keyboard.press('Escape');
+  await open('the rule card gone', (s) => s.ui.shown.ruleCardBtn !== true && s.ui.canStartGame === true);
+
+  // The lesson, then the run it goes on into, to its end: the menu comes back with the run's
+  // lines.
+  await tapControl('modesBtn');
+  await open('the modes panel', (s) => s.ui.clickable.LoadGameMode_0 === true);
+  await tapControl('LoadGameMode_0');
+  await open('classic on the menu', (s) => s.game.mode === 0 && s.ui.canStartGame === true);
+  await tapControl('modesBtn');
+  await open('the modes panel', (s) => s.ui.clickable.HowToPlayBtn === true);
+  await tapControl('HowToPlayBtn');
+  await until('the lesson', (s) => s.tutorial && s.tutorial.phase === 'Taps' && s.ui.shown.tutSkipBtn === true, 15);
+  await checkTouchSizes('the lesson', w, h);
+  await tapControl('tutSkipBtn');
+  await until('the run over', (s) => s.game.state === 'MainMenu' && s.ui.canStartGame === true, 90);
+  await checkTouchSizes('the menu after a run', w, h);
   await page.setViewport({width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
 });
 

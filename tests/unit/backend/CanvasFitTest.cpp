@@ -20,16 +20,20 @@ struct ShapeCase {
 }  // namespace
 
 TEST(Backend_ScreenShape, EveryWindowShapeIsFilledAroundTheReference) {
-    const float tall = 844 / (390 / 640.0f), wide = 844 / (390 / 900.0f);
+    const float tall = 844 / (390 / 640.0f), wide = 844 / (390 / 640.0f);
     const ShapeCase cases[] = {
         {640, 960, 0, 0, 640, 960, 1},                  // the reference itself
         {540, 810, 0, 0, 640, 960, 1},                  // the default window, same shape
         {390, 844, 0, (960 - tall) / 2, 640, tall, 1},  // a tall phone: more above and below
         {360, 640, 0, (960 - 640 * 640 / 360.0f) / 2, 640, 640 * 640 / 360.0f, 1},
-        {768, 1024, -40, 0, 720, 960, 1},                           // 3:4: more at the sides
-        {844, 390, (640 - wide) / 2, 30, wide, 900, 900 / 960.0f},  // landscape: the play field at full height
-        {1280, 720, (640 - 1600) / 2, 30, 1600, 900, 900 / 960.0f},
-        {0, 0, 0, 0, 640, 960, 1},  // no size yet: a usable shape
+        {768, 1024, -40, 0, 720, 960, 1},  // 3:4: more at the sides
+        // Wide: the scale the window has upright (controls keep their size), the play field at
+        // full height.
+        {844, 390, (640 - wide) / 2, 160, wide, 640, 640 / 960.0f},
+        {1280, 720, (640 - 1280 / 1.125f) / 2, 160, 1280 / 1.125f, 640, 640 / 960.0f},
+        {1024, 768, -160, 120, 960, 720, 720 / 960.0f},                    // a tablet on its side: 3:4 turned
+        {1000, 990, -160, (960 - 950.4f) / 2, 960, 950.4f, 950.4f / 960},  // nearly square
+        {0, 0, 0, 0, 640, 960, 1},                                         // no size yet: a usable shape
     };
     for (const ShapeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.windowW << "x" << c.windowH);
@@ -52,6 +56,15 @@ TEST(Backend_ScreenShape, EveryWindowShapeIsFilledAroundTheReference) {
         }
     }
     EXPECT_TRUE(ScreenShape::of(640, 960) == ScreenShape::reference());
+    // On its side a window keeps the scale it has upright.
+    for (Vec2 w : {Vec2{844, 390}, Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2000, 300}}) {
+        SCOPED_TRACE(testing::Message() << w.x << "x" << w.y);
+        EXPECT_TRUE(ScreenShape::of(w.x, w.y).isWide());
+        EXPECT_FALSE(ScreenShape::of(w.y, w.x).isWide());
+        EXPECT_FLOAT_EQ(ScreenShape::of(w.x, w.y).scale, ScreenShape::of(w.y, w.x).scale);
+        EXPECT_LT(ScreenShape::of(w.x, w.y).height, 960);
+        EXPECT_GE(ScreenShape::of(w.x, w.y).width, 960 - 1e-3f);
+    }
 }
 
 TEST(Backend_ScreenShape, TheSafeAreaIsTheScreenLessItsInsets) {

@@ -220,3 +220,45 @@ TEST(Replay_Run, AReplayThatEndsElsewhereOrCannotBeReadSaysSo) {
 }
 
 }  // namespace
+
+// The wide screen's own arrangement came with rules 5: a replay of rules 4 that stays upright
+// plays the same and is still played; one that turns wide is refused as of other rules.
+TEST(Replay_Run, AReplayOfTheRulesBeforeTheWideArrangementPlaysWhileItStaysUpright) {
+    TestDir dir;
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "prefs.json") << R"({"version":1,"values":{"keyIsFirstTimeLaunch":1}})";
+    const std::string recorded = (dir / "run.replay").string();
+    GameRun rec = game("--headless --autoplay --frames 600 --data-dir " + (dir / "data").string() + " --record " + recorded, dir);
+    ASSERT_EQ(rec.code, 0) << rec.err;
+    std::string body = readFile(recorded);
+    body = body.substr(0, body.rfind("sum "));
+    const std::string rules = "\nrules 5\n";
+    ASSERT_NE(body.find(rules), std::string::npos);
+    body.replace(body.find(rules), rules.size(), "\nrules 4\n");
+    const size_t events = body.find("\n0 clock ");
+    ASSERT_NE(events, std::string::npos);
+    struct Case {
+        const char* what;
+        const char* screen;  // an event line after the clock, or none
+        bool plays;
+    } cases[] = {
+        {"upright throughout", "", true},
+        {"turned on its side", "1 screen 844 390 0 0 0 0\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = body;
+        const size_t afterClock = text.find('\n', events + 1) + 1;
+        text.insert(afterClock, c.screen);
+        const std::string file = (dir / "old.replay").string();
+        std::ofstream(file, std::ios::trunc) << sealed(text);
+        GameRun play = game("--headless --replay " + file, dir);
+        if (c.plays) {
+            EXPECT_EQ(play.code, 0) << play.err;
+            EXPECT_EQ(lastLine(play.out)["player"]["currentScore"], lastLine(rec.out)["player"]["currentScore"]);
+        } else {
+            EXPECT_NE(play.code, 0);
+            EXPECT_NE(play.err.find("rules 4; this twirqs plays rules 5 on a wide screen"), std::string::npos) << play.err;
+        }
+    }
+}

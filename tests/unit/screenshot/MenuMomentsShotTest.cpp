@@ -46,6 +46,30 @@ int CountIn(const eng::OffscreenRenderer& r, const eng::Rect& box, Pick pick) {
     return n;
 }
 
+// The same over a picture of the whole screen `s` (any shape, drawn at any size): pick gets the
+// canvas point of each pixel's middle.
+template <class Pick>
+int CountOnScreen(const eng::OffscreenRenderer& r, const eng::ScreenShape& s, const eng::Rect& box, Pick pick) {
+    const float k = float(r.width()) / s.width, top = s.y + s.height;
+    const int x0 = std::max(0, int((box.x - s.x) * k)), x1 = std::min(r.width(), int(std::ceil((box.x + box.width - s.x) * k)));
+    const int y0 = std::max(0, int((top - box.y - box.height) * k)), y1 = std::min(r.height(), int(std::ceil((top - box.y) * k)));
+    int n = 0;
+    for (int py = y0; py < y1; ++py)
+        for (int px = x0; px < x1; ++px) {
+            const float cx = s.x + (float(px) + 0.5f) / k, cy = top - (float(py) + 0.5f) / k;
+            if (box.contains({cx, cy}) && pick(r.pixel(px, py), cx, cy)) ++n;
+        }
+    return n;
+}
+
+// Upright (the reference canvas) and on its side (a phone), as a
+// picture of that many pixels.
+struct Shape {
+    const char* name;
+    int w, h;
+};
+constexpr Shape kShapes[] = {{"upright", 640, 960}, {"on its side", 844, 390}};
+
 bool Bright(const Pixel& p) { return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 80; }
 bool Gold(const Pixel& p) { return p.r > 170 && p.g > 110 && p.b < 110 && p.r > p.b + 90; }
 bool DarkInk(const Pixel& p) { return shot::greyLevel(p) < 0.3f && std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) < 40; }
@@ -95,49 +119,56 @@ TEST(Screenshot_MenuMoments, NoFrameShowsTheBallAloneOnTheWayToTheMenu) {
 // The ball circles the centre on the menu; over a whole turn of every character neither it nor
 // its trail reaches the play button or the tap hint's letters.
 TEST(Screenshot_MenuMoments, TheMenuBallsTrailStaysOffThePlayButtonAndTheHint) {
-    shot::ShotRun run({{"lifeTimePlays", 12}, {"TryFastMenuShown", 1}});
-    ASSERT_TRUE(run.until([] { return UIController::_instance && UIController::_instance->canStartGame; }, 60 * 10));
-    run.frames(30);
-    auto& play = Find(run, "btn_CharUnlock");
-    auto& hint = Find(run, "tts");
-    ASSERT_TRUE(play.activeInHierarchy());
-    const eng::Rect button = Drawn(play);
-    const eng::Rect hintBox = Drawn(hint);
-    const float fontSize = hint.getComponent<eng::Text>()->fontSize;
-    // The hint's letters: the middle of its line, across its box.
-    const eng::Rect letters{hintBox.x, hintBox.y + hintBox.height / 2 - fontSize * 0.4f, hintBox.width, fontSize * 0.8f};
-    // Measured with both out of the way, so that what would pass under them shows.
-    play.setActive(false);
-    hint.setActive(false);
-    // Inside the pill: its rounded ends are half circles.
-    const float rad = button.height / 2;
-    auto inPill = [&](int x, int y) {
-        float cx = std::clamp(float(x), button.x + rad, button.x + button.width - rad);
-        float dx = float(x) - cx, dy = float(y) - (button.y + rad);
-        return dx * dx + dy * dy <= rad * rad;
-    };
-    eng::OffscreenRenderer r(640, 960);
-    ASSERT_TRUE(r.ok()) << r.error();
-    std::vector<std::string> names;
-    for (auto& card : CharactersUI::_instance->charactersList)
-        if (card) names.push_back(card->GetCharName());
-    ASSERT_FALSE(names.empty());
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name);
-        GameController::_instance->UpdateChar(name);
-        // A turn of the orbit takes under three seconds at the menu's speed.
-        for (int f = 0; f < 60 * 3; f += 3) {
-            run.frames(2);
-            run.drawnFrame(r);
-            const Pixel ground = r.pixel(2, 959 - 480);
-            int onButton = CountIn(r, button,
-                                   [&](const Pixel& p, int x, int y) { return inPill(x, y) && Differs(p, ground) > 24; });
-            int onHint = CountIn(r, letters, [&](const Pixel& p, int, int) { return Differs(p, ground) > 24; });
-            EXPECT_EQ(onButton, 0) << "frame " << f;
-            EXPECT_EQ(onHint, 0) << "frame " << f;
-            if (onButton || onHint) {
-                if (const char* dir = std::getenv("TWIRQS_SHOT_DIR")) r.savePng(std::string(dir) + "/trail.png");
-                return;
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        shot::ShotRun run({{"lifeTimePlays", 12}, {"TryFastMenuShown", 1}});
+        run.app().setScreen(eng::ScreenShape::of(float(shape.w), float(shape.h)));
+        const eng::ScreenShape& screen = run.engine().screen();
+        ASSERT_TRUE(run.until([] { return UIController::_instance && UIController::_instance->canStartGame; }, 60 * 10));
+        run.frames(30);
+        auto& play = Find(run, "btn_CharUnlock");
+        auto& hint = Find(run, "tts");
+        ASSERT_TRUE(play.activeInHierarchy());
+        const eng::Rect button = Drawn(play);
+        const eng::Rect hintBox = Drawn(hint);
+        const float fontSize = hint.getComponent<eng::Text>()->fontSize;
+        // The hint's letters: the middle of its line, across its box.
+        const eng::Rect letters{hintBox.x, hintBox.y + hintBox.height / 2 - fontSize * 0.4f, hintBox.width, fontSize * 0.8f};
+        // Measured with both out of the way, so that what would pass under them shows.
+        play.setActive(false);
+        hint.setActive(false);
+        // Inside the pill: its rounded ends are half circles.
+        const float rad = button.height / 2;
+        auto inPill = [&](float x, float y) {
+            float cx = std::clamp(x, button.x + rad, button.x + button.width - rad);
+            float dx = x - cx, dy = y - (button.y + rad);
+            return dx * dx + dy * dy <= rad * rad;
+        };
+        eng::OffscreenRenderer r(shape.w, shape.h);
+        ASSERT_TRUE(r.ok()) << r.error();
+        std::vector<std::string> names;
+        for (auto& card : CharactersUI::_instance->charactersList)
+            if (card) names.push_back(card->GetCharName());
+        ASSERT_FALSE(names.empty());
+        bool seen = false;
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name);
+            GameController::_instance->UpdateChar(name);
+            // A turn of the orbit takes under three seconds at the menu's speed.
+            for (int f = 0; f < 60 * 3 && !seen; f += 3) {
+                run.frames(2);
+                run.drawnFrame(r);
+                const Pixel ground = r.pixel(2, shape.h / 2);
+                int onButton = CountOnScreen(
+                    r, screen, button, [&](const Pixel& p, float x, float y) { return inPill(x, y) && Differs(p, ground) > 24; });
+                int onHint = CountOnScreen(r, screen, letters,
+                                           [&](const Pixel& p, float, float) { return Differs(p, ground) > 24; });
+                EXPECT_EQ(onButton, 0) << "frame " << f;
+                EXPECT_EQ(onHint, 0) << "frame " << f;
+                if (onButton || onHint) {
+                    if (const char* dir = std::getenv("TWIRQS_SHOT_DIR")) r.savePng(std::string(dir) + "/trail.png");
+                    seen = true;
+                }
             }
         }
     }
@@ -146,38 +177,45 @@ TEST(Screenshot_MenuMoments, TheMenuBallsTrailStaysOffThePlayButtonAndTheHint) {
 // The tik-tok menu's clock sits between the score line under the logo and the tap hint: its
 // round face (drawn) meets neither the logo's lettering nor the letters of those lines.
 TEST(Screenshot_MenuMoments, TheTikTokClockStaysClearOfTheLogoAndTheLines) {
-    shot::ShotRun run({{"lifeTimePlays", 12}, {"TryFastMenuShown", 1}, {"RuleCardSeen_TikTok", 1}});
-    ASSERT_TRUE(run.until([] { return UIController::_instance && UIController::_instance->canStartGame; }, 60 * 10));
-    GameController::_instance->LoadGameMode(1);
-    run.frames(5);
-    ASSERT_TRUE(run.until([] { return UIController::_instance->canStartGame; }, 60 * 10));
-    run.frames(60);
-    auto& dial = Find(run, "centerImageForTickTok");
-    ASSERT_GT(dial.transform.localScale.x, 1.9f);
-    eng::OffscreenRenderer r(640, 960);
-    ASSERT_TRUE(r.ok()) << r.error();
-    run.drawnFrame(r);
-    const eng::Color grey = menukit::kDial;
-    const eng::Rect face = Drawn(dial);
-    const float radius = face.width / 2;
-    const eng::Vec2 centre{face.x + radius, face.y + face.height / 2};
-    // Its rim is drawn where the layout puts it.
-    auto dialGrey = [&](const Pixel& p, int, int) {
-        return std::abs(p.r - int(grey.r * 255)) + std::abs(p.g - int(grey.g * 255)) + std::abs(p.b - int(grey.b * 255)) < 12;
-    };
-    EXPECT_GT(CountIn(r, {centre.x - 4, centre.y + radius - 10, 8, 10}, dialGrey), 20) << "the clock's rim at its top";
-    for (const char* name : {"logoText", "bestScoreText", "lastScoreText", "tts"}) {
-        SCOPED_TRACE(name);
-        eng::Rect box = Drawn(Find(run, name));
-        if (auto* t = Find(run, name).getComponent<eng::Text>()) {
-            // A line of text: the band its letters fill.
-            box = {box.x, box.y + box.height / 2 - t->fontSize * 0.45f, box.width, t->fontSize * 0.9f};
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        shot::ShotRun run({{"lifeTimePlays", 12}, {"TryFastMenuShown", 1}, {"RuleCardSeen_TikTok", 1}});
+        run.app().setScreen(eng::ScreenShape::of(float(shape.w), float(shape.h)));
+        const eng::ScreenShape& screen = run.engine().screen();
+        ASSERT_TRUE(run.until([] { return UIController::_instance && UIController::_instance->canStartGame; }, 60 * 10));
+        GameController::_instance->LoadGameMode(1);
+        run.frames(5);
+        ASSERT_TRUE(run.until([] { return UIController::_instance->canStartGame; }, 60 * 10));
+        run.frames(60);
+        auto& dial = Find(run, "centerImageForTickTok");
+        ASSERT_GT(dial.transform.localScale.x, 1.9f);
+        eng::OffscreenRenderer r(shape.w, shape.h);
+        ASSERT_TRUE(r.ok()) << r.error();
+        run.drawnFrame(r);
+        const eng::Color grey = menukit::kDial;
+        const eng::Rect face = Drawn(dial);
+        const float radius = face.width / 2;
+        const eng::Vec2 centre{face.x + radius, face.y + face.height / 2};
+        // Its rim is drawn where the layout puts it.
+        auto dialGrey = [&](const Pixel& p, float, float) {
+            return std::abs(p.r - int(grey.r * 255)) + std::abs(p.g - int(grey.g * 255)) + std::abs(p.b - int(grey.b * 255)) < 12;
+        };
+        EXPECT_GT(CountOnScreen(r, screen, {centre.x - 4, centre.y + radius - 10, 8, 10}, dialGrey), 20)
+            << "the clock's rim at its top";
+        for (const char* name : {"logoText", "bestScoreText", "lastScoreText", "tts"}) {
+            SCOPED_TRACE(name);
+            eng::Rect box = Drawn(Find(run, name));
+            if (auto* t = Find(run, name).getComponent<eng::Text>()) {
+                // A line of text: the band its letters fill.
+                box = {box.x, box.y + box.height / 2 - t->fontSize * 0.45f, box.width, t->fontSize * 0.9f};
+            }
+            const float dx = std::max({box.x - centre.x, 0.0f, centre.x - (box.x + box.width)});
+            const float dy = std::max({box.y - centre.y, 0.0f, centre.y - (box.y + box.height)});
+            EXPECT_GT(std::sqrt(dx * dx + dy * dy), radius + 2) << "the clock's face reaches the letters";
         }
-        const float dx = std::max({box.x - centre.x, 0.0f, centre.x - (box.x + box.width)});
-        const float dy = std::max({box.y - centre.y, 0.0f, centre.y - (box.y + box.height)});
-        EXPECT_GT(std::sqrt(dx * dx + dy * dy), radius + 2) << "the clock's face reaches the letters";
+        if (const char* dir = std::getenv("TWIRQS_SHOT_DIR"))
+            r.savePng(std::string(dir) + "/tiktok-menu-" + std::to_string(shape.w) + ".png");
     }
-    if (const char* dir = std::getenv("TWIRQS_SHOT_DIR")) r.savePng(std::string(dir) + "/tiktok-menu.png");
 }
 
 // The good-news prompt's confetti keeps off its heading.

@@ -179,3 +179,49 @@ TEST(Ui_RectLayout, OnAPhoneScreenWidgetsAnchorToItsEdgesInsideTheSafeArea) {
     }
     EXPECT_GT(top, 960);
 }
+
+TEST(Ui_RectLayout, AWidePlacementHoldsOnlyOnAWideScreenAndKeepsTheSlidesWorking) {
+    Engine e;
+    UiScene ui(e);
+    // A footer button: anchored at the bottom's middle upright, at the lower left corner wide,
+    // following its slide up from below the screen.
+    auto& o = ui.box("Footer", {-240, -300}, {88, 88});
+    auto* rt = o.getComponent<RectTransform>();
+    rt->setAnchors({0.5f, 0});
+    rt->placeWide({0, 0}, {60, -300});
+    // A line at a fixed place wide whatever the code sets, drawn smaller there.
+    auto& line = ui.box("Line", {0, 290}, {200, 40});
+    auto* lineRt = line.getComponent<RectTransform>();
+    lineRt->setAnchors({0.5f, 0});
+    lineRt->placeWide({0.5f, 1}, {0, -100}, true, 0.5f);
+
+    struct Case {
+        const char* what;
+        Vec2 window;
+    };
+    for (const Case& c : {Case{"upright", {390, 844}}, Case{"wide phone", {844, 390}}, Case{"wide desktop", {1280, 720}}}) {
+        SCOPED_TRACE(c.what);
+        e.setScreen(ScreenShape::of(c.window.x, c.window.y));
+        const ScreenShape& s = e.screen();
+        const bool wide = s.isWide();
+        rt->anchoredPosition = {-240, -300};
+        lineRt->anchoredPosition = {0, 290};
+        // Slid in by moving the anchored position's height, as the menu does.
+        rt->anchoredPosition.y = 105;
+        const Vec2 footer = wide ? Vec2{s.x + 60, s.y + 105} : Vec2{80, s.y + 105};
+        expectVec(rt->canvasPivot(), footer, "the footer button");
+        const Vec2 lineAt = wide ? Vec2{320, s.y + s.height - 100} : Vec2{320, s.y + 290};
+        expectVec(lineRt->canvasPivot(), lineAt, "the line");
+        // The code's later place moves it upright only.
+        lineRt->anchoredPosition = {0, 200};
+        expectVec(lineRt->canvasPivot(), wide ? lineAt : Vec2{320, s.y + 200}, "the line moved by the code");
+        Vec2 corners[4];
+        lineRt->canvasCorners(corners);
+        EXPECT_NEAR(corners[2].x - corners[0].x, wide ? 100 : 200, 1e-3f) << "the line's drawn width";
+        // A transform move (a shake, a position tween) still moves the anchored position.
+        o.transform.setPosition({footer.x + 7, footer.y, 0});
+        rt->frame();
+        EXPECT_NEAR(rt->anchoredPosition.x, -240 + 7, 1e-3f);
+        expectVec(rt->canvasPivot(), {footer.x + 7, footer.y}, "moved by its transform");
+    }
+}

@@ -49,6 +49,8 @@ void buildStartUpScene(eng::Engine& engine, const std::vector<eng::Color>& palet
     auto& rect = title.addComponent<eng::RectTransform>();
     rect.sizeDelta = {500, 140};
     rect.anchoredPosition = {0, -250};
+    // Wide, the world is drawn smaller: the name keeps its place and size against the ring.
+    rect.placeWide({0.5f, 0.5f - 250.0f / 960}, {0, 0}, true, 1, true);
     constexpr eng::Color kTitleInk{0.35f, 0.35f, 0.35f, 1};
     auto& text = title.addComponent<eng::Text>("TWIRQS", 96, night ? NightLook::InkOr(kTitleInk) : kTitleInk);
     text.raycastTarget = false;

@@ -156,7 +156,8 @@ TEST(Screenshot_Contrast, TheLessonsTextsStandOutAndFitWithMargins) {
     struct Window {
         int w, h;
     };
-    const Window windows[] = {{640, 960}, {360, 640}, {390, 844}, {412, 915}, {540, 810}, {768, 1024}, {1080, 1920}};
+    const Window windows[] = {{640, 960},  {360, 640},   {390, 844}, {412, 915}, {540, 810},
+                              {768, 1024}, {1080, 1920}, {844, 390}, {1280, 720}};
     for (Window window : windows)
         for (bool night : {false, true}) {
             SCOPED_TRACE(testing::Message() << window.w << "x" << window.h << (night ? " night" : " day"));

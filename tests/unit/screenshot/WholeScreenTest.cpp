@@ -60,6 +60,11 @@ TEST(Screenshot_WholeScreen, TheMenuFillsDesktopWindowsOfEveryShape) {
         const auto ground = r.pixel(size.w / 2, 2);
         EXPECT_GT(inkIn(r, 0, size.h / 10, ground), 0.02) << "the top bar at the top";
         EXPECT_GT(inkIn(r, size.h - size.h / 8, size.h, ground), 0.02) << "the footer at the bottom";
+        // Nor at the sides: the ground's colour reaches the left and right edges.
+        for (int x : {0, size.w - 1}) {
+            const auto p = r.pixel(x, size.h / 2);
+            EXPECT_LT(std::abs(p.r - ground.r) + std::abs(p.g - ground.g) + std::abs(p.b - ground.b), 8) << "a bar at x " << x;
+        }
 
         const json ui = eng::InterfaceDump::build(run.engine());
         const json& boxes = ui["box"];

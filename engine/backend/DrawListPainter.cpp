@@ -75,7 +75,7 @@ void DrawListPainter::paint(SDL_Renderer* r, const DrawList& frame, int pixelWid
             verts_[i].color = toSdl(v.color);
             verts_[i].tex_coord = {0, 0};
         }
-        if (n) SDL_RenderGeometry(r, nullptr, verts_.data(), static_cast<int>(n), nullptr, 0);
+        if (n) SDL_RenderGeometry(r, flat_, verts_.data(), static_cast<int>(n), nullptr, 0);
     }
 
     for (const CanvasCommand& cmd : frame.canvasCommands) {
@@ -92,7 +92,7 @@ void DrawListPainter::paint(SDL_Renderer* r, const DrawList& frame, int pixelWid
                 verts_[i].color = toSdl(v.color);
                 verts_[i].tex_coord = {0, 0};
             }
-            SDL_RenderGeometry(r, nullptr, verts_.data(), static_cast<int>(n), nullptr, 0);
+            SDL_RenderGeometry(r, flat_, verts_.data(), static_cast<int>(n), nullptr, 0);
         } else if (cmd.first < frame.texts.size()) {
             drawText(r, frame.texts[cmd.first], fit);
         }
@@ -137,7 +137,7 @@ void DrawListPainter::drawText(SDL_Renderer* r, const DrawText& text, const Canv
             verts_[i].color = toSdl(glyph_[i].color);
             verts_[i].tex_coord = {0, 0};
         }
-        if (!verts_.empty()) SDL_RenderGeometry(r, nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+        if (!verts_.empty()) SDL_RenderGeometry(r, flat_, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
         if (!fill) return;
     }
     auto quad = [&](const TextCache::Entry& e, const Color& tint) {

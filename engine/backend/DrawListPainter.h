@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace eng {
@@ -22,6 +23,9 @@ public:
     DrawListPainter& operator=(const DrawListPainter&) = delete;
 
     void setTextCache(TextCache* texts) { texts_ = texts; }
+    // With a texture of one opaque white texel, flat-coloured triangles are drawn through it:
+    // the same picture, drawn the way texts are (see SdlRenderer). Null: drawn without one.
+    void setFlatTexture(SDL_Texture* white) { flat_ = white; }
 
     // Fills the whole output: bars, background, world, then the canvas commands in order.
     void paint(SDL_Renderer* renderer, const DrawList& frame, int pixelWidth, int pixelHeight);
@@ -37,6 +41,7 @@ private:
     void drawText(SDL_Renderer* renderer, const DrawText& text, const CanvasFit& fit);
 
     TextCache* texts_;
+    SDL_Texture* flat_ = nullptr;
     std::vector<SDL_Vertex> verts_;
     std::vector<DrawVertex> glyph_;  // a text's leading glyph on the canvas
 };

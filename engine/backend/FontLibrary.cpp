@@ -1,12 +1,12 @@
 #include "engine/backend/FontLibrary.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <mutex>
 #include <vector>
+
+#include "engine/backend/TextLibrary.h"
 
 namespace eng {
 
@@ -21,6 +21,7 @@ std::mutex& libraryMutex() {
 }  // namespace
 
 struct FontLibrary::Impl {
+    const TextLibrary* ttf = nullptr;  // set once the library has started
     bool ttfReady = false;
     std::string path;
     std::string error;
@@ -33,22 +34,28 @@ struct FontLibrary::Impl {
 
     void closeAll() {
         std::lock_guard lock(libraryMutex());
-        if (font) TTF_CloseFont(font);
+        if (font) ttf->closeFont(font);
         font = nullptr;
         pixelSize = 0;
     }
 };
 
 FontLibrary::FontLibrary() : impl_(std::make_unique<Impl>()) {
+    const TextLibrary* ttf = TextLibrary::get();
+    if (!ttf) {
+        impl_->error = "no text library: " + TextLibrary::error();
+        return;
+    }
     std::lock_guard lock(libraryMutex());
-    impl_->ttfReady = TTF_Init() == 0;
-    if (!impl_->ttfReady) impl_->error = std::string("TTF_Init: ") + TTF_GetError();
+    impl_->ttf = ttf;
+    impl_->ttfReady = ttf->init() == 0;
+    if (!impl_->ttfReady) impl_->error = std::string("TTF_Init: ") + SDL_GetError();
 }
 
 FontLibrary::~FontLibrary() {
     impl_->closeAll();
     std::lock_guard lock(libraryMutex());
-    if (impl_->ttfReady) TTF_Quit();
+    if (impl_->ttfReady) impl_->ttf->quit();
 }
 
 std::string FontLibrary::findSystemFont(const std::string& pattern) {
@@ -59,21 +66,23 @@ std::string FontLibrary::findSystemFont(const std::string& pattern) {
     std::lock_guard lock(askedMutex);
     if (asked && askedPattern == pattern) return askedAnswer;
     std::string found;
-    FcConfig* config = FcInitLoadConfigAndFonts();
+    const TextLibrary* fc = TextLibrary::get();
+    if (!fc) return found;
+    FcConfig* config = fc->fcInitLoadConfigAndFonts();
     if (!config) return found;
-    if (FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()))) {
-        FcConfigSubstitute(config, pat, FcMatchPattern);
-        FcDefaultSubstitute(pat);
+    if (FcPattern* pat = fc->fcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()))) {
+        fc->fcConfigSubstitute(config, pat, FcMatchPattern);
+        fc->fcDefaultSubstitute(pat);
         FcResult result = FcResultNoMatch;
-        if (FcPattern* match = FcFontMatch(config, pat, &result)) {
+        if (FcPattern* match = fc->fcFontMatch(config, pat, &result)) {
             FcChar8* file = nullptr;
-            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+            if (fc->fcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
                 found = reinterpret_cast<const char*>(file);
-            FcPatternDestroy(match);
+            fc->fcPatternDestroy(match);
         }
-        FcPatternDestroy(pat);
+        fc->fcPatternDestroy(pat);
     }
-    FcConfigDestroy(config);
+    fc->fcConfigDestroy(config);
     asked = true;
     askedPattern = pattern;
     askedAnswer = found;
@@ -111,12 +120,12 @@ bool FontLibrary::load(const std::string& path) {
     // Opening one size proves the file is a font before we rely on it.
     {
         std::lock_guard lock(libraryMutex());
-        TTF_Font* probe = bytes.empty() ? nullptr : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, 16);
+        TTF_Font* probe = bytes.empty() ? nullptr : m.ttf->openFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, 16);
         if (!probe) {
             m.error = "not a usable font: " + file;
             return false;
         }
-        TTF_CloseFont(probe);
+        m.ttf->closeFont(probe);
     }
     m.data = std::move(bytes);
     m.path = file;
@@ -135,13 +144,13 @@ TTF_Font* FontLibrary::font(int pixelSize, double now) {
     if (!m.font) {
         {
             std::lock_guard lock(libraryMutex());
-            m.font = TTF_OpenFontRW(SDL_RWFromConstMem(m.data.data(), int(m.data.size())), 1, pixelSize);
+            m.font = m.ttf->openFontRW(SDL_RWFromConstMem(m.data.data(), int(m.data.size())), 1, pixelSize);
         }
         if (!m.font) return nullptr;
-        TTF_SetFontHinting(m.font, TTF_HINTING_LIGHT);
+        m.ttf->setFontHinting(m.font, TTF_HINTING_LIGHT);
         m.pixelSize = pixelSize;
     } else if (pixelSize != m.pixelSize) {
-        if (TTF_SetFontSize(m.font, pixelSize) != 0) return nullptr;
+        if (m.ttf->setFontSize(m.font, pixelSize) != 0) return nullptr;
         m.pixelSize = pixelSize;
     }
     m.lastUsed = now;

@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace eng {
 
@@ -12,6 +13,9 @@ class TextCache;
 class SdlRenderer final : public Renderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, TextCache* texts);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
     void present(const DrawList& frame) override;
 
     // Pixel size of the output, as of the last present.
@@ -22,6 +26,7 @@ private:
     SDL_Renderer* renderer_;
     TextCache* texts_;
     DrawListPainter painter_;
+    SDL_Texture* firstPictureWhite_ = nullptr;  // until the first picture is shown
     int width_ = 0, height_ = 0;
 };
 

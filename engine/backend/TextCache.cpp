@@ -1,9 +1,9 @@
 #include "engine/backend/TextCache.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include "engine/backend/FontLibrary.h"
+#include "engine/backend/TextLibrary.h"
 
 namespace eng {
 
@@ -60,16 +60,17 @@ TextCache::Entry TextCache::render(std::string_view text, int pixelSize, int out
     Entry e;
     e.lastUsed = now_;
     TTF_Font* font = fonts_.font(pixelSize, now_);
-    if (!font) return e;
+    const TextLibrary* ttf = TextLibrary::get();  // there when there is a font
+    if (!font || !ttf) return e;
     ++renders_;
     scratch_.assign(text.data(), text.size());
-    TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                  : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                              : TTF_WRAPPED_ALIGN_CENTER);
-    TTF_SetFontOutline(font, outline);
+    ttf->setFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                   : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                               : TTF_WRAPPED_ALIGN_CENTER);
+    ttf->setFontOutline(font, outline);
     // Wrapping width 0 breaks lines only at newlines.
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255}, 0);
-    TTF_SetFontOutline(font, 0);
+    SDL_Surface* surface = ttf->renderUtf8BlendedWrapped(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    ttf->setFontOutline(font, 0);
     if (!surface) return e;
     e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     e.width = surface->w;

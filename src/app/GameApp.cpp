@@ -148,7 +148,12 @@ GameApp::GameApp(const AppOptions& options, const eng::Replay* replay) : options
             eng::log().warning("Config: scores.server \"/\" names the page's own origin, which only the browser build has");
         else scores_ = std::make_unique<ScoreClient>(dataDir_, server, eng::HttpTransport::make(), options.mainThreadSaves);
     }
+#ifdef __EMSCRIPTEN__
     art::registerGameArt(e.sprites());
+#else
+    // Nothing reads the pictures before boot(), which waits for them; a window opens meanwhile.
+    artMade_ = std::async(std::launch::async, [&sprites = e.sprites()] { art::registerGameArt(sprites); });
+#endif
     SceneCatalog::Register(e, config_);
     autoplay_ = options.autoplay && !replaying_;
     GameController::deferRunStarts = true;
@@ -158,6 +163,7 @@ GameApp::GameApp(const AppOptions& options, const eng::Replay* replay) : options
 }
 
 GameApp::~GameApp() {
+    if (artMade_.valid()) artMade_.wait();
     GameController::deferRunStarts = false;
     if (recording_) recording_->drain();
     scores_.reset();
@@ -172,6 +178,7 @@ GameApp::~GameApp() {
 void GameApp::boot() {
     if (booted_) return;
     booted_ = true;
+    if (artMade_.valid()) artMade_.get();
     if (recording_) recording_->begin(*this);
     engine_->scenes().load(0, eng::LoadMode::Single);
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -108,6 +109,8 @@ private:
     // The clips: made before the sound device opens and gone only after it and the mixer.
     std::unique_ptr<SoundBank> sounds_;
     std::unique_ptr<eng::Engine> engine_;
+    // The pictures' shapes, made on a thread while a window opens; boot() waits for them.
+    std::future<void> artMade_;
     std::unique_ptr<eng::AudioDevice> audioDevice_;
     bool booted_ = false;
     bool autoplay_ = false;

@@ -21,6 +21,7 @@ constexpr float kWideHintHeight = 50;
 constexpr float kWideFooterOuter = 60, kWideFooterInner = 160;
 constexpr float kWideModesX = 110, kWideModesRise = 130;
 constexpr float kWideModesNameHeight = 333;
+constexpr float kWideDrawerX = -310, kWideDrawerDrop = -200;
 }  // namespace
 
 GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
@@ -152,8 +153,11 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     const float drawerButton = 64, drawerStep = 84;
     const Color drawerDisc = kSurfaceDrawer;
     auto& drawer = widgets::node(menu, "settingsDrawer", kBottom, {settingsX, UIController::footerPosY}, {96, 340});
-    // Wide, it rises out of the settings button in the lower right corner.
-    Wide(drawer, kBottomRight, {-kWideFooterInner, UIController::footerPosY});
+    // Wide, it rises beside the footer's pair in the lower right corner, lower than upright and left
+    // of the top bar's buttons: music at 120, four rows up to 372 and the achievements beside
+    // effects, so the rows' press areas keep clear of the footer, the top bar and the speed toggle
+    // at the top of the screen's 640 units.
+    Wide(drawer, kBottomRight, {kWideDrawerX, UIController::footerPosY + kWideDrawerDrop});
     drawer.addComponent<eng::CanvasGroup>(0.0f);
     FadeStates(drawer, true);
     Bind(ui.settingsDrawer, drawer, false);
@@ -212,6 +216,7 @@ GameObject& MainMenuLayout::Build(UIController& ui, GameObject& canvas) {
     auto& trophies = RoundButton(rate, "ShowAchievements", kCentre, {0, 2 * drawerStep}, drawerButton, "Achievements", drawerDisc);
     trophies.getComponent<eng::Button>()->bindCall(&target, "ShowAchievements");
     Bind(ui.drawerAchievementsBtn, trophies);
+    Wide(trophies, kCentre, {drawerStep, -drawerStep}, true);
     ui.drawerStep = drawerStep;
 
     // The footer: it waits below the screen until the menu slides it in.

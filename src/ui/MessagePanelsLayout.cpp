@@ -4,6 +4,7 @@
 #include "src/ui/UIController.h"
 #include "src/uikit/GModeUI.h"
 #include "src/uikit/MenuKit.h"
+#include "src/uikit/WideLayout.h"
 
 using namespace menukit;
 
@@ -47,6 +48,9 @@ void MessagePanelsLayout::Build(UIController& ui, GameObject& canvas) {
 
     // The try-fast walkthrough: a note over the speed toggle, then a card to close it with.
     auto& tip = widgets::node(canvas, "TryFastMenu", kBottom, {0, 322}, {340 / kPanelScale, 64 / kPanelScale});
+    // A wide screen has the toggle near its top (135 below the top edge): the note goes over it.
+    auto& wide = WideLayout::On(canvas);
+    wide.place(tip, kTop, {0, -135 + 70}, {340 / kPanelScale, 64 / kPanelScale});
     widgets::picture(tip, Ui("Pill"), kInk).preserveAspect = false;
     auto& tipText = widgets::fill(tip, "Label");
     widgets::label(tipText, "Try the FAST speed!", 26 / kPanelScale, kWhite);
@@ -57,6 +61,8 @@ void MessagePanelsLayout::Build(UIController& ui, GameObject& canvas) {
     ui.btnCoolTryFast = cheer.parent()->getComponent<GModeUI>();
     // Above the middle, so the note over the toggle stays in sight below it.
     cheer.getComponent<eng::RectTransform>()->anchoredPosition = {0, 70 / kPanelScale};
+    // Below it on a wide screen, where the toggle is at the top.
+    wide.move(cheer, {0, -70 / kPanelScale});
     Note(cheer, "Info", {0, 10}, {400, 110}, "Switch speeds any time\nwith the toggle.", 26);
     auto& done = PillButton(cheer, "TryFastCancel", {0, -100 / kPanelScale}, {240 / kPanelScale, 70 / kPanelScale}, "COOL",
                             kOrange);

@@ -328,8 +328,8 @@ test('every control a finger presses is at least 44 CSS px on every screen, at e
   await page.setViewport({width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
 });
 
-// On its side a phone keeps every control at its upright size: the menu, a mode's rule card, the
-// lesson and the menu after its run. (The panels' steps walk the same way, each screen's own.)
+// On its side a phone keeps every control at its upright size: the menu, the panels in their wide
+// arrangement, a mode's rule card, the lesson and the menu after its run.
 test('every control a finger presses is at least 44 CSS px on a phone on its side', async () => {
   await page.goto(base + 'manifest.webmanifest', {waitUntil: 'load'});
   await page.evaluate(() => {
@@ -345,6 +345,50 @@ test('every control a finger presses is at least 44 CSS px on a phone on its sid
               s.screen.view[3] === 640 && (s.ui.box.settingsBtn || [0, 0, 0, 0])[1] + (s.ui.box.settingsBtn || [0, 0, 0, 0])[3] <= h,
               60);
   await checkTouchSizes('the menu', w, h);
+
+  await tapControl('settingsBtn');
+  await open('the drawer', (s) => s.ui.clickable.SoundBtn === true);
+  await checkTouchSizes('the settings drawer', w, h);
+  await tapControl('ShowAchievements');
+  await open('the achievements', (s) => s.ui.shown.AchievementsCloseBtn === true);
+  await checkTouchSizes('the achievements', w, h);
+  await tapControl('AchievementsNextBtn');
+  await open('the achievements\' second page', (s) => String(s.ui.text.AchievementsPage).startsWith('2 / '));
+  await tapControl('AchievementsCloseBtn');
+  await open('the achievements closed', (s) => s.ui.shown.AchievementsCloseBtn !== true);
+  await tapControl('settingsBtn');
+  await open('the drawer closed', (s) => s.ui.shown.SoundBtn !== true);
+
+  await tapControl('modesBtn');
+  await open('the modes panel', (s) => s.ui.clickable.LoadGameMode_0 === true && s.ui.clickable.HowToPlayBtn === true);
+  await checkTouchSizes('the modes panel', w, h);
+  await page.screenshot({path: path.join(outDir, `modes-${w}x${h}.png`)});
+  await tapControl('GameModeBtn');
+  await open('the modes panel closed', (s) => s.ui.shown.gameModeUI !== true);
+
+  await tapControl('shopBtn');
+  await open('the themes', (s) => s.ui.clickable.SelectTheme_1 === true);
+  await checkTouchSizes('the themes', w, h);
+  await tapControl('SelectTheme_1');
+  await open('the coin shop', (s) => s.ui.shown.CoinsShop === true);
+  await checkTouchSizes('the coin shop', w, h);
+  await tapControl('ClosePanel');
+  await open('the coin shop closed', (s) => s.ui.shown.CoinsShop !== true);
+  await tapControl('ShopBtn');
+  await open('the themes closed', (s) => s.ui.shown.ShopUI !== true);
+
+  await tapControl('leaderboardsBtn');
+  await open('the boards', (s) => s.ui.shown.LeaderboardsCloseBtn === true);
+  await checkTouchSizes('the boards', w, h);
+  await page.screenshot({path: path.join(outDir, `boards-${w}x${h}.png`)});
+  await tapControl('LeaderboardsCloseBtn');
+  await open('the boards closed', (s) => s.ui.shown.LeaderboardsCloseBtn !== true);
+
+  await tapControl('shareBtn');
+  await open('the share sheet', (s) => s.ui.shown.ShareCloseBtn === true);
+  await checkTouchSizes('the share sheet', w, h);
+  await tapControl('ShareCloseBtn');
+  await open('the share sheet closed', (s) => s.ui.shown.ShareCloseBtn !== true);
 
   // A mode's rule card before its first run (the back key leaves it for next time).
   await tapControl('modesBtn');

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -5,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/backend/DrawListPainter.h"
 #include "engine/backend/FontLibrary.h"
@@ -277,4 +279,46 @@ TEST(Backend_DrawListPainter, TextPixelSizes) {
         sizes.insert(p);
     }
     EXPECT_LT(sizes.size(), 60u);  // about eight per doubling
+}
+
+// The window's first picture draws its flat shapes through one white texel (SdlRenderer): the
+// painter gives the same picture either way, world, canvas and translucent shapes alike.
+TEST(Backend_DrawListPainter, FlatShapesThroughAWhiteTexelAreTheSamePicture) {
+    DrawList frame;
+    frame.background = kBackground;
+    frame.cameraCenter = {0.3f, -0.2f};
+    frame.cameraHalfHeight = 5;
+    frame.cameraRotation = 7;
+    addWorldTriangle(frame, {-1, -3}, {1, -3}, {0, -1}, kRed);
+    addWorldTriangle(frame, {-2, 0}, {2, 0.5f}, {0, 3}, {0.1f, 0.8f, 0.3f, 0.55f});
+    addCanvasTriangle(frame, {40, 40}, {600, 80}, {320, 900}, {0.9f, 0.7f, 0.2f, 0.35f});
+    addCanvasTriangle(frame, {100, 500}, {500, 520}, {300, 700}, {0.25f, 0.2f, 0.95f, 1});
+
+    auto paint = [&](bool throughTexel) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 270, 405, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        EXPECT_NE(renderer, nullptr) << SDL_GetError();
+        std::vector<uint8_t> pixels;
+        if (!renderer) return pixels;
+        SDL_Texture* white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        const uint32_t texel = 0xffffffffu;
+        EXPECT_EQ(SDL_UpdateTexture(white, nullptr, &texel, 4), 0);
+        SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
+        eng::DrawListPainter painter;
+        if (throughTexel) painter.setFlatTexture(white);
+        painter.paint(renderer, frame, surface->w, surface->h);
+        const auto* bytes = static_cast<const uint8_t*>(surface->pixels);
+        pixels.assign(bytes, bytes + size_t(surface->pitch) * surface->h);
+        SDL_DestroyTexture(white);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        return pixels;
+    };
+    std::vector<uint8_t> plain = paint(false), throughTexel = paint(true);
+    ASSERT_FALSE(plain.empty());
+    ASSERT_EQ(plain.size(), throughTexel.size());
+    // The same shapes in the same places; the colours only as near as the tint's rounding.
+    int worst = 0;
+    for (size_t i = 0; i < plain.size(); ++i) worst = std::max(worst, std::abs(int(plain[i]) - int(throughTexel[i])));
+    EXPECT_LE(worst, 3);
 }

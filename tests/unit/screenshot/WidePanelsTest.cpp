@@ -45,6 +45,9 @@ struct Panel {
 };
 
 const Panel kPanels[] = {
+    // With the store's and the social page's addresses the drawer holds all five rows.
+    {"the settings drawer", "click settingsBtn\nwait 1", "LikePageBtn"},
+    {"the drawer closed", "click settingsBtn\nwait 1", "settingsBtn"},
     // The machine opens no page: the player is told so. (The drawer's buttons, by name: the drawer
     // is a row of buttons of its own.)
     {"the message dialog", "call Canvas LikePageBtn", "DialogOk", "dialogGo"},
@@ -59,7 +62,15 @@ const Panel kPanels[] = {
     {"the no-video note", "click ShareCloseBtn\nwait 0.5\ncall Canvas RewardedBtnMode 1", "RewardedBtnMode",
      "RewardedNotAvailable"},
     {"the prompt", "click RewardedBtnMode\nwait 1\ncall Canvas PromptPanelMenu 1", "BtnCool", "PromptPanel", "promptBG"},
-    {"the continue offer", R"(click BtnCool
+    // The walkthrough of the fast speed: its note over the speed toggle, its card clear of both.
+    // Asked for the fourth time, with somewhere to rate the game.
+    {"the rate prompt",
+     "click BtnCool\nwait 1\nnetwork on\ncall RateUsController ShowRateUI\ncall RateUsController ShowRateUI\n"
+     "call RateUsController ShowRateUI\ncall RateUsController ShowRateUI",
+     "CancelButton", "RateUsController", "RateUsPanel"},
+    {"the try-fast card", "click CancelButton\nwait 1\ncall Canvas TryFastMenuE\nuntil ui.clickable.TryFastCancel == true max 5",
+     "TryFastCancel", "btnCoolTryFast"},
+    {"the continue offer", R"(click TryFastCancel
 wait 1
 ads all rewarded ready
 tap
@@ -70,7 +81,8 @@ autoplay off
 until ball.isDead == true max 60
 until ui.active.SaveMeMenu == true max 2)",
      "CancelBtn", "Canvas", "SaveMeMenu"},
-    {"the pause menu", "click SaveMeBtn\nad finish", "ReadyBtn", "PauseMenu", "PauseCard"},
+    {"the advert", "click SaveMeBtn", "AdvertCloseBtn"},
+    {"the pause menu", "ad finish", "ReadyBtn", "PauseMenu", "PauseCard"},
 };
 
 }  // namespace
@@ -79,8 +91,9 @@ TEST(Screenshot_WidePanels, EveryPanelFitsAWideScreenWithFingerSizedControls) {
     struct Shape {
         float w, h, top, right, bottom, left;
     };
-    // A phone on its side with its notch and home indicator, and a desktop window.
-    for (Shape s : {Shape{844, 390, 0, 47, 21, 47}, Shape{1280, 720, 0, 0, 0, 0}}) {
+    // A phone on its side with its notch and home indicator, a desktop window, and a window of 3:2,
+    // the narrowest wide screen (960 by 640 units).
+    for (Shape s : {Shape{844, 390, 0, 47, 21, 47}, Shape{1280, 720, 0, 0, 0, 0}, Shape{1440, 960, 0, 0, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
         TestDir dir;
         twq::AppOptions o;

@@ -166,7 +166,13 @@ async function inkInBands(png) {
         }
       return n / all;
     };
-    return {top: ink(0, Math.round(c.height * 0.1)), bottom: ink(Math.round(c.height * 0.88), c.height)};
+    // How far the edge columns' middles are from the ground's colour (a bar at a side would not be).
+    const off = (x) => {
+      const i = at(x, c.height >> 1);
+      return Math.abs(d[i] - ground[0]) + Math.abs(d[i + 1] - ground[1]) + Math.abs(d[i + 2] - ground[2]);
+    };
+    return {top: ink(0, Math.round(c.height * 0.1)), bottom: ink(Math.round(c.height * 0.88), c.height),
+            sides: [off(0), off(c.width - 1)]};
   }, Buffer.from(png).toString('base64'));
 }
 
@@ -188,6 +194,7 @@ test('the game fills the page at every phone shape: bars nowhere, the bars of co
     const ink = await inkInBands(shot);
     assert.ok(ink.top > 0.01, `${w}x${h}: the top bar at the top (${ink.top})`);
     assert.ok(ink.bottom > 0.01, `${w}x${h}: the footer at the bottom (${ink.bottom})`);
+    assert.ok(ink.sides[0] <= 24 && ink.sides[1] <= 24, `${w}x${h}: the ground's colour at both sides (${ink.sides})`);
     const box = now.ui.box;
     assert.ok(box.NightBtn[1] < h * 0.08 && box.NightBtn[0] + box.NightBtn[2] > w * 0.9, `${w}x${h}: top bar at the top right`);
     assert.ok(box.settingsBtn[1] + box.settingsBtn[3] > h * 0.9, `${w}x${h}: footer at the bottom`);

@@ -18,8 +18,21 @@ extern char** environ;
 
 namespace twq::server::test {
 
-ServerProcess::ServerProcess(const std::string& db, const std::filesystem::path& dir, std::vector<std::string> extra, int port)
-    : port_(port ? port : freePort()), logFile_(dir / ("server-" + std::to_string(port_) + ".log")) {
+ServerProcess::ServerProcess(const std::string& db, const std::filesystem::path& dir, std::vector<std::string> extra, int port) {
+    // A port found free can be taken by someone else (another test's server, an outgoing
+    // connection's own port) before the server binds it: a port of our choosing is chosen again.
+    const int attempts = port ? 1 : 5;
+    for (int attempt = 1;; ++attempt) {
+        port_ = port ? port : freePort();
+        logFile_ = dir / ("server-" + std::to_string(port_) + ".log");
+        if (start(db, extra)) return;
+        const std::string said = log();
+        if (attempt >= attempts || said.find("cannot listen") == std::string::npos)
+            throw std::runtime_error("twirqs-server ended at start: " + said);
+    }
+}
+
+bool ServerProcess::start(const std::string& db, const std::vector<std::string>& extra) {
     std::vector<std::string> args = {TWIRQS_SERVER_BINARY, "--listen", "127.0.0.1:" + std::to_string(port_), "--db", db,
                                      "--workers",          "2"};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -35,11 +48,11 @@ ServerProcess::ServerProcess(const std::string& db, const std::filesystem::path&
     if (rc != 0) throw std::runtime_error("cannot start twirqs-server");
     // Up when it says so in its log.
     for (int i = 0; i < 300; ++i) {
-        if (log().find("listening on") != std::string::npos) return;
+        if (log().find("listening on") != std::string::npos) return true;
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
             pid_ = -1;
-            throw std::runtime_error("twirqs-server ended at start: " + log());
+            return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

@@ -23,6 +23,9 @@ public:
     std::string log() const;
 
 private:
+    // Starts the server on port_; false if it ended before it was up (its log says why).
+    bool start(const std::string& db, const std::vector<std::string>& extra);
+
     pid_t pid_ = -1;
     int port_ = 0;
     std::filesystem::path logFile_;

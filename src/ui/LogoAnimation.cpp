@@ -81,7 +81,9 @@ constexpr eng::Color kGear2Color{0.3f, 0.7f, 0.85f, 1};
 // The whole logo at this size: at its higher place the lettering ends above the score line.
 constexpr float kLogoScale = 0.85f;
 constexpr float kWideLogoScale = 0.42f;
-constexpr float kWideLogoX = 170, kWideLogoTop = -45;
+// Wide, the logo stands under the top bar's buttons: the settings drawer opens over the right side's
+// middle and would cover it lower down.
+constexpr float kWideLogoX = 170, kWideLogoTop = 200;
 
 eng::GameObject& Part(eng::Engine& e, eng::GameObject& parent, const char* name, const char* sprite, eng::Vec2 pos,
                       eng::Vec2 size, eng::Color color) {
@@ -110,8 +112,8 @@ LogoAnimation& BuildLogo(eng::Engine& e, eng::GameObject& canvas) {
     rt.anchoredPosition = {0, LogoAnimation::kFirstMenuY};
     rt.sizeDelta = {kLogoTextSize.x, textBottom + gearTop};
     logo.transform.localScale = {kLogoScale, kLogoScale, 1};
-    // Wide (landscape), the logo stands smaller beside the play field, right of it and under the
-    // carousel's row, above the footer's right pair.
+    // Wide (landscape), the logo stands smaller beside the play field, right of it, under the top
+    // bar's buttons.
     rt.placeWide({1, 0.5f}, {-kWideLogoX, kWideLogoTop}, true, kWideLogoScale / kLogoScale);
 
     const eng::Vec2 textCentre{0, textBottom};

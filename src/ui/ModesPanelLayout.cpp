@@ -17,8 +17,9 @@ namespace {
 // and HOW TO PLAY: three rows for the four modes, which fit the wide screen's 640 units of height.
 constexpr float kWideColumn = 160, kWideStep = 82, kWideFirstRow = 136, kWideLastRowToBottom = 100;
 Vec2 WideSlot(int slot, float cardH) {
-    return {(slot % 2 == 0 ? -kWideColumn : kWideColumn) / kPanelScale,
-            (cardH / 2 - kWideFirstRow - kWideStep * float(slot / 2)) / kPanelScale};
+    const int row = slot / 2, column = slot % 2;
+    return {(column == 0 ? -kWideColumn : kWideColumn) / kPanelScale,
+            (cardH / 2 - kWideFirstRow - kWideStep * float(row)) / kPanelScale};
 }
 }  // namespace
 

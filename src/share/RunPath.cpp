@@ -43,11 +43,13 @@ void RunPath::onDestroy() {
 void RunPath::update() {
     const bool playing = play::IsGameStarted() && !play::IsTutorialMode();
     if (playing && !playing_) {
-        // A continue goes on with its score: only a run from nothing is another run as to who
-        // played it.
-        if (!PlayerData::instance || PlayerData::instance->currentScore == 0) last_.builtInPlayer = false;
+        // A continue goes on with its score and the way the ball went: only a run from nothing
+        // is another run, as to who played it and to what its card draws.
+        if (!runOpen_) {
+            last_.builtInPlayer = false;
+            last_.angles.clear();
+        }
         runOpen_ = true;
-        last_.angles.clear();
         last_.mode = play::CurrentMode();
         last_.fast = play::IsFastMode();
         last_.daily = DailyRun::instance ? DailyRun::instance->RunDay() : std::nullopt;

@@ -247,122 +247,31 @@ async function checkTouchSizes(where, w, h) {
       assert.ok(apart(reached[i][1], reached[j][1]), `${where} at ${w}x${h}: ${reached[i][0]} and ${reached[j][0]} overlap`);
 }
 
-test('every control a finger presses is at least 44 CSS px on every screen, at every upright shape', async () => {
-  await page.goto(base + 'manifest.webmanifest', {waitUntil: 'load'});
-  await page.evaluate(() => localStorage.setItem('twirqs/prefs.json', JSON.stringify(
-    {version: 1, values: {keyIsFirstTimeLaunch: 1, lifeTimePlays: 12, currency: 100, TryFastMenuShown: 1}})));
-  await page.goto(base + '?seed=5', {waitUntil: 'load'});
+// From the menu, every screen a finger reaches: the settings drawer, the achievements, the modes
+// panel, the themes and the coin shop, the boards, the share sheet, a mode's rule card before its
+// first run, the lesson and the menu after its run; at each the touch sizes are checked. On its
+// side (`wide`) the panels' wide arrangement is also paged and photographed.
+async function walkEveryScreen(w, h, wide) {
   const open = async (what, check) => until(what, check, 10);
-  for (const [w, h] of [[390, 844], [360, 640], [412, 915], [768, 1024]]) {
-    await page.setViewport({width: w, height: h, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
-    await until(`the menu at ${w}x${h}`, (s) => s.screen.window[0] === w && s.screen.window[1] === h && s.ui.canStartGame === true &&
-                (s.ui.box.modesBtn || [0, 0, 0, 0])[1] + (s.ui.box.modesBtn || [0, 0, 0, 0])[3] <= h, 60);
-    await checkTouchSizes('the menu', w, h);
-
-    await tapControl('settingsBtn');
-    await open('the drawer', (s) => s.ui.clickable.SoundBtn === true);
-    await checkTouchSizes('the settings drawer', w, h);
-    await tapControl('ShowAchievements');
-    await open('the achievements', (s) => s.ui.shown.AchievementsCloseBtn === true);
-    await checkTouchSizes('the achievements', w, h);
-    await tapControl('AchievementsCloseBtn');
-    await open('the achievements closed', (s) => s.ui.shown.AchievementsCloseBtn !== true);
-    await tapControl('settingsBtn');
-    await open('the drawer closed', (s) => s.ui.shown.SoundBtn !== true);
-
-    await tapControl('modesBtn');
-    await open('the modes panel', (s) => s.ui.clickable.LoadGameMode_0 === true);
-    await checkTouchSizes('the modes panel', w, h);
-    await tapControl('GameModeBtn');
-    await open('the modes panel closed', (s) => s.ui.shown.gameModeUI !== true);
-
-    await tapControl('shopBtn');
-    await open('the themes', (s) => s.ui.clickable.SelectTheme_1 === true);
-    await checkTouchSizes('the themes', w, h);
-    await tapControl('SelectTheme_1');
-    await open('the coin shop', (s) => s.ui.shown.CoinsShop === true);
-    await checkTouchSizes('the coin shop', w, h);
-    await tapControl('ClosePanel');
-    await open('the coin shop closed', (s) => s.ui.shown.CoinsShop !== true);
-    await tapControl('ShopBtn');
-    await open('the themes closed', (s) => s.ui.shown.ShopUI !== true);
-
-    await tapControl('leaderboardsBtn');
-    await open('the boards', (s) => s.ui.shown.LeaderboardsCloseBtn === true);
-    await checkTouchSizes('the boards', w, h);
-    await tapControl('LeaderboardsCloseBtn');
-    await open('the boards closed', (s) => s.ui.shown.LeaderboardsCloseBtn !== true);
-
-    await tapControl('shareBtn');
-    await open('the share sheet', (s) => s.ui.shown.ShareCloseBtn === true);
-    await checkTouchSizes('the share sheet', w, h);
-    await tapControl('ShareCloseBtn');
-    await open('the share sheet closed', (s) => s.ui.shown.ShareCloseBtn !== true);
-
-    // A mode's rule card before its first run (the back key leaves it for next time).
-    await tapControl('modesBtn');
-    await open('the modes panel', (s) => s.ui.clickable.LoadGameMode_1 === true);
-    await tapControl('LoadGameMode_1');
-    await open('tik-tok on the menu', (s) => s.level && s.level.controller === 'LevelController1' && s.ui.canStartGame === true);
-    await tap(0.5, 0.55);
-    await open('the rule card', (s) => s.ui.shown.ruleCardBtn === true);
-    await checkTouchSizes('the rule card', w, h);
-    await page.keyboard.press('Escape');
-    await open('the rule card gone', (s) => s.ui.shown.ruleCardBtn !== true && s.ui.canStartGame === true);
-
-    // The lesson (HOW TO PLAY with the classic mode chosen), then the run it goes on into, to
-    // its end.
-    await tapControl('modesBtn');
-    await open('the modes panel', (s) => s.ui.clickable.LoadGameMode_0 === true);
-    await tapControl('LoadGameMode_0');
-    await open('classic on the menu', (s) => s.game.mode === 0 && s.ui.canStartGame === true);
-    await tapControl('modesBtn');
-    await open('the modes panel', (s) => s.ui.clickable.HowToPlayBtn === true);
-    await tapControl('HowToPlayBtn');
-    await until('the lesson', (s) => s.tutorial && s.tutorial.phase === 'Taps' && s.ui.shown.tutSkipBtn === true, 15);
-    await checkTouchSizes('the lesson', w, h);
-    await tapControl('tutSkipBtn');
-    await until('the run over', (s) => s.game.state === 'MainMenu' && s.ui.canStartGame === true, 90);
-    await checkTouchSizes('the menu after a run', w, h);
-  }
-  await page.setViewport({width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
-});
-
-// On its side a phone keeps every control at its upright size: the menu, the panels in their wide
-// arrangement, a mode's rule card, the lesson and the menu after its run.
-test('every control a finger presses is at least 44 CSS px on a phone on its side', async () => {
-  await page.goto(base + 'manifest.webmanifest', {waitUntil: 'load'});
-  await page.evaluate(() => {
-    Object.keys(localStorage).filter((k) => k.startsWith('twirqs/')).forEach((k) => localStorage.removeItem(k));
-    localStorage.setItem('twirqs/prefs.json', JSON.stringify(
-      {version: 1, values: {keyIsFirstTimeLaunch: 1, lifeTimePlays: 12, currency: 100, TryFastMenuShown: 1}}));
-  });
-  await page.goto(base + '?seed=5', {waitUntil: 'load'});
-  const open = async (what, check) => until(what, check, 10);
-  const [w, h] = [844, 390];
-  await page.setViewport({width: w, height: h, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
-  await until(`the menu at ${w}x${h}`, (s) => s.screen.window[0] === w && s.screen.window[1] === h && s.ui.canStartGame === true &&
-              s.screen.view[3] === 640 && (s.ui.box.settingsBtn || [0, 0, 0, 0])[1] + (s.ui.box.settingsBtn || [0, 0, 0, 0])[3] <= h,
-              60);
-  await checkTouchSizes('the menu', w, h);
-
   await tapControl('settingsBtn');
   await open('the drawer', (s) => s.ui.clickable.SoundBtn === true);
   await checkTouchSizes('the settings drawer', w, h);
   await tapControl('ShowAchievements');
   await open('the achievements', (s) => s.ui.shown.AchievementsCloseBtn === true);
   await checkTouchSizes('the achievements', w, h);
-  await tapControl('AchievementsNextBtn');
-  await open('the achievements\' second page', (s) => String(s.ui.text.AchievementsPage).startsWith('2 / '));
+  if (wide) {
+    await tapControl('AchievementsNextBtn');
+    await open('the achievements\' second page', (s) => String(s.ui.text.AchievementsPage).startsWith('2 / '));
+  }
   await tapControl('AchievementsCloseBtn');
   await open('the achievements closed', (s) => s.ui.shown.AchievementsCloseBtn !== true);
   await tapControl('settingsBtn');
   await open('the drawer closed', (s) => s.ui.shown.SoundBtn !== true);
 
   await tapControl('modesBtn');
-  await open('the modes panel', (s) => s.ui.clickable.LoadGameMode_0 === true && s.ui.clickable.HowToPlayBtn === true);
+  await open('the modes panel', (s) => s.ui.clickable.LoadGameMode_0 === true && (!wide || s.ui.clickable.HowToPlayBtn === true));
   await checkTouchSizes('the modes panel', w, h);
-  await page.screenshot({path: path.join(outDir, `modes-${w}x${h}.png`)});
+  if (wide) await page.screenshot({path: path.join(outDir, `modes-${w}x${h}.png`)});
   await tapControl('GameModeBtn');
   await open('the modes panel closed', (s) => s.ui.shown.gameModeUI !== true);
 
@@ -380,7 +289,7 @@ test('every control a finger presses is at least 44 CSS px on a phone on its sid
   await tapControl('leaderboardsBtn');
   await open('the boards', (s) => s.ui.shown.LeaderboardsCloseBtn === true);
   await checkTouchSizes('the boards', w, h);
-  await page.screenshot({path: path.join(outDir, `boards-${w}x${h}.png`)});
+  if (wide) await page.screenshot({path: path.join(outDir, `boards-${w}x${h}.png`)});
   await tapControl('LeaderboardsCloseBtn');
   await open('the boards closed', (s) => s.ui.shown.LeaderboardsCloseBtn !== true);
 
@@ -395,14 +304,14 @@ test('every control a finger presses is at least 44 CSS px on a phone on its sid
   await open('the modes panel', (s) => s.ui.clickable.LoadGameMode_1 === true);
   await tapControl('LoadGameMode_1');
   await open('tik-tok on the menu', (s) => s.level && s.level.controller === 'LevelController1' && s.ui.canStartGame === true);
-  await tap(0.5, 0.5);
+  await tap(0.5, wide ? 0.5 : 0.55);
   await open('the rule card', (s) => s.ui.shown.ruleCardBtn === true);
   await checkTouchSizes('the rule card', w, h);
   await page.keyboard.press('Escape');
   await open('the rule card gone', (s) => s.ui.shown.ruleCardBtn !== true && s.ui.canStartGame === true);
 
-  // The lesson, then the run it goes on into, to its end: the menu comes back with the run's
-  // lines.
+  // The lesson (HOW TO PLAY with the classic mode chosen), then the run it goes on into, to its
+  // end: the menu comes back with the run's lines.
   await tapControl('modesBtn');
   await open('the modes panel', (s) => s.ui.clickable.LoadGameMode_0 === true);
   await tapControl('LoadGameMode_0');
@@ -415,6 +324,40 @@ test('every control a finger presses is at least 44 CSS px on a phone on its sid
   await tapControl('tutSkipBtn');
   await until('the run over', (s) => s.game.state === 'MainMenu' && s.ui.canStartGame === true, 90);
   await checkTouchSizes('the menu after a run', w, h);
+}
+
+test('every control a finger presses is at least 44 CSS px on every screen, at every upright shape', async () => {
+  await page.goto(base + 'manifest.webmanifest', {waitUntil: 'load'});
+  await page.evaluate(() => localStorage.setItem('twirqs/prefs.json', JSON.stringify(
+    {version: 1, values: {keyIsFirstTimeLaunch: 1, lifeTimePlays: 12, currency: 100, TryFastMenuShown: 1}})));
+  await page.goto(base + '?seed=5', {waitUntil: 'load'});
+  for (const [w, h] of [[390, 844], [360, 640], [412, 915], [768, 1024]]) {
+    await page.setViewport({width: w, height: h, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+    await until(`the menu at ${w}x${h}`, (s) => s.screen.window[0] === w && s.screen.window[1] === h && s.ui.canStartGame === true &&
+                (s.ui.box.modesBtn || [0, 0, 0, 0])[1] + (s.ui.box.modesBtn || [0, 0, 0, 0])[3] <= h, 60);
+    await checkTouchSizes('the menu', w, h);
+    await walkEveryScreen(w, h, false);
+  }
+  await page.setViewport({width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+});
+
+// On its side a phone keeps every control at its upright size: the menu, the panels in their wide
+// arrangement, a mode's rule card, the lesson and the menu after its run.
+test('every control a finger presses is at least 44 CSS px on a phone on its side', async () => {
+  await page.goto(base + 'manifest.webmanifest', {waitUntil: 'load'});
+  await page.evaluate(() => {
+    Object.keys(localStorage).filter((k) => k.startsWith('twirqs/')).forEach((k) => localStorage.removeItem(k));
+    localStorage.setItem('twirqs/prefs.json', JSON.stringify(
+      {version: 1, values: {keyIsFirstTimeLaunch: 1, lifeTimePlays: 12, currency: 100, TryFastMenuShown: 1}}));
+  });
+  await page.goto(base + '?seed=5', {waitUntil: 'load'});
+  const [w, h] = [844, 390];
+  await page.setViewport({width: w, height: h, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+  await until(`the menu at ${w}x${h}`, (s) => s.screen.window[0] === w && s.screen.window[1] === h && s.ui.canStartGame === true &&
+              s.screen.view[3] === 640 && (s.ui.box.settingsBtn || [0, 0, 0, 0])[1] + (s.ui.box.settingsBtn || [0, 0, 0, 0])[3] <= h,
+              60);
+  await checkTouchSizes('the menu', w, h);
+  await walkEveryScreen(w, h, true);
   await page.setViewport({width: 405, height: 720, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
 });
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/backend/ReplayReader.h"
@@ -41,6 +42,9 @@ RunRecording::RunRecording(std::filesystem::path dataDir, bool writeInPlace, boo
 RunRecording::~RunRecording() = default;
 
 namespace {
+// A day's entry: replays/daily-YYYY-MM-DD.replay (dailyRunFile), the names the pruning looks for.
+constexpr std::string_view kDailyPrefix = "daily-", kReplaySuffix = ".replay";
+
 std::vector<std::pair<std::string, std::string>> settingsOf(GameApp& app) {
     eng::Engine& e = app.engine();
     bool desktop = e.services().isDesktop();
@@ -286,10 +290,10 @@ std::vector<std::filesystem::path> RunRecording::dailyRunsBeyond(const std::file
     std::error_code ec;
     for (const auto& f : std::filesystem::directory_iterator(replaysDir, ec)) {
         const std::string name = f.path().filename().string();
-        constexpr std::string_view kPrefix = "daily-", kSuffix = ".replay";
-        if (name.size() != kPrefix.size() + 10 + kSuffix.size() || name.rfind(kPrefix, 0) != 0 || f.path().extension() != kSuffix)
+        if (name.size() != kDailyPrefix.size() + 10 + kReplaySuffix.size() || name.rfind(kDailyPrefix, 0) != 0 ||
+            f.path().extension() != kReplaySuffix)
             continue;
-        const std::string date = name.substr(kPrefix.size(), 10);
+        const std::string date = name.substr(kDailyPrefix.size(), 10);
         auto day = DailySeed::parse(date);
         if (day && DailySeed::format(*day) == date && f.path() != own) days.emplace_back(date, f.path());
     }
@@ -310,7 +314,7 @@ std::filesystem::path RunRecording::bestRunFile(const std::filesystem::path& dat
 }
 
 std::filesystem::path RunRecording::dailyRunFile(const std::filesystem::path& dataDir, const DailySeed::Date& day) {
-    return dataDir / "replays" / ("daily-" + DailySeed::format(day) + ".replay");
+    return dataDir / "replays" / (std::string(kDailyPrefix) + DailySeed::format(day) + std::string(kReplaySuffix));
 }
 
 namespace {

@@ -13,9 +13,7 @@ WideLayout& WideLayout::On(eng::GameObject& o) {
 }
 
 void WideLayout::update() {
-    // Wider than tall: the screen's wide arrangement.
-    const eng::ScreenShape& screen = gameObject().engine().screen();
-    const bool wide = screen.windowWidth > screen.windowHeight;
+    const bool wide = gameObject().engine().screen().isWide();
     // Upright from the start, the objects stand as they were built.
     if (applied_ == -1 && !wide) {
         applied_ = 0;
